@@ -1,0 +1,28 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+PRESET ?= default
+BUILD_DIR = build/$(PRESET)
+ARGS ?=
+
+.PHONY: run test build deps configure format clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/app/mirelund $(ARGS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

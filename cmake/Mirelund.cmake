@@ -1,0 +1,43 @@
+# Build helpers shared by every folder. Each folder is one library whose sources are the .cpp files
+# below it, so adding a file never means touching a CMakeLists.
+
+# mirelund_library(NAME DIR <dir> [RECURSE] [EXCLUDE <subdir>...] [DEPS <targets>...])
+function(mirelund_library name)
+    cmake_parse_arguments(ARG "RECURSE" "DIR" "DEPS;EXCLUDE" ${ARGN})
+    set(dir "${CMAKE_SOURCE_DIR}/${ARG_DIR}")
+    if(ARG_RECURSE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    endif()
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${dir}/${excluded}/")
+    endforeach()
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS} mirelund_options)
+    else()
+        # Header-only (or not started yet): still a target that others can link.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS} mirelund_options)
+    endif()
+endfunction()
+
+# mirelund_tests(NAME DIR <tests/dir> [DEPS <targets>...]): one GoogleTest executable per test folder.
+function(mirelund_tests name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    if(NOT MIRELUND_TESTS)
+        return()
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main mirelund_options)
+    target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}" PROPERTIES TIMEOUT 300)
+endfunction()

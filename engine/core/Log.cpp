@@ -1,0 +1,77 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    bool enabled = true;
+    int nextId = 1;
+    std::map<int, Log::Listener> listeners;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+std::string_view ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    auto& state = State();
+    std::map<int, Listener> listeners;
+    bool enabled = false;
+    {
+        std::lock_guard lock(state.mutex);
+        listeners = state.listeners;  // a listener may add or remove listeners
+        enabled = state.enabled;
+    }
+    if (enabled) {
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()), ToString(level).data(),
+                     static_cast<int>(text.size()), text.data());
+    }
+    for (auto& [id, listener] : listeners) listener(text, "", level);
+}
+
+void Log::SetEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().enabled = enabled;
+}
+
+bool Log::Enabled() {
+    std::lock_guard lock(State().mutex);
+    return State().enabled;
+}
+
+int Log::AddListener(Listener listener) {
+    std::lock_guard lock(State().mutex);
+    int id = State().nextId++;
+    State().listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    std::lock_guard lock(State().mutex);
+    State().listeners.erase(id);
+}
+
+void Log::RemoveAllListeners() {
+    std::lock_guard lock(State().mutex);
+    State().listeners.clear();
+}
+
+}  // namespace engine
