@@ -63,6 +63,7 @@ namespace {
 struct Transfer {
     Http::RequestId id = 0;
     Http::Completion completion;
+    std::shared_ptr<const Object::LifeToken> owner;  // null: nobody to outlive
     HttpResponse response;
     std::size_t maxBodyBytes = 0;
     bool oversize = false;
@@ -82,6 +83,10 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
     return bytes;
 }
 
+bool Orphaned(const Transfer& transfer) {
+    return transfer.owner && !transfer.owner->alive;
+}
+
 void Fail(HttpResponse& response, HttpResult result, std::string error) {
     response.result = result;
     response.error = std::move(error);
@@ -97,6 +102,18 @@ struct Http::State {
     std::map<RequestId, std::unique_ptr<Transfer>> running;
     // Ended but not yet reported; reported in order at the next pump.
     std::vector<std::unique_ptr<Transfer>> ended;
+
+    // Requests whose owner is gone end quietly: nobody is left to hear them.
+    void DropOrphans() {
+        for (auto it = running.begin(); it != running.end();) {
+            if (!Orphaned(*it->second)) {
+                ++it;
+                continue;
+            }
+            Detach(*it->second);
+            it = running.erase(it);
+        }
+    }
 
     void Detach(Transfer& transfer) {
         if (transfer.easy) curl_multi_remove_handle(multi, transfer.easy.get());
@@ -154,10 +171,12 @@ bool Http::IsWebUrl(const std::string& url) {
     return scheme == "http" || scheme == "https";
 }
 
-Http::RequestId Http::Get(const std::string& url, const HttpOptions& options, Completion completion) {
+Http::RequestId Http::Get(const std::string& url, const HttpOptions& options, Completion completion,
+                          const Object* owner) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = state_->nextId++;
     transfer->completion = std::move(completion);
+    if (owner) transfer->owner = owner->lifeToken();
     transfer->response.url = url;
     transfer->maxBodyBytes = options.maxBodyBytes;
     const RequestId id = transfer->id;
@@ -229,6 +248,7 @@ void Http::Shutdown() {
 }
 
 void Http::Pump() {
+    state_->DropOrphans();
     if (state_->multi && !state_->running.empty()) {
         int stillRunning = 0;
         curl_multi_perform(state_->multi, &stillRunning);
@@ -249,7 +269,7 @@ void Http::Pump() {
     // A completion may start or abort requests: report from a batch of our own.
     std::vector<std::unique_ptr<Transfer>> batch = std::exchange(state_->ended, {});
     for (auto& transfer : batch) {
-        if (transfer->completion) transfer->completion(transfer->response);
+        if (transfer->completion && !Orphaned(*transfer)) transfer->completion(transfer->response);
     }
 }
 

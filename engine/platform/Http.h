@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/platform/HttpOptions.h"
 #include "engine/platform/HttpResponse.h"
 
@@ -32,8 +33,10 @@ class Http {
 
     // One GET. Only http and https URLs are fetched; any other URL fails with an error at the next pump
     // without touching the network. The completion runs exactly once, unless the client is destroyed
-    // or `Shutdown` first.
-    RequestId Get(const std::string& url, const HttpOptions& options, Completion completion);
+    // or `Shutdown` first. With an owner (the requesting component or object), the request is dropped
+    // without calling back once the owner is destroyed.
+    RequestId Get(const std::string& url, const HttpOptions& options, Completion completion,
+                  const Object* owner = nullptr);
 
     // Ends a request in flight; its completion reports `HttpResult::Aborted` at the next pump.
     void Abort(RequestId id);

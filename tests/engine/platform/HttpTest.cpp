@@ -243,4 +243,18 @@ TEST_F(HttpTest, AbortReportsAbortedAndShutdownReportsNothing) {
     EXPECT_EQ(results.size(), 1u);
 }
 
+TEST_F(HttpTest, RequestOfADestroyedOwnerEndsQuietly) {
+    int calls = 0;
+    auto owner = std::make_unique<engine::Object>();
+    http_.Get(
+        Url("/stall"), {}, [&](const HttpResponse&) { ++calls; }, owner.get());
+    http_.Get(
+        Url("/hello"), {}, [&](const HttpResponse&) { ++calls; }, owner.get());
+    http_.Pump();
+    owner.reset();
+    PumpUntilDone(http_);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(http_.InFlight(), 0u);
+}
+
 }  // namespace
