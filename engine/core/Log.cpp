@@ -23,10 +23,14 @@ LogState& State() {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -41,10 +45,11 @@ void Log::Write(LogLevel level, std::string_view text) {
         enabled = state.enabled;
     }
     if (enabled) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()), ToString(level).data(),
-                     static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()),
+                     ToString(level).data(), static_cast<int>(text.size()), text.data());
     }
-    for (auto& [id, listener] : listeners) listener(text, "", level);
+    for (auto& [id, listener] : listeners)
+        listener(text, "", level);
 }
 
 void Log::SetEnabled(bool enabled) {

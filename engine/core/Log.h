@@ -11,7 +11,7 @@ enum class LogLevel { Debug, Info, Warning, Error };
 // The engine log: plain lines to stderr while enabled, and to every listener (the on-screen log,
 // tests) whether or not stderr output is on.
 class Log {
-public:
+  public:
     using Listener = std::function<void(std::string_view text, std::string_view stackTrace, LogLevel level)>;
 
     static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }

@@ -7,9 +7,8 @@
 
 TEST(Log, ListenersHearLinesEvenWhileStderrIsOff) {
     std::vector<std::string> heard;
-    int id = engine::Log::AddListener([&](std::string_view text, std::string_view, engine::LogLevel) {
-        heard.emplace_back(text);
-    });
+    int id = engine::Log::AddListener(
+        [&](std::string_view text, std::string_view, engine::LogLevel) { heard.emplace_back(text); });
     engine::Log::SetEnabled(false);
     engine::Log::Info("quiet line");
     engine::Log::SetEnabled(true);

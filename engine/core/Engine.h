@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Points in the frame where libraries outside core (UI, physics, audio, tweens, rendering) plug in.
+enum class FramePhase {
+    AfterInput,       // input consumed, before Start: UI event dispatch
+    FixedStep,        // after each FixedUpdate pass: the physics step
+    AfterUpdate,      // after Update and before delayed calls and routines
+    Tweens,           // after delayed calls and routines, before LateUpdate
+    AfterLateUpdate,  // audio and other per-frame services
+    Render,           // after destroyed objects are gone
+};
+
+// Owns the frame. One Step runs, in this order: pending scene load, input (pause, focus and quit
+// notifications reach every component), Start of new components, fixed steps (none at time
+// scale 0, several when the frame was long), Update, delayed calls and routines, tweens,
+// LateUpdate, end-of-frame routines, destroys, rendering.
+class Engine {
+  public:
+    using Hook = std::function<void()>;
+
+    static void Step(float deltaSeconds);
+
+    // Hooks stay across Reset; remove them with the id that AddHook returned.
+    static int AddHook(FramePhase phase, Hook hook);
+    static int AddResetHook(Hook hook);
+    static void RemoveHook(int id);
+
+    // A fresh engine for the next test: objects destroyed (with OnDisable and OnDestroy), scenes,
+    // listeners, delayed calls, routines, input, time and the quit flag cleared, then reset hooks run.
+    static void Reset();
+
+    // Set by a quit notification (the window closed, or the game asked to quit).
+    static bool quitRequested();
+    static bool inFrame();
+};
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/MessageArg.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// A scene object: name, tag, active flag, parent and children, a transform and its components.
+// The engine owns every object; game code holds raw pointers within a frame and Ref across frames.
+class GameObject final : public Object {
+  public:
+    // Made in the scene being built, else in the active scene; a child joins its parent's scene.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // Both take effect at the end of the frame; Refs read as gone at once.
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+    // Keeps the object (its whole hierarchy, through its root) across scene loads.
+    static void DontDestroyOnLoad(GameObject* object);
+
+    // Searches over the active objects of every loaded scene and the kept ones, in creation order.
+    static GameObject* Find(std::string_view name);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    template <class T>
+    static T* FindObjectOfType();
+    template <class T>
+    static std::vector<T*> FindObjectsOfType();
+
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    void SetActive(bool active);
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+
+    GameObject* parent() const { return parent_; }
+    // Keeps the local values (the object moves with its new parent); nullptr makes it a root.
+    void SetParent(GameObject* parent);
+    const std::vector<GameObject*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    GameObject* GetChild(int index) const;
+    // A direct child by name, or a path of names separated by '/'.
+    GameObject* FindChild(std::string_view path) const;
+    GameObject* root();
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    int sceneHandle() const;
+    bool keptAcrossLoads() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the bound method of every component of this object (BroadcastMessage: and of its
+    // active descendants). Without a receiver it logs, unless DontRequireReceiver.
+    void SendMessage(std::string_view name, MessageArg arg = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    void SendMessage(std::string_view name, SendMessageOptions options) { SendMessage(name, {}, options); }
+    void BroadcastMessage(std::string_view name, MessageArg arg = {},
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    void BroadcastMessage(std::string_view name, SendMessageOptions options) {
+        BroadcastMessage(name, {}, options);
+    }
+
+  private:
+    friend class World;
+    explicit GameObject(std::string name);
+    Component* Attach(std::unique_ptr<Component> component);
+    bool DeliverMessage(std::string_view name, const MessageArg& arg);
+    static std::vector<GameObject*> ActiveObjects();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    Transform transform_{*this};
+    std::vector<std::unique_ptr<Component>> components_;
+    int sceneHandle_ = 0;
+    bool kept_ = false;
+};
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component");
+    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_) {
+        if (!c->alive()) continue;
+        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+        if (!c->alive()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!alive() || (!includeInactive && !activeInHierarchy())) return nullptr;
+    if (auto* found = GetComponent<T>()) return found;
+    for (GameObject* child : children_) {
+        if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (!alive() || (!includeInactive && !activeInHierarchy())) return found;
+    found = GetComponents<T>();
+    for (GameObject* child : children_) {
+        auto more = child->GetComponentsInChildren<T>(includeInactive);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (auto* found = o->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::FindObjectOfType() {
+    for (GameObject* o : ActiveObjects()) {
+        if (auto* found = o->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType() {
+    std::vector<T*> found;
+    for (GameObject* o : ActiveObjects()) {
+        auto more = o->GetComponents<T>();
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return owner_ ? owner_->GetComponents<T>() : std::vector<T*>{};
+}
+
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner_ ? owner_->GetComponentInParent<T>() : nullptr;
+}
+
+}  // namespace engine

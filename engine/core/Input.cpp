@@ -1,0 +1,112 @@
+#include "engine/core/Input.h"
+
+#include <array>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
+
+struct InputState {
+    std::vector<InputEvent> queue;
+    std::vector<InputEvent> frame;
+    Vector2 pointer;
+    bool pointerHeld = false;
+    bool pointerDown = false;
+    bool pointerUp = false;
+    std::array<bool, kKeyCount> keyHeld{};
+    std::array<bool, kKeyCount> keyDown{};
+    std::array<bool, kKeyCount> keyUp{};
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+std::size_t Index(Key key) {
+    auto i = static_cast<std::size_t>(key);
+    return i < kKeyCount ? i : 0;
+}
+
+void Apply(InputState& s, const InputEvent& e) {
+    switch (e.type) {
+        case InputEvent::Type::PointerDown:
+            s.pointer = e.position;
+            s.pointerDown = true;
+            s.pointerHeld = true;
+            break;
+        case InputEvent::Type::PointerMove:
+            s.pointer = e.position;
+            break;
+        case InputEvent::Type::PointerUp:
+            s.pointer = e.position;
+            s.pointerUp = true;
+            s.pointerHeld = false;
+            break;
+        case InputEvent::Type::KeyDown:
+            if (e.key == Key::Count) break;
+            s.keyDown[Index(e.key)] = true;
+            s.keyHeld[Index(e.key)] = true;
+            break;
+        case InputEvent::Type::KeyUp:
+            if (e.key == Key::Count) break;
+            s.keyUp[Index(e.key)] = true;
+            s.keyHeld[Index(e.key)] = false;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void Input::Enqueue(const InputEvent& event) {
+    State().queue.push_back(event);
+}
+
+Vector2 Input::mousePosition() {
+    return State().pointer;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && State().pointerDown;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && State().pointerHeld;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && State().pointerUp;
+}
+bool Input::GetKeyDown(Key key) {
+    return key != Key::Count && State().keyDown[Index(key)];
+}
+bool Input::GetKey(Key key) {
+    return key != Key::Count && State().keyHeld[Index(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    return key != Key::Count && State().keyUp[Index(key)];
+}
+
+std::span<const InputEvent> Input::frameEvents() {
+    return State().frame;
+}
+
+std::span<const InputEvent> Input::BeginFrame() {
+    auto& s = State();
+    s.pointerDown = false;
+    s.pointerUp = false;
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
+    s.frame = std::move(s.queue);
+    s.queue.clear();
+    for (const auto& e : s.frame)
+        Apply(s, e);
+    return s.frame;
+}
+
+void Input::Reset() {
+    State() = InputState{};
+}
+
+}  // namespace engine
