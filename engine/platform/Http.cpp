@@ -1,5 +1,6 @@
 #include "engine/platform/Http.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <curl/curl.h>
@@ -163,6 +164,14 @@ Http::~Http() {
 
 Http& Http::Main() {
     static Http main;
+    // Completions land after Update, before delayed calls and routines, so a routine waiting on a
+    // reply sees it in the frame it arrived. A reset leaves nobody to call back.
+    static const bool hooked = [] {
+        Engine::AddHook(FramePhase::AfterUpdate, [] { main.Pump(); });
+        Engine::AddResetHook([] { main.Shutdown(); });
+        return true;
+    }();
+    (void)hooked;
     return main;
 }
 

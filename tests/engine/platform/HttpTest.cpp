@@ -7,6 +7,8 @@
 
 #include "engine/platform/Http.h"
 
+#include "engine/core/Engine.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -255,6 +257,25 @@ TEST_F(HttpTest, RequestOfADestroyedOwnerEndsQuietly) {
     PumpUntilDone(http_);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(http_.InFlight(), 0u);
+}
+
+TEST_F(HttpTest, TheEngineLoopDeliversTheMainClientsCompletions) {
+    engine::Engine::Reset();
+    std::optional<HttpResponse> got;
+    Http::Main().Get(Url("/hello"), {}, [&](const HttpResponse& response) { got = response; });
+    for (int frame = 0; frame < 1000 && !got; ++frame) {
+        engine::Engine::Step(1.0f / 60.0f);
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->Text(), "hello zoo");
+
+    bool called = false;
+    Http::Main().Get(Url("/stall"), {}, [&](const HttpResponse&) { called = true; });
+    engine::Engine::Reset();
+    EXPECT_EQ(Http::Main().InFlight(), 0u);
+    engine::Engine::Step(1.0f / 60.0f);
+    EXPECT_FALSE(called);
 }
 
 }  // namespace
