@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class Renderer;
+
+// Draws a frame onto the backend's renderer: the world through every camera (by depth), then the
+// layers above it (UI canvases, the debug GUI) by their order. Without a renderer nothing is
+// drawn, which is how headless runs skip drawing until a screenshot is due.
+class Graphics {
+  public:
+    using Layer = std::function<void(Renderer&)>;
+
+    static void SetRenderer(Renderer* renderer);
+    static Renderer* renderer();
+
+    // Returns an id for RemoveLayer. Layers live for the process (they survive Engine::Reset).
+    static int AddLayer(int order, Layer layer);
+    static void RemoveLayer(int id);
+
+    // False when there is no renderer.
+    static bool RenderFrame();
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Uploads nobody drew for this many frames are released (text that changed, closed screens).
+constexpr int kUnusedFramesBeforeRelease = 120;
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin());
+    const float y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax());
+    const float y1 = std::min(a.yMax(), b.yMax());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error(fmt::format("Renderer: no renderer for the window: {}", SDL_GetError()));
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+    if (!target) {
+        Log::Error(fmt::format("Renderer: no offscreen surface: {}", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    if (!renderer) {
+        Log::Error(fmt::format("Renderer: no software renderer: {}", SDL_GetError()));
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, std::move(target)));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SurfacePtr target)
+    : renderer_(renderer), target_(std::move(target)) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, uploaded] : uploads_)
+        SDL_DestroyTexture(uploaded.texture);
+    SDL_DestroyRenderer(renderer_);
+}
+
+Vector2 SdlRenderer::size() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    ++frame_;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::FillRect(const Rect& area, Color color) {
+    if (color.a <= 0.0f || area.width <= 0.0f || area.height <= 0.0f) return;
+    const float height = size().y;
+    const SDL_FRect box{area.x, height - area.yMax(), area.width, area.height};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderFillRectF(renderer_, &box);
+}
+
+SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
+    Uploaded& entry = uploads_[texture.id()];
+    entry.lastUsedFrame = frame_;
+    if (entry.texture && entry.revision == texture.revision()) return entry.texture;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    entry.revision = texture.revision();
+    if (!entry.texture) {
+        Log::Error(fmt::format("Renderer: could not upload a texture: {}", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    return entry.texture;
+}
+
+void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const Rect& destination, Color tint,
+                              Flip flip, float rotationDegrees) {
+    if (texture.empty() || tint.a <= 0.0f || destination.width <= 0.0f || destination.height <= 0.0f) return;
+    SDL_Texture* uploaded = Upload(texture);
+    if (!uploaded) return;
+    const float height = size().y;
+    const SDL_Rect from{static_cast<int>(std::lround(source.x)),
+                        static_cast<int>(std::lround(static_cast<float>(texture.height()) - source.yMax())),
+                        static_cast<int>(std::lround(source.width)),
+                        static_cast<int>(std::lround(source.height))};
+    const SDL_FRect to{destination.x, height - destination.yMax(), destination.width, destination.height};
+    SDL_SetTextureColorMod(uploaded, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(uploaded, ToByte(tint.a));
+    const int flags = static_cast<int>(flip);
+    SDL_RendererFlip sdlFlip = SDL_FLIP_NONE;
+    if (flags & static_cast<int>(Flip::Horizontal))
+        sdlFlip = static_cast<SDL_RendererFlip>(sdlFlip | SDL_FLIP_HORIZONTAL);
+    if (flags & static_cast<int>(Flip::Vertical))
+        sdlFlip = static_cast<SDL_RendererFlip>(sdlFlip | SDL_FLIP_VERTICAL);
+    // The engine turns counter-clockwise with y up; SDL turns clockwise with y down.
+    SDL_RenderCopyExF(renderer_, uploaded, &from, &to, -rotationDegrees, nullptr, sdlFlip);
+}
+
+void SdlRenderer::PushClip(const Rect& area) {
+    clips_.push_back(clips_.empty() ? area : Intersect(clips_.back(), area));
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (clips_.empty()) {
+        Log::Warning("Renderer: a clip was popped that was never pushed");
+        return;
+    }
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& clip = clips_.back();
+    const float height = size().y;
+    const int x0 = static_cast<int>(std::floor(clip.xMin()));
+    const int x1 = static_cast<int>(std::ceil(clip.xMax()));
+    const int top = static_cast<int>(std::floor(height - clip.yMax()));
+    const int bottom = static_cast<int>(std::ceil(height - clip.yMin()));
+    // An empty clip must hide everything; SDL reads a zero-sized one as "no clip".
+    const SDL_Rect box{x0, top, std::max(x1 - x0, 0), std::max(bottom - top, 0)};
+    if (box.w == 0 || box.h == 0) {
+        const SDL_Rect outside{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &outside);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &box);
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_RenderPresent(renderer_);
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (frame_ - it->second.lastUsedFrame > kUnusedFramesBeforeRelease) {
+            SDL_DestroyTexture(it->second.texture);
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::unique_ptr<Texture> SdlRenderer::Capture() {
+    const Vector2 extent = size();
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(extent.x),
+                                                     static_cast<int>(extent.y), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!pixels) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) !=
+        0) {
+        Log::Error(fmt::format("Renderer: could not read the screen: {}", SDL_GetError()));
+        return nullptr;
+    }
+    return std::make_unique<Texture>(std::move(pixels));
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// The renderer on SDL's 2D API, either into a window or into an offscreen software surface
+// (screenshots and headless runs: no display needed). Textures are uploaded on first use and
+// dropped when they have not been drawn for a while.
+class SdlRenderer final : public Renderer {
+  public:
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+    static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    ~SdlRenderer() override;
+
+    Vector2 size() const override;
+    void BeginFrame(Color clear) override;
+    void FillRect(const Rect& area, Color color) override;
+    void DrawTexture(const Texture& texture, const Rect& source, const Rect& destination, Color tint,
+                     Flip flip = Flip::None, float rotationDegrees = 0.0f) override;
+    using Renderer::DrawTexture;
+    void PushClip(const Rect& area) override;
+    void PopClip() override;
+    void EndFrame() override;
+    std::unique_ptr<Texture> Capture() override;
+
+  private:
+    SdlRenderer(SDL_Renderer* renderer, SurfacePtr target);
+    SDL_Texture* Upload(const Texture& texture);
+    void ApplyClip();
+
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t revision = 0;
+        int lastUsedFrame = 0;
+    };
+    SDL_Renderer* renderer_;
+    SurfacePtr target_;  // the offscreen surface; null for a window
+    std::unordered_map<std::uint64_t, Uploaded> uploads_;
+    std::vector<Rect> clips_;
+    int frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kLabelLength = 10;
+constexpr int kSmallestLabel = 8;
+constexpr int kLargestLabel = 28;
+// Too many cached label sizes would only mean a tween is scaling a placeholder.
+constexpr std::size_t kMaxLabels = 512;
+
+std::uint32_t Fnv1a(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : text) {
+        hash ^= static_cast<std::uint8_t>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+Color FromHsv(float hue, float saturation, float value) {
+    const float c = value * saturation;
+    const float h = hue / 60.0f;
+    const float x = c * (1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f));
+    float r = 0, g = 0, b = 0;
+    if (h < 1)
+        r = c, g = x;
+    else if (h < 2)
+        r = x, g = c;
+    else if (h < 3)
+        g = c, b = x;
+    else if (h < 4)
+        g = x, b = c;
+    else if (h < 5)
+        r = x, b = c;
+    else
+        r = c, b = x;
+    const float m = value - c;
+    return {r + m, g + m, b + m, 1.0f};
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Names come from scene code, but a path that climbs out of the sprite folder is never opened.
+bool IsSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+    if (name.find('\0') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+SpriteLibrary& SpriteLibrary::Get() {
+    static SpriteLibrary library;
+    return library;
+}
+
+SpriteLibrary::SpriteLibrary() = default;
+SpriteLibrary::~SpriteLibrary() = default;
+
+std::filesystem::path SpriteLibrary::Directory() {
+    return Resources::AssetDir() / "sprites";
+}
+
+const Texture* SpriteLibrary::Find(std::string_view name) {
+    if (const std::filesystem::path directory = Directory(); directory != cachedDirectory_) {
+        files_.clear();
+        cachedDirectory_ = directory;
+    }
+    if (auto found = files_.find(name); found != files_.end()) return found->second.get();
+    std::unique_ptr<Texture> texture;
+    if (!IsSafeName(name)) {
+        Log::Warning(fmt::format("Sprites: \"{}\" is not a sprite name; drawn as a placeholder", name));
+    } else {
+        const std::filesystem::path file = cachedDirectory_ / (std::string(name) + ".png");
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) texture = Texture::FromFile(file);
+    }
+    const Texture* result = texture.get();
+    files_.emplace(std::string(name), std::move(texture));
+    return result;
+}
+
+Color SpriteLibrary::PlaceholderColor(std::string_view name) {
+    const std::uint32_t hash = Fnv1a(name);
+    const float hue = static_cast<float>(hash % 360u);
+    const float saturation = 0.35f + static_cast<float>((hash >> 9) % 40u) / 100.0f;
+    const float value = 0.70f + static_cast<float>((hash >> 17) % 25u) / 100.0f;
+    return FromHsv(hue, saturation, value);
+}
+
+std::string SpriteLibrary::PlaceholderLabel(std::string_view name) {
+    const std::size_t slash = name.find_last_of('/');
+    std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    if (last.empty()) last = name;
+    std::string label;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < last.size() && characters < kLabelLength; ++i) {
+        label += last[i];
+        // Count code points, not bytes, and never cut one in half.
+        if ((static_cast<unsigned char>(last[i]) & 0xC0) != 0x80) ++characters;
+        while (i + 1 < last.size() && (static_cast<unsigned char>(last[i + 1]) & 0xC0) == 0x80)
+            label += last[++i];
+    }
+    return label;
+}
+
+const Texture* SpriteLibrary::Label(std::string_view name, int pixelSize) {
+    auto key = std::make_pair(std::string(name), pixelSize);
+    if (auto found = labels_.find(key); found != labels_.end()) return found->second.get();
+    if (labels_.size() >= kMaxLabels) labels_.clear();
+    const TextLayout layout = TextLayout::Build(PlaceholderLabel(name), {.fontSize = pixelSize});
+    auto texture = layout.Rasterize(HorizontalAlign::Center);
+    const Texture* result = texture.get();
+    labels_.emplace(std::move(key), std::move(texture));
+    return result;
+}
+
+void SpriteLibrary::Draw(Renderer& renderer, std::string_view name, const Rect& destination, Color tint,
+                         Flip flip, float rotationDegrees) {
+    if (tint.a <= 0.0f || destination.width <= 0.0f || destination.height <= 0.0f) return;
+    if (const Texture* file = Find(name)) {
+        renderer.DrawTexture(
+            *file, Rect(0, 0, static_cast<float>(file->width()), static_cast<float>(file->height())),
+            destination, tint, flip, rotationDegrees);
+        return;
+    }
+    const Color body = Multiply(PlaceholderColor(name), tint);
+    if (rotationDegrees != 0.0f) {
+        if (!white_) white_ = std::make_unique<Texture>(4, 4, Color::white());
+        renderer.DrawTexture(*white_, Rect(0, 0, 4, 4), destination, body, Flip::None, rotationDegrees);
+    } else {
+        renderer.FillRect(destination, body);
+        const Color edge{body.r * 0.55f, body.g * 0.55f, body.b * 0.55f, body.a};
+        const float thickness =
+            std::clamp(std::min(destination.width, destination.height) / 24.0f, 1.0f, 3.0f);
+        renderer.DrawOutline(destination, edge, thickness);
+    }
+    const float byHeight = destination.height * 0.35f;
+    const float byWidth =
+        destination.width / (static_cast<float>(PlaceholderLabel(name).size()) * 0.62f + 0.5f);
+    const int size = static_cast<int>(std::min({byHeight, byWidth, static_cast<float>(kLargestLabel)}));
+    if (size < kSmallestLabel) return;
+    const Texture* label = Label(name, size);
+    if (!label) return;
+    const float w = static_cast<float>(label->width());
+    const float h = static_cast<float>(label->height());
+    const Vector2 centre = destination.center();
+    const bool light = body.r * 0.3f + body.g * 0.59f + body.b * 0.11f > 0.55f;
+    const Color ink = light ? Color(0.1f, 0.1f, 0.12f, tint.a) : Color(1, 1, 1, tint.a);
+    renderer.DrawTexture(*label, Rect(0, 0, w, h),
+                         Rect(std::round(centre.x - w / 2), std::round(centre.y - h / 2), w, h), ink);
+}
+
+}  // namespace engine

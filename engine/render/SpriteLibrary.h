@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Texture;
+
+// Sprites by name. No art ships with the game: a name resolves to <assets>/sprites/NAME.png when
+// that file exists, otherwise it is drawn as a placeholder in a colour of its own with a short
+// label, so that every screen stays readable.
+class SpriteLibrary {
+  public:
+    static SpriteLibrary& Get();
+
+    // The picture file's texture, or null when the name is drawn as a placeholder.
+    const Texture* Find(std::string_view name);
+    void Draw(Renderer& renderer, std::string_view name, const Rect& destination, Color tint,
+              Flip flip = Flip::None, float rotationDegrees = 0.0f);
+
+    // Stable across runs and machines, and different for different names.
+    static Color PlaceholderColor(std::string_view name);
+    static std::string PlaceholderLabel(std::string_view name);
+
+    // The assets folder's "sprites" folder (Resources::AssetDir decides where that is).
+    static std::filesystem::path Directory();
+
+    ~SpriteLibrary();
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+  private:
+    SpriteLibrary();
+    const Texture* Label(std::string_view name, int pixelSize);
+
+    std::filesystem::path cachedDirectory_;
+    std::map<std::string, std::unique_ptr<Texture>, std::less<>> files_;  // null: no file
+    std::map<std::pair<std::string, int>, std::unique_ptr<Texture>> labels_;
+    std::unique_ptr<Texture> white_;
+};
+
+}  // namespace engine

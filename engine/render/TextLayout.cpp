@@ -1,0 +1,223 @@
+#include "engine/render/TextLayout.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+struct Atom {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    char32_t first = 0;
+    Script script = Script::Neutral;
+    TTF_Font* font = nullptr;
+    bool space = false;
+    bool newline = false;
+    float width = 0.0f;
+};
+
+// Where a line may end after an atom, from best to worst.
+enum class BreakKind { None, Emergency, Cluster, Good };
+
+float Measure(TTF_Font* font, Script script, const std::string& text) {
+    if (!font || text.empty()) return 0.0f;
+    TTF_SetFontScriptName(font, TextScript::Tag(script));
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0f;
+    return static_cast<float>(w);
+}
+
+std::vector<Atom> MakeAtoms(const std::vector<CodePoint>& points) {
+    std::vector<Atom> atoms;
+    std::size_t i = 0;
+    while (i < points.size()) {
+        const char32_t c = points[i].value;
+        std::size_t j = i + 1;
+        if (c != '\n' && TextScript::JoinsNext(c) && j < points.size() && points[j].value != '\n') ++j;
+        while (c != '\n' && j < points.size() && TextScript::JoinsPrevious(points[j].value))
+            ++j;
+        Atom atom;
+        atom.begin = points[i].begin;
+        atom.end = points[j - 1].end;
+        atom.first = TextScript::JoinsNext(c) && j > i + 1 ? points[i + 1].value : c;
+        atom.newline = c == '\n';
+        atom.space = TextScript::IsSpace(c);
+        atom.script = TextScript::Of(c);
+        if (c != '\r') atoms.push_back(atom);
+        i = j;
+    }
+    return atoms;
+}
+
+// Spaces, digits and punctuation are written in the face of the words around them.
+void ResolveNeutrals(std::vector<Atom>& atoms) {
+    Script current = Script::Neutral;
+    for (const Atom& atom : atoms) {
+        if (atom.script != Script::Neutral) {
+            current = atom.script;
+            break;
+        }
+    }
+    if (current == Script::Neutral) current = Script::Latin;
+    for (Atom& atom : atoms) {
+        if (atom.script == Script::Neutral) {
+            atom.script = current;
+        } else {
+            current = atom.script;
+        }
+    }
+}
+
+BreakKind BreakAfter(const std::vector<Atom>& atoms, std::size_t i) {
+    if (i + 1 >= atoms.size()) return BreakKind::None;
+    const Atom& here = atoms[i];
+    const Atom& next = atoms[i + 1];
+    if (here.space) return BreakKind::Good;
+    if (next.space || TextScript::IsClosingPunctuation(next.first)) return BreakKind::None;
+    if (TextScript::Of(here.first) == Script::Han || TextScript::Of(next.first) == Script::Han)
+        return BreakKind::Good;
+    if (here.script == Script::Thai && next.script == Script::Thai) return BreakKind::Cluster;
+    return BreakKind::Emergency;
+}
+
+// Greedy wrapping of one paragraph [first, last): returns the index after each line's last atom.
+std::vector<std::size_t> WrapParagraph(const std::vector<Atom>& atoms, std::size_t first, std::size_t last,
+                                       float wrapWidth) {
+    std::vector<std::size_t> ends;
+    std::size_t lineStart = first;
+    float running = 0.0f;
+    for (std::size_t i = first; i < last; ++i) {
+        running += atoms[i].width;
+        if (wrapWidth <= 0.0f || atoms[i].space || running <= wrapWidth || i == lineStart) continue;
+        BreakKind best = BreakKind::None;
+        std::size_t at = lineStart;
+        for (std::size_t k = lineStart; k < i; ++k) {
+            const BreakKind kind = BreakAfter(atoms, k);
+            if (kind != BreakKind::None && kind >= best) {
+                best = kind;
+                at = k;
+            }
+        }
+        if (best == BreakKind::None) continue;  // one unbreakable unit: let it overflow
+        ends.push_back(at + 1);
+        lineStart = at + 1;
+        running = 0.0f;
+        for (std::size_t k = lineStart; k <= i; ++k)
+            running += atoms[k].width;
+    }
+    ends.push_back(last);
+    return ends;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings) {
+    TextLayout layout;
+    FontLibrary& fonts = FontLibrary::Get();
+    const int size = std::clamp(settings.fontSize, FontLibrary::kMinSize, FontLibrary::kMaxSize);
+
+    std::string cleaned;
+    const std::vector<CodePoint> points = TextScript::Decode(text, cleaned);
+    std::vector<Atom> atoms = MakeAtoms(points);
+    ResolveNeutrals(atoms);
+
+    std::set<TTF_Font*> used;
+    for (Atom& atom : atoms) {
+        if (atom.newline) continue;
+        atom.font = atom.space ? fonts.Face(atom.script, size) : fonts.FaceFor(atom.script, atom.first, size);
+        atom.width = Measure(atom.font, atom.script, cleaned.substr(atom.begin, atom.end - atom.begin));
+        if (atom.font) used.insert(atom.font);
+    }
+    if (used.empty()) {
+        if (TTF_Font* base = fonts.Face(Script::Latin, size)) used.insert(base);
+    }
+    float descent = 0.0f;
+    float skip = 0.0f;
+    for (TTF_Font* font : used) {
+        layout.ascent_ = std::max(layout.ascent_, static_cast<float>(TTF_FontAscent(font)));
+        descent = std::min(descent, static_cast<float>(TTF_FontDescent(font)));
+        skip = std::max(skip, static_cast<float>(TTF_FontLineSkip(font)));
+    }
+    layout.lineHeight_ = std::max(skip, layout.ascent_ - descent) * std::max(settings.lineSpacing, 0.0f);
+    if (text.empty()) return layout;
+
+    std::size_t paragraphStart = 0;
+    for (std::size_t i = 0; i <= atoms.size(); ++i) {
+        if (i < atoms.size() && !atoms[i].newline) continue;
+        std::size_t lineStart = paragraphStart;
+        for (std::size_t lineEnd : WrapParagraph(atoms, paragraphStart, i, settings.wrapWidth)) {
+            std::size_t contentEnd = lineEnd;
+            while (contentEnd > lineStart && atoms[contentEnd - 1].space)
+                --contentEnd;
+            Line line;
+            for (std::size_t k = lineStart; k < contentEnd; ++k) {
+                const Atom& atom = atoms[k];
+                const bool joins = !line.pieces.empty() && line.pieces.back().font == atom.font &&
+                                   line.pieces.back().script == atom.script;
+                if (!joins) line.pieces.push_back(Piece{atom.font, atom.script, {}, 0.0f, 0.0f});
+                line.pieces.back().text.append(cleaned, atom.begin, atom.end - atom.begin);
+            }
+            for (Piece& piece : line.pieces) {
+                piece.x = line.width;
+                piece.width = Measure(piece.font, piece.script, piece.text);
+                line.width += piece.width;
+            }
+            layout.width_ = std::max(layout.width_, line.width);
+            layout.lines_.push_back(std::move(line));
+            lineStart = lineEnd;
+        }
+        paragraphStart = i + 1;
+    }
+    return layout;
+}
+
+void TextLayout::KeepLinesWithin(float height) {
+    if (lineHeight_ <= 0.0f) return;
+    const auto fitting = static_cast<std::size_t>(std::max(1.0f, std::floor(height / lineHeight_ + 0.001f)));
+    if (lines_.size() <= fitting) return;
+    lines_.resize(fitting);
+    width_ = 0.0f;
+    for (const Line& line : lines_)
+        width_ = std::max(width_, line.width);
+}
+
+std::unique_ptr<Texture> TextLayout::Rasterize(HorizontalAlign align) const {
+    const int w = static_cast<int>(std::ceil(width_));
+    const int h = static_cast<int>(std::ceil(height()));
+    if (w <= 0 || h <= 0) return nullptr;
+    auto texture = std::make_unique<Texture>(w, h, Color(1, 1, 1, 0));
+    if (texture->empty()) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    for (std::size_t row = 0; row < lines_.size(); ++row) {
+        const Line& line = lines_[row];
+        float offset = 0.0f;
+        if (align == HorizontalAlign::Center) offset = std::floor((width_ - line.width) / 2);
+        if (align == HorizontalAlign::Right) offset = width_ - line.width;
+        for (const Piece& piece : line.pieces) {
+            if (!piece.font || piece.text.empty()) continue;
+            TTF_SetFontScriptName(piece.font, TextScript::Tag(piece.script));
+            SurfacePtr glyphs(TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), white));
+            if (!glyphs) continue;
+            SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+            SDL_Rect at{static_cast<int>(offset + piece.x),
+                        static_cast<int>(static_cast<float>(row) * lineHeight_ + ascent_ -
+                                         static_cast<float>(TTF_FontAscent(piece.font))),
+                        glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs.get(), nullptr, texture->surface(), &at);
+        }
+    }
+    texture->Touch();
+    return texture;
+}
+
+}  // namespace engine

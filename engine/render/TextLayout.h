@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/TextScript.h"
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Texture;
+
+enum class HorizontalAlign { Left, Center, Right };
+
+struct TextSettings {
+    int fontSize = 14;  // pixels of the em, as the scenes give it
+    float lineSpacing = 1.0f;
+    float wrapWidth = 0.0f;  // 0 or less: lines break only at '\n'
+};
+
+// UTF-8 text cut into lines and into runs of one face each, measured with the shaper that will
+// draw it, so measured and drawn widths agree. Lines wrap at spaces and between Chinese
+// characters; Thai (written without spaces) and over-long words break between whole clusters,
+// never between a consonant and its marks.
+class TextLayout {
+  public:
+    struct Piece {
+        TTF_Font* font = nullptr;
+        Script script = Script::Latin;
+        std::string text;
+        float x = 0.0f;
+        float width = 0.0f;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        float width = 0.0f;
+    };
+
+    static TextLayout Build(std::string_view text, const TextSettings& settings);
+
+    const std::vector<Line>& lines() const { return lines_; }
+    float width() const { return width_; }
+    float height() const { return lineHeight_ * static_cast<float>(lines_.size()); }
+    float lineHeight() const { return lineHeight_; }
+    float ascent() const { return ascent_; }
+
+    // Drops the lines that do not fit whole into `height` (the first line always stays).
+    void KeepLinesWithin(float height);
+
+    // White glyphs on a clear background, tinted when drawn; null for an empty layout.
+    std::unique_ptr<Texture> Rasterize(HorizontalAlign align) const;
+
+  private:
+    std::vector<Line> lines_;
+    float width_ = 0.0f;
+    float lineHeight_ = 0.0f;
+    float ascent_ = 0.0f;
+};
+
+}  // namespace engine
