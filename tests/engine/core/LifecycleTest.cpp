@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "tests/engine/core/EngineTestBase.h"
@@ -18,11 +19,29 @@ class Recorder : public engine::Component {
     void OnEnable() override { calls.push_back(label_ + ".OnEnable"); }
     void Start() override { calls.push_back(label_ + ".Start"); }
     void Update() override { calls.push_back(label_ + ".Update"); }
+    void LateUpdate() override { calls.push_back(label_ + ".LateUpdate"); }
     void OnDisable() override { calls.push_back(label_ + ".OnDisable"); }
     void OnDestroy() override { calls.push_back(label_ + ".OnDestroy"); }
 
   private:
     std::string label_;
+};
+
+// Destroys another object from its own OnDestroy, as a screen tearing down its popups does.
+class TakesOtherDown : public engine::Component {
+  public:
+    engine::GameObject* other = nullptr;
+    void OnDestroy() override { engine::GameObject::Destroy(other); }
+};
+
+class SpawnsInUpdate : public engine::Component {
+  public:
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        engine::GameObject::Create("late")->AddComponent<Recorder>("late");
+    }
+    bool spawned = false;
 };
 
 class Lifecycle : public EngineTest {
@@ -46,25 +65,131 @@ TEST_F(Lifecycle, SceneAwakesEveryObjectBeforeAnyStartAndInCreationOrder) {
     engine::SceneManager::LoadScene("Zoo");
     EXPECT_TRUE(calls.empty()) << "a load never runs inside the caller";
     Frames(1);
-    const std::vector<std::string> expected = {"a.Awake",    "a.OnEnable", "b.Awake",
-                                               "b.OnEnable", "loaded Zoo", "a.Start",
-                                               "b.Start",    "a.Update",   "b.Update"};
+    const std::vector<std::string> expected = {"a.Awake",    "a.OnEnable",   "b.Awake",     "b.OnEnable",
+                                               "loaded Zoo", "a.Start",      "b.Start",     "a.Update",
+                                               "b.Update",   "a.LateUpdate", "b.LateUpdate"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(atLoaded.size(), 4u);
+}
+
+TEST_F(Lifecycle, BuilderFieldsAreSetBeforeAwakeInsideABuildScope) {
+    struct Reads : engine::Component {
+        int field = 0;
+        int seenInAwake = -1;
+        void Awake() override { seenInAwake = field; }
+    };
+    Reads* reads = nullptr;
+    {
+        engine::BuildScope scope;
+        reads = engine::GameObject::Create("template")->AddComponent<Reads>();
+        reads->field = 7;
+        EXPECT_EQ(reads->seenInAwake, -1);
+    }
+    EXPECT_EQ(reads->seenInAwake, 7);
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesWhenActivatedAndStartsInTheNextFrameBeforeUpdate) {
+    auto* object = engine::GameObject::Create("panel");
+    object->SetActive(false);
+    object->AddComponent<Recorder>("p");
+    Frames(2);
+    EXPECT_TRUE(calls.empty());
+    object->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
+    auto* parent = engine::GameObject::Create("parent");
+    auto* child = engine::GameObject::Create("child", parent);
+    child->AddComponent<Recorder>("c");
+    Frames(1);
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentGetsAwakeButNoStartUntilEnabled) {
+    auto* object = engine::GameObject::Create("o");
+    auto* recorder = object->AddComponent<Recorder>("r");
+    recorder->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+    calls.clear();
+    recorder->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentMadeDuringUpdateStartsInTheNextFrame) {
+    engine::GameObject::Create("spawner")->AddComponent<SpawnsInUpdate>();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(calls[2], "late.Start");
 }
 
 TEST_F(Lifecycle, DestroyIsDeferredButRefIsGoneAtOnce) {
     auto* object = engine::GameObject::Create("ice");
     auto* recorder = object->AddComponent<Recorder>("r");
     engine::Ref<Recorder> ref(recorder);
+    engine::Ref<engine::GameObject> objectRef(object);
     Frames(1);
     calls.clear();
     engine::GameObject::Destroy(object);
     EXPECT_FALSE(ref);
+    EXPECT_FALSE(objectRef);
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(engine::GameObject::Find("ice"), nullptr);
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
-    EXPECT_EQ(engine::GameObject::Find("ice"), nullptr);
+    EXPECT_EQ(objectRef.get(), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyingAParentTakesChildrenAndWhatTheirOnDestroyDestroys) {
+    auto* parent = engine::GameObject::Create("parent");
+    auto* child = engine::GameObject::Create("child", parent);
+    child->AddComponent<Recorder>("c");
+    auto* popup = engine::GameObject::Create("popup");
+    popup->AddComponent<Recorder>("p");
+    parent->AddComponent<TakesOtherDown>()->other = popup;
+    Frames(1);
+    calls.clear();
+    engine::GameObject::Destroy(child);  // destroyed twice over: once alone, once with its parent
+    engine::GameObject::Destroy(parent);
+    Frames(1);
+    const std::vector<std::string> expected = {"p.Update",    "p.LateUpdate", "c.OnDisable",
+                                               "c.OnDestroy", "p.OnDisable",  "p.OnDestroy"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(engine::GameObject::Find("popup"), nullptr);
+    Frames(1);
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
+    auto* object = engine::GameObject::Create("o");
+    auto* first = object->AddComponent<Recorder>("first");
+    object->AddComponent<Recorder>("second");
+    Frames(1);
+    calls.clear();
+    engine::GameObject::Destroy(first);
+    EXPECT_EQ(object->GetComponents<Recorder>().size(), 1u);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second.Update", "second.LateUpdate", "first.OnDisable",
+                                               "first.OnDestroy"}));
+    EXPECT_EQ(object->components().size(), 1u);
+}
+
+TEST_F(Lifecycle, ResetRunsTeardownHooksAndLeavesNothing) {
+    engine::GameObject::Create("o")->AddComponent<Recorder>("r");
+    engine::Engine::Reset();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(engine::GameObject::Find("o"), nullptr);
 }
 
 }  // namespace
