@@ -1,6 +1,7 @@
 #include "texts/Language_Other.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 
 #include <fmt/format.h>
 
@@ -9,17 +10,21 @@
 
 namespace {
 
+Language_Table_Result Load() {
+    const std::optional<std::string> text = engine::Resources::LoadText(Language_Other::kAssetPath);
+    if (!text) return {std::nullopt, fmt::format("the text asset {} is missing", Language_Other::kAssetPath)};
+    Language_Table_Result result = Language_Table::Parse(*text);
+    if (!result.error.empty()) result.error = fmt::format("{}: {}", Language_Other::kAssetPath, result.error);
+    return result;
+}
+
 // The single build; its error, if any, stays with it so every later call reports the same reason.
 const Language_Table_Result& Built() {
-    static const Language_Table_Result result = Language_Table::Load(Language_Other::AssetPath());
+    static const Language_Table_Result result = Load();
     return result;
 }
 
 }  // namespace
-
-std::string Language_Other::AssetPath() {
-    return std::string(MIRELUND_ASSET_DIR) + "/texts/Language_Other.json";
-}
 
 bool Language_Other::Build() {
     const Language_Table_Result& result = Built();

@@ -3,7 +3,7 @@
 #include "texts/Language_Grid.h"
 #include "texts/Language_Table.h"
 
-#include <string>
+#include <string_view>
 
 // Every sentence and label the player sees, in three languages. Screens read
 // Language_Other::Language_Btn(row, SaveData::Instance().My_Language).
@@ -43,5 +43,6 @@ class Language_Other {
     // program with the reason on stderr and in the log.
     static const Language_Table& Table();
 
-    static std::string AssetPath();
+    // The resource path of the text asset inside the assets folder.
+    static constexpr std::string_view kAssetPath = "texts/Language_Other";
 };

@@ -3,9 +3,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 using Json = nlohmann::json;
@@ -76,16 +73,6 @@ Language_Table_Result Language_Table::Parse(std::string_view json) {
                 fmt::format("{} grids instead of {}", grids->size(), kLanguageGridShapes.size())};
     }
     return {std::move(table), ""};
-}
-
-Language_Table_Result Language_Table::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, fmt::format("cannot open {}", path)};
-    std::ostringstream text;
-    text << file.rdbuf();
-    Language_Table_Result result = Parse(text.str());
-    if (!result.error.empty()) result.error = fmt::format("{}: {}", path, result.error);
-    return result;
 }
 
 const std::string* Language_Table::Cell(Language_Grid_Id grid, int row, int column) const {

@@ -18,7 +18,6 @@ class Language_Table {
     // The asset is one JSON object: {"grids": [{"name": ..., "rows": [{"row": n, "cells": [7 texts]}]}]},
     // grids in the order of kLanguageGridShapes, rows numbered from 0, columns 3 to 6 empty.
     static Language_Table_Result Parse(std::string_view json);
-    static Language_Table_Result Load(const std::string& path);
 
     // nullptr when the cell lies outside its grid.
     const std::string* Cell(Language_Grid_Id grid, int row, int column) const;

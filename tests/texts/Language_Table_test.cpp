@@ -1,12 +1,14 @@
 #include "texts/Language_Table.h"
+#include "engine/platform/Resources.h"
 #include "texts/Language_Other.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -14,10 +16,7 @@ namespace {
 using Json = nlohmann::json;
 
 Json ShippedAsset() {
-    std::ifstream file(Language_Other::AssetPath());
-    std::stringstream text;
-    text << file.rdbuf();
-    return Json::parse(text.str());
+    return Json::parse(engine::Resources::LoadText(Language_Other::kAssetPath).value());
 }
 
 Json& Grid(Json& asset, std::string_view name) {
@@ -84,17 +83,29 @@ TEST(Language_Table, TextThatIsNotJsonIsRefused) {
     }
 }
 
-TEST(Language_Table, MissingFileIsRefusedNamingThePath) {
-    const Language_Table_Result result = Language_Table::Load("/nonexistent/Language_Other.json");
-    EXPECT_FALSE(result.table.has_value());
-    EXPECT_NE(result.error.find("/nonexistent/Language_Other.json"), std::string::npos);
-}
-
 TEST(Language_Table, LineBreakInsideATextIsOneLineFeed) {
-    const Language_Table_Result result = Language_Table::Load(Language_Other::AssetPath());
+    const Language_Table_Result result = Language_Table::Parse(ShippedAsset().dump());
     ASSERT_TRUE(result.table.has_value()) << result.error;
     EXPECT_EQ(*result.table->Cell(Language_Grid_Id::Language_Message, 7, 1),
               "At last I paid off my debt.\nCongratulations.");
+}
+
+// The game must not come up with half its words: the first read of a broken table ends the program
+// with the reason. Run in a fresh process so no earlier test has built the table already.
+TEST(Language_TableDeathTest, BrokenAssetStopsTheGameAtTheFirstRead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Json asset = ShippedAsset();
+    Grid(asset, "Language_Btn")["rows"][5]["cells"].erase(0);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mirelund_broken_texts";
+    std::filesystem::create_directories(folder / "texts");
+    std::ofstream(folder / "texts" / "Language_Other.json") << asset.dump(2);
+    EXPECT_EXIT(
+        {
+            engine::Resources::SetAssetDir(folder);
+            (void)Language_Other::Language_Btn(2, 1);
+        },
+        testing::ExitedWithCode(EXIT_FAILURE), "grid Language_Btn row 5 has 6 cells instead of 7");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
