@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace foundation {
+
+// Replaces a file's whole content so that a crash or power loss at any moment leaves either the old
+// file or the new one, never a part of either: the text goes to a temporary file in the same folder,
+// is flushed to the disk, and then renamed over the target.
+class AtomicFile {
+  public:
+    // False (with a log line) when any step fails; the target is then unchanged.
+    static bool Write(const std::filesystem::path& target, std::string_view content);
+};
+
+}  // namespace foundation

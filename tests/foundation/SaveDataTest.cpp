@@ -1,0 +1,304 @@
+#include "foundation/SaveData.h"
+
+#include "engine/core/Log.h"
+#include "foundation/SampleDictForm.h"
+#include "foundation/StringEncryptor.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Repeat(std::string_view value, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += (i ? "," : "") + std::string(value);
+    return "[" + list + "]";
+}
+
+// A new game's file, key for key, written out from the record's table rather than from the code.
+std::string NewGameJson() {
+    const std::string zeros25 = Repeat("0", 25);
+    const std::string falses25 = Repeat("false", 25);
+    return std::string(R"({"Flg":false,"ReviewCnt":0,"Snd_Se":0.0,"Snd_Bgm":0.0,"My_Language":0,)") +
+           R"("Ad_Jisya":false,"Ad_Jisya_Cnt":0,"Osirase":"","My_Coin":0,"Lv_Tairyoku":0,"Lv_Nawa":0,)" +
+           R"("Lv_Mirelund_Box":0,"Lv_Doriru":0,"Stage_Open":0,"Syakin_Cnt":0,"Mirelund_Box":[],"Opning":false,)" +
+           R"("Tyuto_Cnt":1,"Tyuto_Kobetu":)" + Repeat("false", 9) +                                        //
+           R"(,"Book0_Zoo_Cnt":)" + zeros25 + R"(,"Book1_Zoo_Cnt":)" + zeros25 +                            //
+           R"(,"Book2_Zoo_Cnt":)" + zeros25 + R"(,"Book3_Zoo_Cnt":)" + zeros25 +                            //
+           R"(,"Book0_NEW":)" + falses25 + R"(,"Book1_NEW":)" + falses25 + R"(,"Book2_NEW":)" + falses25 +  //
+           R"(,"Book3_NEW":)" + falses25 + R"(,"Book_Kyugo":)" + Repeat("false", 50) +                      //
+           R"(,"Kaitou_Cnt":0,"Capsule":[0,0,0],"Capsule_Time":[0,0,0])" +                                  //
+           R"(,"Time_Old_Zoo0":)" + zeros25 + R"(,"Time_Old_Zoo1":)" + zeros25 +                            //
+           R"(,"Time_Old_Zoo2":)" + zeros25 + R"(,"Time_Old_Zoo3":)" + zeros25 +                            //
+           R"(,"Zoo_Esa_0":[20,20,20,20,20],"Zoo_Esa_1":[20,20,20,20,20],"Zoo_Esa_2":[20,20,20,20,20])" +
+           R"(,"Zoo_Esa_3":[20,20,20,20,20],"_sampleDictJson":")" +
+           foundation::SampleDictForm::DefaultText() + "\"}";
+}
+
+class SaveDataTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / fmt::format("mirelund-save-{}", ::getpid());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        SaveData::SetDataFolder(folder_);
+        SaveData::UnloadForTests();
+        listener_ =
+            engine::Log::AddListener([this](std::string_view text, std::string_view, engine::LogLevel level) {
+                if (level >= engine::LogLevel::Warning) warnings_.emplace_back(text);
+            });
+    }
+    void TearDown() override {
+        engine::Log::RemoveListener(listener_);
+        SaveData::UnloadForTests();
+        std::filesystem::remove_all(folder_);
+    }
+
+    // What a new process of the game would see.
+    static SaveData& RestartAndLoad() {
+        SaveData::UnloadForTests();
+        return SaveData::Instance();
+    }
+    std::filesystem::path FilePath(std::string_view name = "SaveData") const { return folder_ / name; }
+    void WriteFile(std::string_view content, std::string_view name = "SaveData") const {
+        std::ofstream(FilePath(name), std::ios::binary) << content;
+    }
+    std::string ReadFile(std::string_view name = "SaveData") const {
+        std::ifstream file(FilePath(name), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    std::string DecryptedFile() const {
+        return StringEncryptor::Decrypt(ReadFile()).value_or("<unreadable>");
+    }
+    // An older game's file: the new game's JSON with some keys taken out or changed.
+    static std::string EditedNewGame(const std::function<void(nlohmann::ordered_json&)>& edit) {
+        auto object = nlohmann::ordered_json::parse(NewGameJson());
+        edit(object);
+        return StringEncryptor::Encrypt(object.dump());
+    }
+
+    std::filesystem::path folder_;
+    std::vector<std::string> warnings_;
+    int listener_ = 0;
+};
+
+}  // namespace
+
+TEST_F(SaveDataTest, ANewGameIsTheRecordsDefaultsKeyForKeyAndTouchesNoFile) {
+    EXPECT_EQ(SaveData::GetJson(), NewGameJson());
+    EXPECT_FALSE(std::filesystem::exists(FilePath()));
+    const SaveData& record = SaveData::Instance();
+    EXPECT_EQ(record.Capsule, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(record.Tyuto_Cnt, 1);
+    EXPECT_EQ(record.SampleDict, (std::map<std::string, int>{{"Key1", 50}, {"Key2", 150}, {"Key3", 550}}));
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SaveDataTest, TheFileIsOneLineOfCipherTextThatTheCommandLineDecrypts) {
+    if (!MIRELUND_SAVE_CIPHER_DEFAULTS) GTEST_SKIP() << "this build uses its own save cipher secret";
+    if (std::system("command -v openssl >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command line";
+    SaveData& record = SaveData::Instance();
+    record.Capsule[0] = -1;  // what the first-run set-up does
+    record.Save();
+
+    const std::string content = ReadFile();
+    EXPECT_EQ(content.find_first_of("\r\n"), std::string::npos);
+    // Key and IV as made by: openssl kdf -keylen 48 ... PBKDF2 (see the cipher's test).
+    const std::string command = fmt::format(
+        "openssl enc -d -aes-256-cbc -K 46c9b43d86a9610e247bf9ce0f0da9ce0b9ef93a32cbd922729a9dd61feb6695 "
+        "-iv 3dd121d09ab177023434a9907e102135 -base64 -A -in '{}'",
+        FilePath().string());
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string plain;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        plain.append(buffer, got);
+    ASSERT_EQ(::pclose(pipe), 0);
+
+    std::string expected = NewGameJson();
+    expected.replace(expected.find(R"("Capsule":[0,0,0])"), 17, R"("Capsule":[-1,0,0])");
+    EXPECT_EQ(plain, expected);
+}
+
+TEST_F(SaveDataTest, ProgressSurvivesASaveAndANewProcess) {
+    SaveData& record = SaveData::Instance();
+    record.Flg = true;
+    record.Snd_Se = 0.7f;
+    record.Snd_Bgm = 1.0f / 3.0f;
+    record.Osirase = "news \"7\" 氷";
+    record.My_Coin = 9999999;
+    record.Mirelund_Box = {331, 110, 331, 284, 110};
+    record.Book2_NEW[24] = true;
+    record.Capsule = {-1, 290, 0};
+    record.Capsule_Time = {0, 638'000'000'000'000'000, 0};
+    record.Time_Old_Zoo3[7] = 9'000'000'000'000'000'001;
+    record.Save();
+
+    const SaveData& loaded = RestartAndLoad();
+    EXPECT_TRUE(loaded.Flg);
+    EXPECT_EQ(loaded.Snd_Se, 0.7f);
+    EXPECT_EQ(loaded.Snd_Bgm, 1.0f / 3.0f);
+    EXPECT_EQ(loaded.Osirase, "news \"7\" 氷");
+    EXPECT_EQ(loaded.My_Coin, 9999999);
+    EXPECT_EQ(loaded.Mirelund_Box, (std::vector<int>{331, 110, 331, 284, 110}));
+    EXPECT_TRUE(loaded.Book2_NEW[24]);
+    EXPECT_EQ(loaded.Capsule, (std::array<int, 3>{-1, 290, 0}));
+    EXPECT_EQ(loaded.Capsule_Time[1], 638'000'000'000'000'000);
+    EXPECT_EQ(loaded.Time_Old_Zoo3[7], 9'000'000'000'000'000'001);
+    EXPECT_NE(DecryptedFile().find(R"("Snd_Se":0.7,)"), std::string::npos);
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SaveDataTest, SavingTheSameRecordTwiceWritesTheSameFile) {
+    SaveData::Instance().My_Coin = 1234;
+    SaveData::Instance().Save();
+    const std::string first = ReadFile();
+    SaveData::Instance().Save();
+    EXPECT_EQ(ReadFile(), first);
+}
+
+TEST_F(SaveDataTest, DeleteResetsTheRecordAtOnceButNotTheFile) {
+    SaveData& record = SaveData::Instance();
+    record.My_Coin = 500;
+    record.Mirelund_Box = {120};
+    record.Save();
+    const std::string saved = ReadFile();
+
+    record.Delete();
+    EXPECT_EQ(&SaveData::Instance(), &record);
+    EXPECT_EQ(record.My_Coin, 0);
+    EXPECT_TRUE(record.Mirelund_Box.empty());
+    EXPECT_EQ(ReadFile(), saved);
+
+    EXPECT_EQ(RestartAndLoad().My_Coin, 500) << "a process end without Save keeps the old progress";
+}
+
+TEST_F(SaveDataTest, AnOlderFileWithFewerKeysTakesTheDefaultsForTheMissingOnes) {
+    WriteFile(EditedNewGame([](nlohmann::ordered_json& object) {
+        object.erase("Zoo_Esa_3");
+        object.erase("Tyuto_Cnt");
+        object.erase("_sampleDictJson");
+        object["My_Coin"] = 77;
+        object["Removed_Later"] = "skipped";
+    }));
+    const SaveData& record = SaveData::Instance();
+    EXPECT_EQ(record.My_Coin, 77);
+    EXPECT_EQ(record.Tyuto_Cnt, 1);
+    EXPECT_EQ(record.Zoo_Esa_3, (std::array<int, 5>{20, 20, 20, 20, 20}));
+    EXPECT_EQ(record.SampleDict.at("Key3"), 550);
+    EXPECT_TRUE(warnings_.empty());
+
+    SaveData::Instance().Save();
+    const auto saved = nlohmann::json::parse(DecryptedFile());
+    EXPECT_EQ(saved.at("_sampleDictJson"), foundation::SampleDictForm::DefaultText());
+    EXPECT_FALSE(saved.contains("Removed_Later"));
+}
+
+TEST_F(SaveDataTest, TheSampleDictTextOfAFileIsCarriedThroughUnchanged) {
+    WriteFile(EditedNewGame(
+        [](nlohmann::ordered_json& object) { object["_sampleDictJson"] = "AAEAAAD/////AQ=="; }));
+    SaveData::Instance().Save();
+    EXPECT_EQ(nlohmann::json::parse(DecryptedFile()).at("_sampleDictJson"), "AAEAAAD/////AQ==");
+}
+
+TEST_F(SaveDataTest, ArraysOfAnotherLengthAreBroughtToTheRecordsSizes) {
+    WriteFile(EditedNewGame([](nlohmann::ordered_json& object) {
+        object["Capsule"] = {-1, 110};
+        object["Zoo_Esa_1"] = {3, 4};
+        object["Book_Kyugo"] = std::vector<bool>(60, true);
+        object["Mirelund_Box"] = std::vector<int>(70, 120);  // beyond capacity is allowed: kept whole
+    }));
+    const SaveData& record = SaveData::Instance();
+    EXPECT_EQ(record.Capsule, (std::array<int, 3>{-1, 110, 0}));
+    EXPECT_EQ(record.Zoo_Esa_1, (std::array<int, 5>{3, 4, 20, 20, 20}));
+    EXPECT_TRUE(std::ranges::all_of(record.Book_Kyugo, [](bool rescued) { return rescued; }));
+    EXPECT_EQ(record.Mirelund_Box.size(), 70u);
+    EXPECT_EQ(warnings_.size(), 3u);
+}
+
+TEST_F(SaveDataTest, TableIndicesOutOfRangeAreBroughtIntoRange) {
+    WriteFile(EditedNewGame([](nlohmann::ordered_json& object) {
+        object["Lv_Tairyoku"] = 1;
+        object["Lv_Nawa"] = 3;
+        object["Lv_Mirelund_Box"] = -2;
+        object["Lv_Doriru"] = 40;
+        object["My_Language"] = 3;
+        object["Stage_Open"] = 4;
+        object["Syakin_Cnt"] = 13;
+        object["Capsule"] = {5000, 339, -7};
+        object["Capsule_Time"] = {11, 22, 33};
+        object["Mirelund_Box"] = {110, 109, 340, 0, 339};
+    }));
+    const SaveData& record = SaveData::Instance();
+    EXPECT_EQ(record.Lv_Tairyoku, 0);
+    EXPECT_EQ(record.Lv_Nawa, 2);
+    EXPECT_EQ(record.Lv_Mirelund_Box, 0);
+    EXPECT_EQ(record.Lv_Doriru, 3);
+    EXPECT_EQ(record.My_Language, 2);
+    EXPECT_EQ(record.Stage_Open, 3);
+    EXPECT_EQ(record.Syakin_Cnt, 12);
+    EXPECT_EQ(record.Capsule, (std::array<int, 3>{-1, 339, -1}));
+    EXPECT_EQ(record.Capsule_Time, (std::array<SaveData::Ticks, 3>{0, 22, 0}));
+    EXPECT_EQ(record.Mirelund_Box, (std::vector<int>{110, 339}));
+    EXPECT_EQ(warnings_.size(), 10u);
+}
+
+TEST_F(SaveDataTest, AnUnreadableFileIsMovedAsideAndANewGameStarts) {
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"not Base64", "this is not base64!"},
+        {"cut off inside a block", StringEncryptor::Encrypt(NewGameJson()).substr(0, 40)},
+        {"plain JSON instead of cipher text", NewGameJson()},
+        {"cipher text of something else", StringEncryptor::Encrypt("{\"Flg\":tru")},
+        {"not an object", StringEncryptor::Encrypt("[1,2,3]")},
+        {"a value of the wrong kind",
+         EditedNewGame([](nlohmann::ordered_json& object) { object["My_Coin"] = "lots"; })},
+        {"an int beyond 32 bits",
+         EditedNewGame([](nlohmann::ordered_json& object) { object["My_Coin"] = 1LL << 40; })},
+        {"an empty file", ""},
+    };
+    for (const Case& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        WriteFile("an older unreadable copy", "SaveData.unreadable");
+        WriteFile(broken.content);
+        warnings_.clear();
+
+        const SaveData& record = RestartAndLoad();
+        EXPECT_EQ(record.Tyuto_Cnt, 1);
+        EXPECT_FALSE(record.Flg);
+        EXPECT_EQ(ReadFile("SaveData.unreadable"), broken.content);
+        EXPECT_FALSE(std::filesystem::exists(FilePath()));
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find("SaveData.unreadable"), std::string::npos);
+
+        SaveData::Instance().Save();
+        EXPECT_EQ(DecryptedFile(), NewGameJson());
+    }
+}
+
+TEST_F(SaveDataTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    std::filesystem::create_directories(FilePath("SaveData.unreadable") / "in the way");
+    WriteFile("garbage");
+
+    SaveData& record = SaveData::Instance();
+    record.My_Coin = 10;
+    record.Save();
+    EXPECT_EQ(ReadFile(), "garbage");
+    EXPECT_EQ(warnings_.size(), 2u) << "one line for the file, one for the refused save";
+}
