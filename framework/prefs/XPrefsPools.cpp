@@ -1,0 +1,139 @@
+#include "framework/prefs/XPrefsPools.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace com::quenby::loomcraft {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Stored floats are 32-bit; writing their shortest decimal form keeps "0.1" from turning into
+// 0.10000000149011612 in the file, and reads back to the same float.
+double ShortestDouble(float value) {
+    const std::string text = fmt::format("{}", value);
+    double shortest = value;
+    std::from_chars(text.data(), text.data() + text.size(), shortest);
+    return shortest;
+}
+
+void RequireObject(const Json& json) {
+    if (!json.is_object()) throw std::invalid_argument("an entry is not a JSON object");
+}
+
+template <class T>
+void ReadField(const Json& json, const char* name, T& field) {
+    const auto found = json.find(name);
+    if (found != json.end()) found->get_to(field);
+}
+
+void ReadFloat(const Json& json, const char* name, float& field) {
+    const auto found = json.find(name);
+    if (found == json.end()) return;
+    if (!found->is_number()) throw std::invalid_argument(fmt::format("\"{}\" is not a number", name));
+    field = found->get<float>();
+}
+
+}  // namespace
+
+void to_json(Json& json, const UString& entry) {
+    json = {{"Key", entry.Key}, {"Value", entry.Value}};
+}
+void to_json(Json& json, const UFloat& entry) {
+    json = {{"Key", entry.Key}, {"Value", ShortestDouble(entry.Value)}};
+}
+void to_json(Json& json, const UInteger& entry) {
+    json = {{"Key", entry.Key}, {"Value", entry.Value}};
+}
+void to_json(Json& json, const UBoolean& entry) {
+    json = {{"Key", entry.Key}, {"Value", entry.Value}};
+}
+void to_json(Json& json, const UVector2& entry) {
+    json = {{"Key", entry.Key},
+            {"ValueX", ShortestDouble(entry.ValueX)},
+            {"ValueY", ShortestDouble(entry.ValueY)}};
+}
+void to_json(Json& json, const UVector3& entry) {
+    json = {{"Key", entry.Key},
+            {"ValueX", ShortestDouble(entry.ValueX)},
+            {"ValueY", ShortestDouble(entry.ValueY)},
+            {"ValueZ", ShortestDouble(entry.ValueZ)}};
+}
+
+void from_json(const Json& json, UString& entry) {
+    RequireObject(json);
+    ReadField(json, "Key", entry.Key);
+    ReadField(json, "Value", entry.Value);
+}
+
+void from_json(const Json& json, UFloat& entry) {
+    RequireObject(json);
+    ReadField(json, "Key", entry.Key);
+    ReadFloat(json, "Value", entry.Value);
+}
+
+void from_json(const Json& json, UInteger& entry) {
+    RequireObject(json);
+    ReadField(json, "Key", entry.Key);
+    const auto found = json.find("Value");
+    if (found == json.end()) return;
+    if (!found->is_number_integer()) throw std::invalid_argument("\"Value\" is not an integer");
+    const auto value = found->get<std::int64_t>();
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        throw std::out_of_range(fmt::format("\"Value\" {} is out of the int32 range", value));
+    }
+    entry.Value = static_cast<std::int32_t>(value);
+}
+
+void from_json(const Json& json, UBoolean& entry) {
+    RequireObject(json);
+    ReadField(json, "Key", entry.Key);
+    ReadField(json, "Value", entry.Value);
+}
+
+void from_json(const Json& json, UVector2& entry) {
+    RequireObject(json);
+    ReadField(json, "Key", entry.Key);
+    ReadFloat(json, "ValueX", entry.ValueX);
+    ReadFloat(json, "ValueY", entry.ValueY);
+}
+
+void from_json(const Json& json, UVector3& entry) {
+    RequireObject(json);
+    ReadField(json, "Key", entry.Key);
+    ReadFloat(json, "ValueX", entry.ValueX);
+    ReadFloat(json, "ValueY", entry.ValueY);
+    ReadFloat(json, "ValueZ", entry.ValueZ);
+}
+
+bool XPrefsPools::Empty() const {
+    return strPool.Empty() && floatPool.Empty() && intPool.Empty() && boolPool.Empty() &&
+           vector2Pool.Empty() && vector3Pool.Empty();
+}
+
+void to_json(Json& json, const XPrefsPools& pools) {
+    json = Json::object();
+    json["strPool"] = pools.strPool;
+    json["floatPool"] = pools.floatPool;
+    json["intPool"] = pools.intPool;
+    json["boolPool"] = pools.boolPool;
+    json["vector2Pool"] = pools.vector2Pool;
+    json["vector3Pool"] = pools.vector3Pool;
+}
+
+void from_json(const Json& json, XPrefsPools& pools) {
+    if (!json.is_object()) throw std::invalid_argument("the record is not a JSON object");
+    ReadField(json, "strPool", pools.strPool);
+    ReadField(json, "floatPool", pools.floatPool);
+    ReadField(json, "intPool", pools.intPool);
+    ReadField(json, "boolPool", pools.boolPool);
+    ReadField(json, "vector2Pool", pools.vector2Pool);
+    ReadField(json, "vector3Pool", pools.vector3Pool);
+}
+
+}  // namespace com::quenby::loomcraft

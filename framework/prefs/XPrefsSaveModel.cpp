@@ -1,0 +1,291 @@
+#include "framework/prefs/XPrefsSaveModel.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <fmt/std.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "framework/FrameworkUtils.h"
+#include "framework/prefs/CRC32.h"
+#include "framework/prefs/XPrefsRecord.h"
+
+namespace com::quenby::loomcraft {
+namespace {
+
+constexpr std::string_view kBase64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// The new record goes to a temporary file that is synced and then renamed over the old one, so a
+// crash mid-write leaves the old file whole.
+void ReplaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot create " + temporary.string());
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = errno;
+            ::close(fd);
+            std::filesystem::remove(temporary);
+            throw std::system_error(error, std::generic_category(), "cannot write " + temporary.string());
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const int syncError = errno;
+    if (::close(fd) != 0 || !synced) {
+        std::filesystem::remove(temporary);
+        throw std::system_error(synced ? errno : syncError, std::generic_category(),
+                                "cannot flush " + temporary.string());
+    }
+    std::filesystem::rename(temporary, file);
+}
+
+bool IsFinite(engine::Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+std::string XPrefsSaveModel::GetString(std::string_view key, std::string_view defaultValue) const {
+    const UString* entry = mPools.strPool.Find(key);
+    return entry ? entry->Value : std::string(defaultValue);
+}
+
+float XPrefsSaveModel::GetFloat(std::string_view key, float defaultValue) const {
+    const UFloat* entry = mPools.floatPool.Find(key);
+    return entry ? entry->Value : defaultValue;
+}
+
+std::int32_t XPrefsSaveModel::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const UInteger* entry = mPools.intPool.Find(key);
+    return entry ? entry->Value : defaultValue;
+}
+
+bool XPrefsSaveModel::GetBool(std::string_view key, bool defaultValue) const {
+    const UBoolean* entry = mPools.boolPool.Find(key);
+    return entry ? entry->Value : defaultValue;
+}
+
+engine::Vector2 XPrefsSaveModel::GetVector2(std::string_view key, engine::Vector2 defaultValue) const {
+    const UVector2* entry = mPools.vector2Pool.Find(key);
+    return entry ? entry->ToVector2() : defaultValue;
+}
+
+engine::Vector3 XPrefsSaveModel::GetVector3(std::string_view key, engine::Vector3 defaultValue) const {
+    const UVector3* entry = mPools.vector3Pool.Find(key);
+    return entry ? entry->ToVector3() : defaultValue;
+}
+
+// Scalar entries keep the key form they were first stored under, in the map and in their Key field.
+void XPrefsSaveModel::SetString(std::string_view key, std::string_view value) {
+    mIsChanged = true;
+    if (UString* entry = mPools.strPool.Find(key)) {
+        entry->Value = value;
+        return;
+    }
+    mPools.strPool.Put(key, {std::string(key), std::string(value)});
+}
+
+void XPrefsSaveModel::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value))
+        throw std::invalid_argument(fmt::format("{} is not a storable float for {}", value, key));
+    mIsChanged = true;
+    if (UFloat* entry = mPools.floatPool.Find(key)) {
+        entry->Value = value;
+        return;
+    }
+    mPools.floatPool.Put(key, {std::string(key), value});
+}
+
+void XPrefsSaveModel::SetInt(std::string_view key, std::int32_t value) {
+    mIsChanged = true;
+    if (UInteger* entry = mPools.intPool.Find(key)) {
+        entry->Value = value;
+        return;
+    }
+    mPools.intPool.Put(key, {std::string(key), value});
+}
+
+void XPrefsSaveModel::SetBool(std::string_view key, bool value) {
+    mIsChanged = true;
+    if (UBoolean* entry = mPools.boolPool.Find(key)) {
+        entry->Value = value;
+        return;
+    }
+    mPools.boolPool.Put(key, {std::string(key), value});
+}
+
+void XPrefsSaveModel::SetVector2(std::string_view key, engine::Vector2 value) {
+    if (!IsFinite({value.x, value.y, 0.0f}))
+        throw std::invalid_argument(fmt::format("not a storable vector for {}", key));
+    mIsChanged = true;
+    mPools.vector2Pool.Put(key, UVector2(std::string(key), value));
+}
+
+void XPrefsSaveModel::SetVector3(std::string_view key, engine::Vector3 value) {
+    if (!IsFinite(value)) throw std::invalid_argument(fmt::format("not a storable vector for {}", key));
+    mIsChanged = true;
+    mPools.vector3Pool.Put(key, UVector3(std::string(key), value));
+}
+
+bool XPrefsSaveModel::HasKey(std::string_view key) const {
+    return mPools.strPool.Find(key) || mPools.floatPool.Find(key) || mPools.intPool.Find(key) ||
+           mPools.boolPool.Find(key) || mPools.vector2Pool.Find(key) || mPools.vector3Pool.Find(key);
+}
+
+void XPrefsSaveModel::RemoveKey(std::string_view key) {
+    mPools.strPool.Remove(key);
+    mPools.floatPool.Remove(key);
+    mPools.intPool.Remove(key);
+    mPools.boolPool.Remove(key);
+    mPools.vector2Pool.Remove(key);
+    mPools.vector3Pool.Remove(key);
+    mIsChanged = true;
+}
+
+void XPrefsSaveModel::DeleteAll() {
+    mPools = {};
+    mIsChanged = true;
+}
+
+std::string XPrefsSaveModel::ToJson() const {
+    nlohmann::ordered_json json = mPools;
+    json["IsLoaded"] = mIsLoaded;
+    // A string that is not valid UTF-8 gets U+FFFD in place of its bad bytes instead of failing
+    // every save from then on.
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string XPrefsSaveModel::TakeOver(std::string_view payload) {
+    auto pools = FrameworkUtils::JsonDeserialize<XPrefsPools>(payload);
+    if (!pools) return "unreadable JSON";
+    mPools = std::move(*pools);
+    return "";
+}
+
+void XPrefsSaveModel::LoadFromData(const std::filesystem::path& path, const std::string& fileName) {
+    mIsChanged = true;
+    const std::filesystem::path file = path / fileName;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        // A lost file must not cost the player the copy that the backup still holds.
+        if (LoadFromBackup(path, fileName)) engine::Log::Warning(fmt::format("[XPrefs]{} was missing", file));
+        return;
+    }
+    const auto bytes = ReadWholeFile(file);
+    std::string problem = "not readable";
+    if (bytes) {
+        const XPrefsRecord::Parsed record = XPrefsRecord::Parse(*bytes);
+        problem = record.ok() ? TakeOver(record.payload) : record.problem;
+    }
+    if (problem.empty()) return;
+    mIsLoaded = true;
+    engine::Log::Error(fmt::format("[XPrefs]{} is damaged ({}), trying the backup", file, problem));
+    LoadFromBackup(path, fileName);
+}
+
+bool XPrefsSaveModel::LoadFromBackup(const std::filesystem::path& /*path*/, const std::string& fileName) {
+    mIsChanged = true;
+    const std::string key = fileName + std::string(BK_SUFFIX);
+    const std::string text = mBackup.GetString(key, std::string(NoBackup));
+    if (text.empty() || text == NoBackup) return false;
+    const auto bytes = DecodeBase64(text);
+    std::string problem = "not Base64";
+    if (bytes) {
+        const XPrefsRecord::Parsed record = XPrefsRecord::Parse(*bytes);
+        problem = record.ok() ? TakeOver(record.payload) : record.problem;
+    }
+    if (!problem.empty()) {
+        engine::Log::Error(
+            fmt::format("[XPrefs]the backup {} is unusable ({}), the preferences start empty", key, problem));
+        return false;
+    }
+    engine::Log::Info(fmt::format("[XPrefs]preferences restored from the backup {}", key));
+    return true;
+}
+
+void XPrefsSaveModel::Save(const std::filesystem::path& path, const std::string& fileName,
+                           const std::function<void()>& onComplete) {
+    if (!mIsChanged || mInFSWrite) return;
+    mIsChanged = false;
+    mSavePath = path;
+    mSaveName = fileName;
+    mInFSWrite = true;
+    try {
+        const std::string payload = ToJson();
+        const std::int32_t crc = CRC32::Compute(payload);
+        if (mLastCrc != crc) {
+            mLastCrc = crc;
+            mChunkData = XPrefsRecord::Build(payload, crc);
+            WriteRecord(path, fileName, mChunkData);
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("[XPrefs]saving {} failed: {}", path / fileName, error.what()));
+        mInFSWrite = false;
+        mIsChanged = true;
+        mLastCrc.reset();
+        return;
+    }
+    mInFSWrite = false;
+    if (onComplete) onComplete();
+}
+
+void XPrefsSaveModel::WriteRecord(const std::filesystem::path& path, const std::string& fileName,
+                                  const std::vector<std::uint8_t>& record) {
+    std::filesystem::create_directories(path);
+    mBackup.SetString(fileName + std::string(BK_SUFFIX), EncodeBase64(record));
+    mBackup.Save();
+    ReplaceFile(path / fileName, record);
+}
+
+std::string XPrefsSaveModel::EncodeBase64(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 4 * 3)) {
+        throw std::length_error("record too large for Base64");
+    }
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                       static_cast<int>(bytes.size()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+// Strict: the standard alphabet in whole groups of four, '=' only as the last one or two characters.
+std::optional<std::vector<std::uint8_t>> XPrefsSaveModel::DecodeBase64(std::string_view text) {
+    if (text.size() % 4 != 0 || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    const std::size_t padding = text.ends_with("==") ? 2 : (text.ends_with('=') ? 1 : 0);
+    const std::string_view body = text.substr(0, text.size() - padding);
+    if (body.find_first_not_of(kBase64Alphabet) != std::string_view::npos) return std::nullopt;
+    std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
+    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                       static_cast<int>(text.size()));
+    if (length < 0) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(length) - padding);
+    return bytes;
+}
+
+}  // namespace com::quenby::loomcraft

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/prefs/CRC32.h"
+#include "framework/prefs/XPrefsRecord.h"
+#include "framework/prefs/XPrefsSaveModel.h"
+#include "tests/engine/core/EngineTestBase.h"
+
+using namespace com::quenby::loomcraft;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFile = "xprefs.sav";
+const std::string kBackupKey = "xprefs.sav_bkdata";
+const std::string kLaunches = "APPSTART_TIMES";
+
+class MapBackupStore : public XPrefsBackupStore {
+  public:
+    std::string GetString(const std::string& key, const std::string& defaultValue) override {
+        auto found = values.find(key);
+        return found == values.end() ? defaultValue : found->second;
+    }
+    void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
+    void Save() override { ++saves; }
+
+    std::map<std::string, std::string> values;
+    int saves = 0;
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes RecordOf(const std::string& payload) {
+    return XPrefsRecord::Build(payload, CRC32::Compute(payload));
+}
+
+Bytes GoodRecord(int launches) {
+    return RecordOf(
+        R"({"strPool":{},"floatPool":{},"intPool":{"APPSTART_TIMES":{"Key":"APPSTART_TIMES","Value":)" +
+        std::to_string(launches) + R"(}},"boolPool":{},"vector2Pool":{},"vector3Pool":{},"IsLoaded":false})");
+}
+
+void PutInt32(Bytes& bytes, std::size_t offset, std::int32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+}
+
+// Reads a record back and answers its launch count, -1 when it is not a sound record.
+int LaunchesIn(const Bytes& bytes) {
+    const auto parsed = XPrefsRecord::Parse(bytes);
+    if (!parsed.ok()) return -1;
+    auto json = nlohmann::ordered_json::parse(parsed.payload);
+    return json["intPool"][kLaunches]["Value"].get<int>();
+}
+
+Bytes ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& file, const Bytes& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class XPrefsSaveModelTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = fs::temp_directory_path() / ("xprefs-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        EngineTest::TearDown();
+    }
+    std::unique_ptr<XPrefsSaveModel> Load() {
+        auto model = std::make_unique<XPrefsSaveModel>(store);
+        model->LoadFromData(dir, kFile);
+        return model;
+    }
+    bool Save(XPrefsSaveModel& model) {
+        bool completed = false;
+        model.Save(dir, kFile, [&] { completed = true; });
+        return completed;
+    }
+    Bytes Backup() { return XPrefsSaveModel::DecodeBase64(store.values[kBackupKey]).value_or(Bytes{}); }
+
+    fs::path dir;
+    MapBackupStore store;
+};
+
+struct FileCase {
+    const char* name;
+    std::function<std::optional<Bytes>()> file;  // nothing: no file at all
+};
+
+struct BackupCase {
+    const char* name;
+    std::function<std::optional<std::string>()> text;  // nothing: never written
+    bool good;
+};
+
+const FileCase kDamagedFiles[] = {
+    {"missing", [] { return std::nullopt; }},
+    {"too short", [] { return Bytes{'S', 'A', 'V', 'E', 'D', 'A', 'T', 'A', 0, 0, 0, 0, 0, 0, 0}; }},
+    {"wrong magic",
+     [] {
+         Bytes b = GoodRecord(9);
+         b[4] = 'd';
+         return b;
+     }},
+    {"crc mismatch",
+     [] {
+         Bytes b = GoodRecord(9);
+         b.back() ^= 0x01;
+         return b;
+     }},
+    {"truncated",
+     [] {
+         Bytes b = GoodRecord(9);
+         b.resize(b.size() / 2);
+         return b;
+     }},
+    {"negative length",
+     [] {
+         Bytes b = GoodRecord(9);
+         PutInt32(b, 12, -5);
+         return b;
+     }},
+    {"length beyond the file",
+     [] {
+         Bytes b = GoodRecord(9);
+         PutInt32(b, 12, 0x7FFFFFFF);
+         return b;
+     }},
+    {"bad json", [] { return RecordOf(R"({"intPool":{"APPSTART_TIMES":)"); }},
+    {"json of the wrong shape",
+     [] { return RecordOf(R"({"intPool":{"APPSTART_TIMES":{"Value":"nine"}}})"); }},
+};
+
+const BackupCase kBackups[] = {
+    {"good backup", [] { return XPrefsSaveModel::EncodeBase64(GoodRecord(5)); }, true},
+    {"no backup", [] { return std::nullopt; }, false},
+    {"backup not base64", [] { return std::string("@@not*base64@@"); }, false},
+    {"backup with crc mismatch",
+     [] {
+         Bytes b = GoodRecord(5);
+         b.back() ^= 0x01;
+         return XPrefsSaveModel::EncodeBase64(b);
+     },
+     false},
+};
+
+TEST_F(XPrefsSaveModelTest, DamagedFileFallsBackToTheBackupAndNeverLosesTheLaunchCount) {
+    for (const FileCase& file : kDamagedFiles) {
+        for (const BackupCase& backup : kBackups) {
+            SCOPED_TRACE(std::string(file.name) + " / " + backup.name);
+            fs::remove(dir / kFile);
+            store.values.clear();
+            logged.clear();
+            if (auto bytes = file.file()) WriteFile(dir / kFile, *bytes);
+            if (auto text = backup.text()) store.values[kBackupKey] = *text;
+
+            auto model = Load();
+            const bool fileExisted = file.file().has_value();
+            EXPECT_EQ(model->IsLoaded(), fileExisted);
+            if (fileExisted) {
+                EXPECT_TRUE(LoggedContaining("[XPrefs]")) << "a damaged file is logged";
+            }
+            EXPECT_EQ(model->GetInt(kLaunches, 0), backup.good ? 5 : 0);
+
+            // The first save after such a start: the good count reaches both copies, nothing
+            // overwrites it with an empty store.
+            ASSERT_TRUE(Save(*model));
+            const int expected = backup.good ? 5 : 0;
+            if (backup.good) {
+                EXPECT_EQ(LaunchesIn(ReadFile(dir / kFile)), expected);
+                EXPECT_EQ(LaunchesIn(Backup()), expected);
+            } else {
+                EXPECT_TRUE(XPrefsRecord::Parse(ReadFile(dir / kFile)).ok());
+                EXPECT_TRUE(XPrefsRecord::Parse(Backup()).ok());
+            }
+        }
+    }
+}
+
+TEST_F(XPrefsSaveModelTest, FileBytesFollowTheRecordLayout) {
+    auto model = Load();
+    model->SetInt(kLaunches, 5);
+    ASSERT_TRUE(Save(*model));
+
+    const std::string payload =
+        R"({"strPool":{},"floatPool":{},"intPool":{"APPSTART_TIMES":{"Key":"APPSTART_TIMES","Value":5}},)"
+        R"("boolPool":{},"vector2Pool":{},"vector3Pool":{},"IsLoaded":false})";
+    Bytes expected = {'S', 'A', 'V', 'E', 'D', 'A', 'T', 'A'};
+    const auto crc = static_cast<std::uint32_t>(CRC32::Compute(payload));
+    for (int i = 0; i < 4; ++i)
+        expected.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        expected.push_back(static_cast<std::uint8_t>(payload.size() >> (8 * i)));
+    expected.insert(expected.end(), payload.begin(), payload.end());
+    EXPECT_EQ(ReadFile(dir / kFile), expected);
+    EXPECT_EQ(Backup(), expected);
+    EXPECT_FALSE(fs::exists(dir / (kFile + ".tmp")));
+}
+
+TEST_F(XPrefsSaveModelTest, EveryTypeSurvivesARestart) {
+    auto model = Load();
+    model->SetString("name", "Mirelund ミレ");
+    model->SetFloat("volume", 0.1f);
+    model->SetBool("muted", true);
+    model->SetVector2("v2", {1.5f, -2.0f});
+    model->SetVector3("v3", {0.25f, 3.0f, -7.5f});
+    ASSERT_TRUE(Save(*model));
+    EXPECT_NE(model->ToJson().find(R"("Value":0.1})"), std::string::npos) << model->ToJson();
+
+    auto reloaded = Load();
+    EXPECT_EQ(reloaded->GetString("name", ""), "Mirelund ミレ");
+    EXPECT_EQ(reloaded->GetFloat("volume", 0.0f), 0.1f);
+    EXPECT_TRUE(reloaded->GetBool("muted", false));
+    EXPECT_EQ(reloaded->GetVector2("v2", {}).y, -2.0f);
+    EXPECT_EQ(reloaded->GetVector3("v3", {}).z, -7.5f);
+    EXPECT_FALSE(reloaded->IsLoaded());
+}
+
+TEST_F(XPrefsSaveModelTest, KeysDifferingOnlyInCaseAreOneEntryKeepingTheFirstForm) {
+    auto model = Load();
+    model->SetInt("Inst_Interval", 30);
+    model->SetInt("inst_interval", 45);
+    EXPECT_EQ(model->GetInt("INST_INTERVAL", 0), 45);
+    EXPECT_NE(model->ToJson().find(R"("Inst_Interval":{"Key":"Inst_Interval","Value":45})"),
+              std::string::npos);
+    model->RemoveKey("inst_INTERVAL");
+    EXPECT_FALSE(model->HasKey("Inst_Interval"));
+}
+
+TEST_F(XPrefsSaveModelTest, UnchangedStoreIsNotWrittenTwice) {
+    auto model = Load();
+    model->SetInt(kLaunches, 1);
+    ASSERT_TRUE(Save(*model));
+    const int writes = store.saves;
+
+    EXPECT_FALSE(Save(*model)) << "nothing changed: no write and no completion";
+    model->SetInt(kLaunches, 1);
+    EXPECT_TRUE(Save(*model)) << "same content: completion without a write";
+    EXPECT_EQ(store.saves, writes);
+}
+
+TEST_F(XPrefsSaveModelTest, FirstSaveOfARunWritesEvenAnUntouchedStore) {
+    WriteFile(dir / kFile, GoodRecord(3));
+    auto model = Load();
+    fs::remove(dir / kFile);
+    ASSERT_TRUE(Save(*model));
+    EXPECT_EQ(LaunchesIn(ReadFile(dir / kFile)), 3);
+}
+
+TEST_F(XPrefsSaveModelTest, FailedWriteIsLoggedAndRetriedAtTheNextSave) {
+    const fs::path blocked = dir / "blocked";
+    WriteFile(blocked, {'x'});  // a file where the folder should be
+    XPrefsSaveModel model(store);
+    model.LoadFromData(blocked, kFile);
+    model.SetInt(kLaunches, 2);
+    bool completed = false;
+    model.Save(blocked, kFile, [&] { completed = true; });
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(LoggedContaining("[XPrefs]saving"));
+    EXPECT_TRUE(model.IsChanged());
+
+    fs::remove(blocked);
+    model.Save(blocked, kFile, [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(LaunchesIn(ReadFile(blocked / kFile)), 2);
+}
+
+TEST_F(XPrefsSaveModelTest, DeleteAllIsPersisted) {
+    auto model = Load();
+    model->SetInt(kLaunches, 4);
+    Save(*model);
+    model->DeleteAll();
+    ASSERT_TRUE(Save(*model));
+    EXPECT_FALSE(Load()->HasKey(kLaunches));
+}
+
+TEST_F(XPrefsSaveModelTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
+    auto model = Load();
+    EXPECT_THROW(model->SetFloat("bad", std::numeric_limits<float>::infinity()), std::invalid_argument);
+    EXPECT_THROW(model->SetVector2("bad", {std::numeric_limits<float>::quiet_NaN(), 0.0f}),
+                 std::invalid_argument);
+    EXPECT_FALSE(model->HasKey("bad"));
+}
+
+TEST(XPrefsBase64Test, RoundTripAndStrictDecoding) {
+    const Bytes bytes = {0, 1, 2, 250, 251, 252, 253};
+    EXPECT_EQ(XPrefsSaveModel::DecodeBase64(XPrefsSaveModel::EncodeBase64(bytes)), bytes);
+    EXPECT_EQ(XPrefsSaveModel::EncodeBase64(Bytes{'%', '7', 'B'}), "JTdC");
+    for (const char* bad : {"abc", "ab=c", "a===", "ab\ncd==", "ab-_"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(XPrefsSaveModel::DecodeBase64(bad).has_value());
+    }
+    EXPECT_EQ(XPrefsSaveModel::DecodeBase64(XPrefsSaveModel::NoBackup)->size(), 6u);
+}
+
+}  // namespace
