@@ -153,7 +153,7 @@ class SerializableDictionary {
 
     Enumerator GetEnumerator() const { return Enumerator(this); }
     EnumeratorIterator<Enumerator> begin() const { return EnumeratorIterator<Enumerator>(GetEnumerator()); }
-    typename EnumeratorIterator<Enumerator>::Sentinel end() const { return {}; }
+    EnumeratorEnd end() const { return {}; }
 
     // The dictionary as a collection of pairs: a pair is held when its key is present with an equal value.
     void Add(const Pair& pair) { Add(pair.Key, pair.Value); }
@@ -354,7 +354,7 @@ class SerializableDictionary {
         EnumeratorIterator<Enumerator> begin() const {
             return EnumeratorIterator<Enumerator>(GetEnumerator());
         }
-        typename EnumeratorIterator<Enumerator>::Sentinel end() const { return {}; }
+        EnumeratorEnd end() const { return {}; }
 
       private:
         const SerializableDictionary* dictionary_;
