@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+// An axis-aligned box in its object's space, `size` world units before the object's scale.
+class BoxCollider2D : public Collider2D {
+  public:
+    Vector2 size() const { return size_; }
+    void SetSize(Vector2 size);
+
+  protected:
+    void BuildShape(b2PolygonShape& shape, Vector2 centre, float angle, Vector2 scale) const override;
+
+  private:
+    Vector2 size_{1.0f, 1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/Collision2D.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+Vector2 VelocityOf(const Collider2D& collider) {
+    const b2Vec2 v = collider.fixture()->GetBody()->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+ContactPair MakePair(Collider2D& a, Collider2D& b, ContactKind kind) {
+    ContactPair pair;
+    pair.first = a.serial() < b.serial() ? &a : &b;
+    pair.second = pair.first == &a ? &b : &a;
+    pair.kind = kind;
+    pair.relativeVelocity = VelocityOf(*pair.second) - VelocityOf(*pair.first);
+    return pair;
+}
+
+class OverlapQuery final : public b2QueryCallback {
+  public:
+    bool ReportFixture(b2Fixture* fixture) override {
+        found.push_back(fixture);
+        return true;
+    }
+    std::vector<b2Fixture*> found;
+};
+
+void DeliverTo(Collider2D& own, Collider2D& other, const ContactEvent& event, Vector2 relativeVelocity) {
+    GameObject* object = own.gameObject();
+    if (!object || !object->alive()) return;
+    std::vector<Component*> receivers;
+    for (const auto& component : object->components())
+        receivers.push_back(component.get());
+    const Collision2D collision{&other, &own, other.gameObject(), relativeVelocity, event.pair.points};
+    for (Component* receiver : receivers) {
+        if (!receiver->alive()) continue;
+        const bool trigger = event.pair.kind == ContactKind::Trigger;
+        switch (event.phase) {
+            case ContactPhase::Enter:
+                trigger ? receiver->OnTriggerEnter2D(other) : receiver->OnCollisionEnter2D(collision);
+                break;
+            case ContactPhase::Stay:
+                trigger ? receiver->OnTriggerStay2D(other) : receiver->OnCollisionStay2D(collision);
+                break;
+            case ContactPhase::Exit:
+                trigger ? receiver->OnTriggerExit2D(other) : receiver->OnCollisionExit2D(collision);
+                break;
+        }
+    }
+}
+
+Vector2& Gravity() {
+    static Vector2 gravity = PhysicsWorld::kDefaultGravity;
+    return gravity;
+}
+
+}  // namespace
+
+ContactTracker::Key ContactTracker::KeyOf(const ContactPair& pair) {
+    return {pair.first->serial(), pair.second->serial(), pair.kind};
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld instance;
+    return instance;
+}
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(Gravity().x, Gravity().y))) {
+    Engine::AddHook(FramePhase::FixedStep, [] { Get().Step(Time::fixedDeltaTime()); });
+    Engine::AddResetHook([] { Get().Reset(); });
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vector2 PhysicsWorld::gravity() {
+    return Gravity();
+}
+
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+    Gravity() = gravity;
+    Get().world_->SetGravity({gravity.x, gravity.y});
+}
+
+void PhysicsWorld::Reset() {
+    // The engine has destroyed every object by now, so no body or collider is left to point at the
+    // old world.
+    bodies_.clear();
+    colliders_.clear();
+    contacts_.Clear();
+    pending_.clear();
+    Gravity() = kDefaultGravity;
+    world_ = std::make_unique<b2World>(b2Vec2(Gravity().x, Gravity().y));
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+    // Colliders below it now belong to it.
+    for (Collider2D* collider : colliders_)
+        collider->MarkDirty();
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end());
+    for (Collider2D* collider : colliders_) {
+        if (collider->attachedRigidbody() == &body) collider->Detach();
+    }
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
+    const auto at =
+        std::upper_bound(colliders_.begin(), colliders_.end(), &collider,
+                         [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
+    colliders_.insert(at, &collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
+    collider.Detach();
+    Dispatch(contacts_.Remove(collider.serial()));
+}
+
+void PhysicsWorld::Prepare() {
+    for (Rigidbody2D* body : bodies_)
+        body->FollowTransform();
+    for (Collider2D* collider : colliders_) {
+        collider->FollowTransform();
+        if (collider->needsRebuild()) collider->Rebuild();
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody2D* body : bodies_)
+        body->WriteTransform();
+}
+
+void PhysicsWorld::AddTriggerOverlaps(Collider2D& trigger,
+                                      std::map<ContactTracker::Key, ContactPair>& touching) {
+    const b2Fixture* own = trigger.fixture();
+    OverlapQuery query;
+    world_->QueryAABB(&query, own->GetAABB(0));
+    for (b2Fixture* fixture : query.found) {
+        if (fixture == own || fixture->GetBody() == own->GetBody()) continue;
+        Collider2D* other = ColliderOf(fixture);
+        // Box2D sensors only see bodies that it simulates against each other; the stage needs a
+        // trigger on a kinematic or dynamic body to see bodiless cells, so overlaps are tested here.
+        // Two colliders without bodies never meet.
+        if (!other || !other->alive() || (!trigger.attachedRigidbody() && !other->attachedRigidbody()))
+            continue;
+        if (!b2TestOverlap(own->GetShape(), 0, fixture->GetShape(), 0, own->GetBody()->GetTransform(),
+                           fixture->GetBody()->GetTransform())) {
+            continue;
+        }
+        ContactPair pair = MakePair(trigger, *other, ContactKind::Trigger);
+        touching.emplace(ContactTracker::KeyOf(pair), std::move(pair));
+    }
+}
+
+std::map<ContactTracker::Key, ContactPair> PhysicsWorld::Touching() {
+    std::map<ContactTracker::Key, ContactPair> touching;
+    for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+        b2Fixture* a = contact->GetFixtureA();
+        b2Fixture* b = contact->GetFixtureB();
+        if (!contact->IsTouching() || a->IsSensor() || b->IsSensor()) continue;
+        Collider2D* first = ColliderOf(a);
+        Collider2D* second = ColliderOf(b);
+        // A collider being destroyed leaves its contacts now, not when the frame ends.
+        if (!first || !second || !first->alive() || !second->alive()) continue;
+        ContactPair pair = MakePair(*first, *second, ContactKind::Collision);
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
+            pair.points.emplace_back(manifold.points[i].x, manifold.points[i].y);
+        }
+        touching.emplace(ContactTracker::KeyOf(pair), std::move(pair));
+    }
+    for (Collider2D* collider : colliders_) {
+        if (collider->isTrigger() && collider->fixture() && collider->alive()) {
+            AddTriggerOverlaps(*collider, touching);
+        }
+    }
+    return touching;
+}
+
+void PhysicsWorld::Step(float seconds) {
+    Prepare();
+    world_->Step(seconds, kVelocityIterations, kPositionIterations);
+    WriteBack();
+    Dispatch(contacts_.Update(Touching()));
+}
+
+void PhysicsWorld::Dispatch(std::vector<ContactEvent> events) {
+    for (auto& event : events)
+        pending_.push_back(std::move(event));
+    // A callback that removes a collider adds its exits behind the events already waiting.
+    if (dispatching_) return;
+    dispatching_ = true;
+    while (!pending_.empty()) {
+        ContactEvent event = std::move(pending_.front());
+        pending_.pop_front();
+        Deliver(event);
+    }
+    dispatching_ = false;
+}
+
+void PhysicsWorld::Deliver(const ContactEvent& event) {
+    // An earlier callback in this step may have ended the contact already.
+    if (event.phase != ContactPhase::Exit && !contacts_.Contains(ContactTracker::KeyOf(event.pair))) return;
+    DeliverTo(*event.pair.first, *event.pair.second, event, event.pair.relativeVelocity);
+    DeliverTo(*event.pair.second, *event.pair.first, event, -event.pair.relativeVelocity);
+}
+
+}  // namespace engine
