@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/collections/TestDictionary.h"
+#include "tests/framework/collections/CollectionsTestSupport.h"
+
+namespace {
+
+using namespace com::quenby::loomcraft;
+using collections_test::Caught;
+using collections_test::DictionaryOf;
+
+template <typename TView>
+auto ItemsOf(const TView& view) {
+    std::vector<std::remove_cvref_t<decltype(*view.begin())>> items;
+    for (const auto& item : view)
+        items.push_back(item);
+    return items;
+}
+
+TEST(DictionaryViewsTest, ViewsAreMadeOnceAndShowTheLiveTable) {
+    auto dictionary = DictionaryOf({{"a", 1}});
+    const auto& keys = dictionary.Keys();
+    const auto& values = dictionary.Values();
+    EXPECT_EQ(&keys, &dictionary.Keys());
+    EXPECT_EQ(&values, &dictionary.Values());
+    dictionary.Add("b", 2);
+    dictionary.Add("c", 3);
+    dictionary.Remove("a");
+    EXPECT_EQ(keys.Count(), 2);
+    EXPECT_EQ(ItemsOf(keys), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(ItemsOf(values), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_TRUE(keys.Contains("c"));
+    EXPECT_FALSE(keys.Contains("a"));
+    EXPECT_TRUE(values.Contains(3)) << "a value is found under any key";
+    EXPECT_FALSE(values.Contains(1));
+    EXPECT_TRUE(keys.IsReadOnly());
+    EXPECT_TRUE(values.IsReadOnly());
+}
+
+TEST(DictionaryViewsTest, ViewsRefuseEveryChange) {
+    auto dictionary = DictionaryOf({{"a", 1}});
+    const auto before = dictionary.Store();
+    const auto& keys = dictionary.Keys();
+    const auto& values = dictionary.Values();
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { keys.Add("b"); }, [&] { keys.Remove("a"); }, [&] { keys.Clear(); }}) {
+        const auto error = Caught<NotSupportedException>(change);
+        ASSERT_TRUE(error);
+        EXPECT_STREQ(error->what(), "NotSupported_KeyCollectionSet");
+    }
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { values.Add(2); }, [&] { values.Remove(1); }, [&] { values.Clear(); }}) {
+        const auto error = Caught<NotSupportedException>(change);
+        ASSERT_TRUE(error);
+        EXPECT_STREQ(error->what(), "NotSupported_ValueCollectionSet");
+    }
+    EXPECT_EQ(dictionary.Store(), before);
+}
+
+TEST(DictionaryViewsTest, ViewNeedsADictionary) {
+    const auto error = Caught<ArgumentNullException>([] { TestDictionary::KeyCollection keys(nullptr); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->ParamName(), "dictionary");
+}
+
+TEST(DictionaryViewsTest, ViewCopiesCheckTheirBounds) {
+    auto dictionary = DictionaryOf({{"a", 1}, {"b", 2}, {"c", 3}});
+    dictionary.Remove("b");
+    std::vector<std::string> keys(3, "-");
+    dictionary.Keys().CopyTo(keys, 1);
+    EXPECT_EQ(keys, (std::vector<std::string>{"-", "a", "c"}));
+    std::vector<std::int32_t> values(2, 0);
+    dictionary.Values().CopyTo(values, 0);
+    EXPECT_EQ(values, (std::vector<std::int32_t>{1, 3}));
+
+    const auto tooShort = Caught<ArgumentException>([&] { dictionary.Values().CopyTo(values, 1); });
+    ASSERT_TRUE(tooShort);
+    EXPECT_EQ(tooShort->Message(), "Arg_ArrayPlusOffTooSmall");
+    const auto outside = Caught<ArgumentOutOfRangeException>([&] { dictionary.Keys().CopyTo(keys, 4); });
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->Message(), "ArgumentOutOfRange_Index");
+    EXPECT_EQ(outside->ActualValue(), 4);
+    EXPECT_EQ(values, (std::vector<std::int32_t>{1, 3})) << "a refused copy writes nothing";
+}
+
+}  // namespace
