@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
@@ -22,6 +23,8 @@ namespace engine {
 namespace {
 
 constexpr float kPadding = 4.0f;
+// Above every canvas.
+constexpr int kDebugGuiLayer = 1000;
 constexpr Color kBoxColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kButtonColor{0.25f, 0.25f, 0.25f, 0.9f};
 constexpr Color kButtonHeldColor{0.45f, 0.45f, 0.45f, 0.9f};
@@ -225,6 +228,7 @@ void DebugGui::Install() {
     if (state.installed) return;
     state.installed = true;
     Engine::AddHook(FramePhase::AfterLateUpdate, [] { RunPass(); });
+    Graphics::AddLayer(kDebugGuiLayer, [](Renderer& renderer) { Draw(renderer); });
     Engine::AddResetHook([] {
         auto& reset = State();
         reset.widgets.clear();

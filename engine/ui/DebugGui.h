@@ -35,7 +35,7 @@ class DebugGui {
     // What the last pass drew, in drawing order.
     static const std::vector<Widget>& widgets();
 
-    // Draws the last pass on top of the frame; the render step calls it last.
+    // Draws the last pass on top of the frame (a drawing layer above the canvases).
     static void Draw(Renderer& renderer);
 
     // Engine use: hooks the pass into the frame loop once (any DebugGuiBehaviour does it).
