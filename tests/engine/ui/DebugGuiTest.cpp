@@ -62,7 +62,7 @@ struct Overlay final : engine::DebugGuiBehaviour {
         if (!shown) return;
         DebugGui::Box(Rect(0, 200, width, 800));
         DebugGui::Box(Rect(0, 200, width, 800), "<size=18>09:05:07: hello</size>\n",
-                      {24, Color::white(), DebugGuiStyle::Anchor::UpperLeft, true});
+                      {24, Color::white(), engine::TextAnchor::UpperLeft, true});
     }
 };
 
