@@ -33,6 +33,9 @@ class Renderer {
     virtual void EndFrame() = 0;
     // What the target shows now, as a texture (screenshots, the share picture).
     virtual std::unique_ptr<Texture> Capture() = 0;
+
+    // The overlap of two rectangles (empty, not negative, when they miss).
+    static Rect Intersect(const Rect& a, const Rect& b);
 };
 
 }  // namespace engine

@@ -19,14 +19,6 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.xMin(), b.xMin());
-    const float y0 = std::max(a.yMin(), b.yMin());
-    const float x1 = std::min(a.xMax(), b.xMax());
-    const float y1 = std::min(a.yMax(), b.yMax());
-    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
-}
-
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
@@ -130,7 +122,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
 }
 
 void SdlRenderer::PushClip(const Rect& area) {
-    clips_.push_back(clips_.empty() ? area : Intersect(clips_.back(), area));
+    clips_.push_back(clips_.empty() ? area : Renderer::Intersect(clips_.back(), area));
     ApplyClip();
 }
 

@@ -1,0 +1,234 @@
+#include "engine/testing/HeadlessGame.h"
+
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <system_error>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/LocalDateTime.h"
+#include "engine/ui/Letterbox.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::testing {
+
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "mirelund-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        Log::Error("HeadlessGame: could not make a temporary data folder");
+        return {};
+    }
+    return pattern;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(HeadlessOptions options) : options_(std::move(options)) {
+    UiSystem::Install();
+    Engine::Reset();
+    Platform::Reset();
+    logListener_ = Log::AddListener([this](std::string_view text, std::string_view, LogLevel level) {
+        log_.push_back({level, std::string(text)});
+    });
+
+    dataDir_ = options_.dataDir;
+    if (dataDir_.empty()) {
+        dataDir_ = MakeTemporaryFolder();
+        ownsDataDir_ = !dataDir_.empty();
+    }
+    Platform::SetDataFolder(dataDir_);
+    Platform::SetLanguageOverride(options_.language);
+    Platform::SetScreenSize(static_cast<int>(options_.screenSize.x), static_cast<int>(options_.screenSize.y));
+    PlayerPrefs::Reload();
+    analytics_ = std::make_unique<AnalyticsRecorder>();
+    Random::InitState(options_.seed);
+
+    if (!options_.clock.empty()) {
+        const auto start = LocalDateTime::Parse(options_.clock);
+        if (!start)
+            Log::Error(
+                fmt::format("HeadlessGame: \"{}\" is not a date and time; the clock starts at 2026-01-01",
+                            options_.clock));
+        clock_ = std::make_unique<FakeClock>(start.value_or(*LocalDateTime::Parse("2026-01-01T00:00:00")));
+    }
+
+    if (options_.registerScenes) options_.registerScenes();
+    if (!options_.scene.empty()) {
+        if (SceneManager::HasScene(options_.scene)) {
+            SceneManager::LoadScene(options_.scene);
+        } else {
+            Log::Error(fmt::format("HeadlessGame: no scene \"{}\"", options_.scene));
+        }
+    }
+    Step();
+}
+
+HeadlessGame::~HeadlessGame() {
+    if (renderer_ && Graphics::renderer() == renderer_.get()) Graphics::SetRenderer(nullptr);
+    Engine::Reset();
+    PlayerPrefs::Reload();
+    Log::RemoveListener(logListener_);
+    analytics_.reset();
+    clock_.reset();
+    if (ownsDataDir_) {
+        std::error_code error;
+        std::filesystem::remove_all(dataDir_, error);
+    }
+    Platform::Reset();
+}
+
+void HeadlessGame::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Engine::Step(kFrameSeconds);
+        ++frame_;
+        if (clock_) clock_->Advance(kFrameSeconds);
+        for (const InputEvent& event : nextFrame_)
+            Input::Enqueue(event);
+        nextFrame_.clear();
+    }
+}
+
+void HeadlessGame::StepSeconds(float seconds) {
+    Step(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4f)));
+}
+
+Vector2 HeadlessGame::ToScreen(Vector2 reference) const {
+    return Letterbox::Current().ToScreen(reference);
+}
+
+void HeadlessGame::Queue(const InputEvent& event) {
+    Input::Enqueue(event);
+}
+
+void HeadlessGame::QueuePointer(InputEvent::Type type, Vector2 reference) {
+    Input::Enqueue(InputEvent{type, ToScreen(reference), Key::Escape});
+}
+
+void HeadlessGame::Press(Vector2 reference) {
+    QueuePointer(InputEvent::Type::PointerDown, reference);
+    Step();
+}
+
+void HeadlessGame::Move(Vector2 reference) {
+    QueuePointer(InputEvent::Type::PointerMove, reference);
+    Step();
+}
+
+void HeadlessGame::Release(Vector2 reference) {
+    QueuePointer(InputEvent::Type::PointerUp, reference);
+    Step();
+}
+
+void HeadlessGame::Drag(Vector2 from, Vector2 to, int frames) {
+    Press(from);
+    for (int i = 1; i <= frames; ++i)
+        Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    Release(to);
+}
+
+std::optional<Vector2> HeadlessGame::CentreOf(std::string_view objectName) const {
+    GameObject* object = GameObject::Find(objectName);
+    if (!object) return std::nullopt;
+    if (const auto* element = object->GetComponent<RectTransform>()) return element->canvasRect().center();
+    const Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    const Vector3 screen = camera->WorldToScreenPoint(object->transform().position());
+    return Letterbox::Current().ToReference(screen.xy());
+}
+
+bool HeadlessGame::QueueClick(std::string_view objectName) {
+    const std::optional<Vector2> centre = CentreOf(objectName);
+    if (!centre) {
+        Log::Error(fmt::format("HeadlessGame: no active object \"{}\" to click", objectName));
+        return false;
+    }
+    QueuePointer(InputEvent::Type::PointerDown, *centre);
+    nextFrame_.push_back(InputEvent{InputEvent::Type::PointerUp, ToScreen(*centre), Key::Escape});
+    return true;
+}
+
+bool HeadlessGame::Click(std::string_view objectName) {
+    if (!QueueClick(objectName)) return false;
+    Step(2);
+    return true;
+}
+
+void HeadlessGame::PressKey(Key key) {
+    Input::Enqueue(InputEvent::KeyDown(key));
+    Step();
+    Input::Enqueue(InputEvent::KeyUp(key));
+    Step();
+}
+
+void HeadlessGame::SetPaused(bool paused) {
+    Input::Enqueue(InputEvent::Of(paused ? InputEvent::Type::Pause : InputEvent::Type::Resume));
+    Step();
+}
+
+void HeadlessGame::SetFocus(bool focused) {
+    Input::Enqueue(InputEvent::Of(focused ? InputEvent::Type::FocusGained : InputEvent::Type::FocusLost));
+    Step();
+}
+
+void HeadlessGame::Quit() {
+    Input::Enqueue(InputEvent::Of(InputEvent::Type::Quit));
+    Step();
+}
+
+bool HeadlessGame::quitRequested() const {
+    return Engine::quitRequested();
+}
+
+void HeadlessGame::AdvanceClock(double seconds) {
+    if (!clock_) {
+        Log::Warning("HeadlessGame: the clock is the system's and cannot be moved");
+        return;
+    }
+    clock_->Advance(seconds);
+}
+
+std::int64_t HeadlessGame::clockTicks() const {
+    return Clock::NowTicks();
+}
+
+bool HeadlessGame::LogContains(std::string_view fragment) const {
+    for (const LogLine& line : log_) {
+        if (line.text.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Texture> HeadlessGame::Capture() {
+    const int w = Platform::screenWidth();
+    const int h = Platform::screenHeight();
+    if (!renderer_ || renderer_->size() != Vector2(static_cast<float>(w), static_cast<float>(h))) {
+        renderer_ = SdlRenderer::Offscreen(w, h);
+    }
+    if (!renderer_) return nullptr;
+    Renderer* previous = Graphics::renderer();
+    Graphics::SetRenderer(renderer_.get());
+    Graphics::RenderFrame();
+    Graphics::SetRenderer(previous);
+    return renderer_->Capture();
+}
+
+bool HeadlessGame::Screenshot(const std::filesystem::path& file) {
+    auto shot = Capture();
+    return shot && shot->Save(file);
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,67 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void Button::AddListener(std::function<void()> handler) {
+    handlers_.emplace_back(std::move(handler));
+}
+
+void Button::AddListener(Component* target, std::string method, MessageArg argument) {
+    handlers_.emplace_back(target, std::move(method), std::move(argument));
+}
+
+Graphic* Button::targetGraphic() const {
+    if (Graphic* chosen = target_.get()) return chosen;
+    return GetComponent<Graphic>();
+}
+
+bool Button::IsInteractable() const {
+    return interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(*gameObject());
+}
+
+void Button::Press() {
+    if (!IsInteractable()) return;
+    // A handler may destroy this button or change its handlers: run a copy.
+    const std::vector<UiCall> handlers = handlers_;
+    for (const UiCall& handler : handlers)
+        handler();
+}
+
+void Button::OnPointerDown(const PointerEventData&) {
+    pressed_ = true;
+    ApplyTint();
+}
+
+void Button::OnPointerUp(const PointerEventData&) {
+    pressed_ = false;
+    ApplyTint();
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+    Press();
+}
+
+void Button::LateUpdate() {
+    ApplyTint();
+}
+
+void Button::OnDisable() {
+    pressed_ = false;
+    ApplyTint();
+}
+
+void Button::ApplyTint() {
+    Graphic* graphic = targetGraphic();
+    if (!graphic) return;
+    if (!IsInteractable()) {
+        graphic->stateTint = disabledColor;
+    } else {
+        graphic->stateTint = pressed_ ? pressedColor : normalColor;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiCall.h"
+
+namespace engine {
+
+class Graphic;
+
+// Fires its click handlers when the pointer is pressed and released over it while it is
+// interactable (its own flag and every canvas group above it). Its target graphic (by default
+// the graphic on its object) shows the pressed and disabled tints.
+class Button : public Component, public PointerPressHandler {
+  public:
+    bool interactable = true;
+    Color normalColor = Color::white();
+    Color pressedColor = Color::From255(200, 200, 200);
+    Color disabledColor = Color::From255(200, 200, 200, 128);
+
+    void AddListener(std::function<void()> handler);
+    void AddListener(Component* target, std::string method, MessageArg argument = {});
+    void RemoveAllListeners() { handlers_.clear(); }
+    std::size_t listenerCount() const { return handlers_.size(); }
+
+    void SetTargetGraphic(Graphic* graphic) { target_ = graphic; }
+    Graphic* targetGraphic() const;
+    bool IsInteractable() const;
+    bool pressed() const { return pressed_; }
+
+    // Runs the handlers as a click does, if interactable.
+    void Press();
+
+    void OnPointerDown(const PointerEventData& event) override;
+    void OnPointerUp(const PointerEventData& event) override;
+    void OnPointerClick(const PointerEventData& event) override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+  private:
+    void ApplyTint();
+
+    std::vector<UiCall> handlers_;
+    Ref<Graphic> target_;
+    bool pressed_ = false;
+};
+
+}  // namespace engine

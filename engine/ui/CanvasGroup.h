@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Fades, blocks and disables a whole UI subtree: alphas multiply down the tree, and any group
+// above an element that does not block raycasts lets the pointer through it, any group that is
+// not interactable makes its buttons ignore presses.
+class CanvasGroup : public Component {
+  public:
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+
+    // Walks the groups from `object` up to its root.
+    static float AlphaAt(const GameObject& object);
+    static bool RaycastsPassAt(const GameObject& object);
+    static bool InteractableAt(const GameObject& object);
+};
+
+}  // namespace engine

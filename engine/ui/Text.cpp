@@ -1,0 +1,125 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+HorizontalAlign HorizontalOf(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            return HorizontalAlign::Center;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return HorizontalAlign::Right;
+        default:
+            return HorizontalAlign::Left;
+    }
+}
+
+// 0 top, 1 middle, 2 bottom.
+int VerticalOf(TextAnchor anchor) {
+    return static_cast<int>(anchor) / 3;
+}
+
+}  // namespace
+
+Text::~Text() = default;
+
+Vector2 Text::LocalSize() const {
+    const auto* element = GetComponent<RectTransform>();
+    return element ? element->size() : Vector2(160.0f, 30.0f);
+}
+
+float Text::WrapWidth(Vector2 size) const {
+    return horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(size.x, 1.0f) : 0.0f;
+}
+
+float Text::preferredWidth() const {
+    return TextLayout::Build(text, {.fontSize = fontSize, .lineSpacing = lineSpacing}).width();
+}
+
+float Text::preferredHeight() const {
+    const TextSettings settings{
+        .fontSize = fontSize, .lineSpacing = lineSpacing, .wrapWidth = WrapWidth(LocalSize())};
+    return TextLayout::Build(text, settings).height();
+}
+
+int Text::FitSize(Vector2 size) const {
+    if (!resizeTextForBestFit) return fontSize;
+    int low = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
+    int high = std::max(low, resizeTextMaxSize);
+    const auto fits = [&](int candidate) {
+        const TextLayout layout = TextLayout::Build(
+            text, {.fontSize = candidate, .lineSpacing = lineSpacing, .wrapWidth = WrapWidth(size)});
+        return layout.height() <= size.y + 0.5f && layout.width() <= size.x + 0.5f;
+    };
+    if (!fits(low)) return low;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
+int Text::drawnFontSize() const {
+    return FitSize(LocalSize());
+}
+
+void Text::Refresh(Vector2 size) {
+    Key key{text,
+            fontSize,
+            resizeTextForBestFit,
+            resizeTextMinSize,
+            resizeTextMaxSize,
+            WrapWidth(size),
+            lineSpacing,
+            verticalOverflow == VerticalWrapMode::Truncate ? size.y : 0.0f,
+            alignment};
+    if (hasCache_ && key == cachedKey_) return;
+    const TextSettings settings{
+        .fontSize = FitSize(size), .lineSpacing = lineSpacing, .wrapWidth = key.wrapWidth};
+    TextLayout layout = TextLayout::Build(text, settings);
+    if (verticalOverflow == VerticalWrapMode::Truncate) layout.KeepLinesWithin(size.y);
+    cached_ = layout.Rasterize(HorizontalOf(alignment));
+    cachedKey_ = std::move(key);
+    hasCache_ = true;
+}
+
+void Text::Draw(Renderer& renderer, const UiDrawContext& context) {
+    if (text.empty()) return;
+    const Color tint = DrawColor(context.alpha);
+    if (tint.a <= 0.0f) return;
+    const Vector2 size = context.placement.size;
+    Refresh(size);
+    if (!cached_) return;
+    const auto w = static_cast<float>(cached_->width());
+    const auto h = static_cast<float>(cached_->height());
+    const Rect local = context.placement.LocalRect();
+    float x = local.xMin();
+    const HorizontalAlign horizontal = HorizontalOf(alignment);
+    if (horizontal == HorizontalAlign::Center) x += std::floor((size.x - w) / 2);
+    if (horizontal == HorizontalAlign::Right) x += size.x - w;
+    float y = local.yMax() - h;
+    if (VerticalOf(alignment) == 1) y = local.yMin() + std::floor((size.y - h) / 2);
+    if (VerticalOf(alignment) == 2) y = local.yMin();
+    const RectTransform::Placement& at = context.placement;
+    const Rect canvas(at.pivotPoint.x + x * at.scale.x, at.pivotPoint.y + y * at.scale.y, w * at.scale.x,
+                      h * at.scale.y);
+    renderer.DrawTexture(*cached_, Rect(0, 0, w, h), context.fit.ToScreen(canvas), tint);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Texture;
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+// A UTF-8 label in its rectangle. Each run of Latin, Chinese or Thai is drawn in that script's
+// face; sizes are pixels of the em in reference units. With best fit on, the largest size from
+// resizeTextMinSize to resizeTextMaxSize that fits the rectangle is used.
+class Text : public Graphic {
+  public:
+    std::string text;
+    int fontSize = 14;
+    float lineSpacing = 1.0f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+
+    Text() { color = Color::From255(50, 50, 50); }
+    explicit Text(std::string content, int size = 14, Color ink = Color::From255(50, 50, 50))
+        : text(std::move(content)), fontSize(size) {
+        color = ink;
+    }
+    ~Text() override;
+
+    // Width of the text on one line per paragraph, at fontSize.
+    float preferredWidth() const;
+    // Height of the text at fontSize, wrapped at the element's width when wrapping is on.
+    float preferredHeight() const;
+    // The size the text is drawn at (best fit or fontSize).
+    int drawnFontSize() const;
+
+    void Draw(Renderer& renderer, const UiDrawContext& context) override;
+
+  private:
+    // Everything the drawn texture depends on.
+    struct Key {
+        std::string text;
+        int fontSize = 0;
+        bool bestFit = false;
+        int minSize = 0;
+        int maxSize = 0;
+        float wrapWidth = 0;
+        float lineSpacing = 0;
+        float keepHeight = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool operator==(const Key&) const = default;
+    };
+    Vector2 LocalSize() const;
+    float WrapWidth(Vector2 size) const;
+    int FitSize(Vector2 size) const;
+    void Refresh(Vector2 size);
+
+    Key cachedKey_;
+    std::unique_ptr<Texture> cached_;
+    bool hasCache_ = false;
+};
+
+}  // namespace engine
