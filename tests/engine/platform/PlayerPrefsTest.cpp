@@ -1,0 +1,80 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+
+#include "tests/engine/platform/PlatformTestFolder.h"
+
+namespace {
+
+using PlayerPrefsTest = DataFolderTest;
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST_F(PlayerPrefsTest, ValuesSurviveARestart) {
+    engine::PlayerPrefs::SetFloat("bgm_volume_key", 0.25f);
+    engine::PlayerPrefs::SetInt("APPSTART_TIMES", 3);
+    engine::PlayerPrefs::SetString("xprefs.sav_bkdata", "JTdCJTdE");
+    engine::PlayerPrefs::Reload();
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("bgm_volume_key", 1.0f), 0.25f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("APPSTART_TIMES"), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("xprefs.sav_bkdata"), "JTdCJTdE");
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp"));
+}
+
+TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesYieldTheDefault) {
+    engine::PlayerPrefs::SetInt("n", 5);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("se_volume_key", 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("n", 2.0f), 2.0f);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("n", "none"), "none");
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("n"));
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllReachTheFile) {
+    engine::PlayerPrefs::SetInt("a", 1);
+    engine::PlayerPrefs::SetInt("b", 2);
+    engine::PlayerPrefs::DeleteKey("a");
+    engine::PlayerPrefs::Reload();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("b"));
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::Reload();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("b"));
+}
+
+TEST_F(PlayerPrefsTest, DamagedFileIsLoggedAndYieldsDefaults) {
+    const std::string damaged[] = {"{\"int\": {\"a\": 1", "", "[1, 2]", "\x01\x02garbage"};
+    for (const auto& text : damaged) {
+        logged.clear();
+        WriteFile(folder / "prefs.json", text);
+        engine::PlayerPrefs::Reload();
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("a", -1), -1) << text;
+        EXPECT_TRUE(LoggedContaining("damaged")) << text;
+    }
+    engine::PlayerPrefs::SetInt("a", 9);  // and the store works on from there
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("a"), 9);
+}
+
+TEST_F(PlayerPrefsTest, WrongValueTypesInTheFileAreSkipped) {
+    WriteFile(folder / "prefs.json", R"({"int": {"a": "x", "b": 2}, "float": {"c": null}, "string": 4})");
+    engine::PlayerPrefs::Reload();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("b"), 2);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("c"));
+}
+
+TEST_F(PlayerPrefsTest, NonFiniteFloatIsRefused) {
+    engine::PlayerPrefs::SetFloat("v", 0.5f);
+    engine::PlayerPrefs::SetFloat("v", std::numeric_limits<float>::quiet_NaN());
+    engine::PlayerPrefs::Reload();
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("v"), 0.5f);
+    EXPECT_TRUE(LoggedContaining("'v'"));
+}
+
+}  // namespace
