@@ -1,0 +1,105 @@
+#include "scenes/ScrollDemoScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"  // Text owns its texture inline
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+constexpr Color kBackground = Color::From255(214, 236, 246);
+constexpr Color kView = Color::From255(255, 255, 255);
+constexpr Color kRowEven = Color::From255(240, 248, 236);
+constexpr Color kRowOdd = Color::From255(226, 240, 252);
+constexpr Color kInk = Color::From255(40, 50, 70);
+constexpr Color kBarTrack = Color::From255(200, 210, 220);
+constexpr Color kBarHandle = Color::From255(90, 160, 220);
+
+constexpr int kRows = 40;
+constexpr float kRowHeight = 90.0f;
+constexpr float kRowGap = 6.0f;
+constexpr Vector2 kViewSize{520.0f, 800.0f};
+
+engine::Text* AddLabel(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
+                       std::string content, int fontSize) {
+    GameObject* object = GameObject::Create(name, parent);
+    RectTransform::Add(object, position, size);
+    auto* text = object->AddComponent<engine::Text>(std::move(content), fontSize, kInk);
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    return text;
+}
+
+// A list anchored to the view's top edge, growing downwards.
+RectTransform* BuildList(GameObject* view) {
+    GameObject* list = GameObject::Create("Content", view);
+    auto* content = list->AddComponent<RectTransform>();
+    content->anchorMin = {0.0f, 1.0f};
+    content->anchorMax = {1.0f, 1.0f};
+    content->pivot = {0.5f, 1.0f};
+    content->sizeDelta = {0.0f, kRows * (kRowHeight + kRowGap) + kRowGap};
+    content->SetAnchoredPosition({0.0f, 0.0f});
+    for (int row = 0; row < kRows; ++row) {
+        GameObject* cell = GameObject::Create(fmt::format("Row_{}", row), list);
+        auto* place = cell->AddComponent<RectTransform>(Vector2(kViewSize.x - 40.0f, kRowHeight));
+        place->anchorMin = place->anchorMax = {0.5f, 1.0f};
+        place->pivot = {0.5f, 1.0f};
+        place->SetAnchoredPosition({-10.0f, -kRowGap - row * (kRowHeight + kRowGap)});
+        cell->AddComponent<engine::Image>(row % 2 == 0 ? kRowEven : kRowOdd)->raycastTarget = false;
+        AddLabel(cell, "Text", {0.0f, 0.0f}, {kViewSize.x - 40.0f, kRowHeight},
+                 fmt::format("Row {}", row + 1), 32);
+    }
+    return content;
+}
+
+engine::Scrollbar* BuildScrollbar(GameObject* view) {
+    GameObject* track = GameObject::Create("Scrollbar", view);
+    RectTransform::Add(track, {kViewSize.x / 2 - 12.0f, 0.0f}, {16.0f, kViewSize.y - 8.0f});
+    track->AddComponent<engine::Image>(kBarTrack);
+    GameObject* handle = GameObject::Create("Handle", track);
+    auto* bar = track->AddComponent<engine::Scrollbar>();
+    bar->direction = engine::Scrollbar::Direction::BottomToTop;
+    bar->handleRect = handle->AddComponent<RectTransform>();
+    handle->AddComponent<engine::Image>(kBarHandle);
+    return bar;
+}
+
+}  // namespace
+
+void BuildScrollDemoScene(engine::Scene&) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<RectTransform>();
+    GameObject* background = GameObject::Create("Background", canvas);
+    background->AddComponent<RectTransform>()->Stretch();
+    background->AddComponent<engine::Image>(kBackground);
+    AddLabel(canvas, "Title", {0.0f, 480.0f}, {600.0f, 80.0f}, "ScrollDemo", 44);
+    engine::Text* readout = AddLabel(canvas, "Position", {0.0f, -480.0f}, {600.0f, 60.0f}, "1.00", 32);
+
+    GameObject* view = GameObject::Create("ScrollView", canvas);
+    RectTransform::Add(view, {0.0f, 0.0f}, kViewSize);
+    view->AddComponent<engine::Image>(kView);
+    view->AddComponent<engine::Mask>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->content = BuildList(view);
+    scroll->SetVerticalScrollbar(BuildScrollbar(view));
+    engine::Ref<engine::Text> shown(readout);
+    scroll->onValueChanged.AddListener([shown](Vector2 position) {
+        if (shown) shown->text = fmt::format("{:.2f}", position.y);
+    });
+}
