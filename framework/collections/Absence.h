@@ -5,6 +5,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "framework/collections/ArgumentNullException.h"
+
 namespace com::quenby::loomcraft {
 
 // Whether a key or value is "absent": an empty optional, a null pointer, an empty any. Plain values
@@ -40,6 +42,12 @@ struct Absence<std::any> {
 template <typename T>
 constexpr bool IsAbsent(const T& value) {
     return Absence<T>::IsAbsent(value);
+}
+
+// Refuses an absent argument by its name (ArgumentNullException).
+template <typename T>
+void RequirePresent(const T& value, const char* name) {
+    if (IsAbsent(value)) throw ArgumentNullException(name);
 }
 
 }  // namespace com::quenby::loomcraft

@@ -9,7 +9,7 @@
 #include "framework/collections/Absence.h"
 #include "framework/collections/ArgumentException.h"
 #include "framework/collections/ArgumentNullException.h"
-#include "framework/collections/ArgumentOutOfRangeException.h"
+#include "framework/collections/CopyBounds.h"
 #include "framework/collections/EnumeratorIterator.h"
 #include "framework/collections/HashChains.h"
 #include "framework/collections/HashHelpers.h"
@@ -96,7 +96,7 @@ class SerializableDictionary {
     }
 
     bool Remove(const TKey& key) {
-        RefuseAbsent(key);
+        RequirePresent(key, "key");
         if (table_.buckets.empty()) return false;
         const std::int32_t hash = HashChains::HashOf(comparer_, key);
         const std::size_t bucket = HashChains::BucketOf(table_, hash);
@@ -201,18 +201,14 @@ class SerializableDictionary {
         ++version_;
     }
 
-    static void RefuseAbsent(const TKey& key) {
-        if (IsAbsent(key)) throw ArgumentNullException("key");
-    }
-
     bool IsLive(std::int32_t slot) const { return table_.entriesHashCode[slot] >= 0; }
     std::int32_t FindEntry(const TKey& key) const {
-        RefuseAbsent(key);
+        RequirePresent(key, "key");
         return HashChains::Find(table_, comparer_, key);
     }
 
     void Insert(const TKey& key, TValue value, InsertMode mode) {
-        RefuseAbsent(key);
+        RequirePresent(key, "key");
         if (table_.buckets.empty()) Initialize(0, CapacityRule::TablePrime);
         if (const std::int32_t found = HashChains::Find(table_, comparer_, key); found >= 0) {
             if (mode == InsertMode::Add) throw ArgumentException(SR::Argument_AddingDuplicate);
@@ -240,12 +236,7 @@ class SerializableDictionary {
 
     template <typename TTake, typename TItem>
     void CopyLive(std::span<TItem> array, std::int32_t index) const {
-        if (index < 0 || static_cast<std::size_t>(index) > array.size()) {
-            throw ArgumentOutOfRangeException("index", index, SR::ArgumentOutOfRange_Index);
-        }
-        if (array.size() - static_cast<std::size_t>(index) < static_cast<std::size_t>(Count())) {
-            throw ArgumentException(SR::Arg_ArrayPlusOffTooSmall);
-        }
+        CopyBounds::Check(array.size(), index, Count());
         for (std::int32_t slot = 0; slot < table_.count; ++slot) {
             if (IsLive(slot)) array[index++] = TTake::From(table_, slot);
         }

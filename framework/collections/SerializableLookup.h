@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/collections/Absence.h"
-#include "framework/collections/ArgumentNullException.h"
 #include "framework/collections/EnumeratorIterator.h"
 #include "framework/collections/HashChains.h"
 #include "framework/collections/HashHelpers.h"
@@ -40,7 +39,7 @@ class SerializableLookup {
 
     // Appends the pair, also when the key or the very pair is held already.
     void Add(const TKey& key, TElement value) {
-        RefuseAbsent(key);
+        RequirePresent(key, "key");
         if (table_.buckets.empty()) Initialize(0, CapacityRule::TablePrime);
         if (table_.count == static_cast<std::int32_t>(table_.buckets.size())) {
             HashChains::Grow(table_, HashHelpers::ExpandPrime(table_.count));
@@ -274,12 +273,8 @@ class SerializableLookup {
                               rule == CapacityRule::Exact ? capacity : HashHelpers::GetPrime(capacity));
     }
 
-    static void RefuseAbsent(const TKey& key) {
-        if (IsAbsent(key)) throw ArgumentNullException("key");
-    }
-
     std::int32_t FindEntry(const TKey& key) const {
-        RefuseAbsent(key);
+        RequirePresent(key, "key");
         return HashChains::Find(table_, comparer_, key);
     }
 
