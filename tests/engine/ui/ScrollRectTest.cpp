@@ -1,78 +1,77 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/HeadlessGame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
 
-using engine::Engine;
 using engine::GameObject;
-using engine::InputEvent;
 using engine::RectTransform;
 using engine::Scrollbar;
 using engine::ScrollRect;
 using engine::Vector2;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // A 400 x 600 view in the middle of the screen over a list 2000 high, resting at its top.
+void BuildScrollScene(engine::Scene&) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<RectTransform>();
+    GameObject* view = GameObject::Create("View", canvas);
+    RectTransform::Add(view, {0, 0}, {400, 600});
+    view->AddComponent<engine::Image>(engine::Color::clear());
+    view->AddComponent<engine::Mask>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* list = GameObject::Create("Content", view);
+    auto* content = list->AddComponent<RectTransform>();
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    content->sizeDelta = {0, 2000};
+    content->SetAnchoredPosition({0, 0});
+    scroll->content = content;
+    scroll->horizontal = false;
+}
+
 class ScrollRectTest : public testing::Test {
   protected:
-    void SetUp() override {
-        Engine::Reset();
-        engine::UiSystem::Install();
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<RectTransform>();
-        GameObject* view = GameObject::Create("View", canvas);
-        RectTransform::Add(view, {0, 0}, {400, 600});
-        view->AddComponent<engine::Image>(engine::Color::clear());
-        view->AddComponent<engine::Mask>();
-        scroll_ = view->AddComponent<ScrollRect>();
-        GameObject* list = GameObject::Create("Content", view);
-        content_ = list->AddComponent<RectTransform>();
-        content_->anchorMin = {0, 1};
-        content_->anchorMax = {1, 1};
-        content_->pivot = {0.5f, 1};
-        content_->sizeDelta = {0, 2000};
-        content_->SetAnchoredPosition({0, 0});
-        scroll_->content = content_;
-        scroll_->horizontal = false;
-        scroll_->onValueChanged.AddListener([this](Vector2 position) { events_.push_back(position); });
-        Frames(1);
-    }
-    void TearDown() override { Engine::Reset(); }
+    void SetUp() override { Boot(); }
 
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Engine::Step(kFrame);
+    void Boot() {
+        game_.reset();
+        engine::testing::HeadlessOptions options;
+        options.scene = "ScrollTest";
+        options.registerScenes = [] { engine::SceneManager::RegisterScene("ScrollTest", BuildScrollScene); };
+        game_ = std::make_unique<engine::testing::HeadlessGame>(options);
+        scroll_ = GameObject::Find("View")->GetComponent<ScrollRect>();
+        content_ = GameObject::Find("Content")->GetComponent<RectTransform>();
+        events_.clear();
+        scroll_->onValueChanged.AddListener([this](Vector2 position) { events_.push_back(position); });
+        game_->Step();
     }
-    // A finger drag in screen pixels (the screen is the reference size), one move a frame, then release.
-    static void Drag(Vector2 from, Vector2 to, int moves, int holdFrames = 0) {
-        engine::Input::Enqueue(InputEvent::PointerDown(from));
-        Frames(1);
-        for (int i = 1; i <= moves; ++i) {
-            engine::Input::Enqueue(
-                InputEvent::PointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / moves)));
-            Frames(1);
-        }
+
+    void Frames(int count) { game_->Step(count); }
+    // Press, one move a frame along the line, hold still, release.
+    void Drag(Vector2 from, Vector2 to, int moves, int holdFrames = 0) {
+        game_->Press(from);
+        for (int i = 1; i <= moves; ++i)
+            game_->Move(Vector2::Lerp(from, to, static_cast<float>(i) / moves));
         Frames(holdFrames);
-        engine::Input::Enqueue(InputEvent::PointerUp(to));
-        Frames(1);
+        game_->Release(to);
     }
     float y() const { return content_->anchoredPosition().y; }
 
+    std::unique_ptr<engine::testing::HeadlessGame> game_;
     ScrollRect* scroll_ = nullptr;
     RectTransform* content_ = nullptr;
     std::vector<Vector2> events_;
@@ -106,17 +105,15 @@ TEST_F(ScrollRectTest, EdgesAreElasticOrClamped) {
         {ScrollRect::MovementType::Unrestricted, 0.0f, {320, 700}, {320, 400}, -300.0f, -300.0f, -300.0f},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Boot();
         scroll_->inertia = false;
         scroll_->movementType = c.type;
         content_->SetAnchoredPosition({0, c.startY});
-        engine::Input::Enqueue(InputEvent::PointerDown(c.from));
-        Frames(1);
-        engine::Input::Enqueue(InputEvent::PointerMove(c.to));
-        Frames(1);
+        game_->Press(c.from);
+        game_->Move(c.to);
         EXPECT_GE(y(), c.whileHeldMin) << static_cast<int>(c.type);
         EXPECT_LE(y(), c.whileHeldMax) << static_cast<int>(c.type);
-        engine::Input::Enqueue(InputEvent::PointerUp(c.to));
+        game_->Release(c.to);
         Frames(120);
         EXPECT_NEAR(y(), c.rest, 0.5f) << static_cast<int>(c.type);
     }
