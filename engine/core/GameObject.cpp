@@ -52,8 +52,15 @@ std::vector<GameObject*> GameObject::ActiveObjects() {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
+    // "Canvas/Panel/Text" names a root and a path below it.
+    const auto slash = name.find('/');
+    const std::string_view first = name.substr(0, slash);
     for (GameObject* o : ActiveObjects()) {
-        if (o->name() == name) return o;
+        if (o->name() != first) continue;
+        if (slash == std::string_view::npos) return o;
+        if (o->parent()) continue;
+        GameObject* found = o->FindChild(name.substr(slash + 1));
+        if (found && found->activeInHierarchy()) return found;
     }
     return nullptr;
 }

@@ -27,6 +27,7 @@ class GameObject final : public Object {
     static void DontDestroyOnLoad(GameObject* object);
 
     // Searches over the active objects of every loaded scene and the kept ones, in creation order.
+    // Find also takes a path from a root object: "Canvas/Panel".
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <chrono>
+
 namespace engine {
 namespace {
 
@@ -25,9 +27,10 @@ struct Pcg32 {
 };
 
 Pcg32& Generator() {
+    // A new game differs from the last one; tests and scripted runs call InitState (Engine::Reset does).
     static Pcg32 generator = [] {
         Pcg32 g;
-        g.Seed(Random::kDefaultSeed);
+        g.Seed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
         return g;
     }();
     return generator;

@@ -5,7 +5,8 @@
 namespace engine {
 
 // The game's random numbers: our own PCG32 generator, so a seed gives the same sequence on every
-// machine and compiler (the standard distributions do not promise that).
+// machine and compiler (the standard distributions do not promise that). The process starts
+// from a clock seed; Engine::Reset returns to kDefaultSeed.
 class Random {
   public:
     static constexpr std::uint32_t kDefaultSeed = 0x5EEDu;

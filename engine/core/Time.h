@@ -6,7 +6,7 @@ namespace engine {
 // real-time counter keep running. Engine::Step advances it; game code only reads it (and the scale).
 class Time {
   public:
-    static float deltaTime();  // scaled; inside FixedUpdate it is fixedDeltaTime
+    static float deltaTime();  // scaled; inside FixedUpdate it is fixedDeltaTime (steps run in scaled time)
     static float unscaledDeltaTime();
     static float time();  // scaled seconds since the engine started
     static float unscaledTime();

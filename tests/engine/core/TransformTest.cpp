@@ -50,6 +50,8 @@ TEST_F(Transforms, ReparentingRefusesCyclesAndKeepsLocalValues) {
     c->transform().localPosition = {1, 2, 3};
     c->SetParent(b);
     EXPECT_EQ(a->FindChild("b/c"), c);
+    EXPECT_EQ(engine::GameObject::Find("a/b/c"), c);
+    EXPECT_EQ(engine::GameObject::Find("b/c"), nullptr) << "a path starts at a root object";
     ExpectNear(c->transform().localPosition, {1, 2, 3});
     c->SetParent(nullptr);
     EXPECT_EQ(b->childCount(), 0);
