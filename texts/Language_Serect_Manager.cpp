@@ -1,0 +1,75 @@
+#include "texts/Language_Serect_Manager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "foundation/SaveData.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kStartSceneName = "Language_Serect_Start";
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+void PlayButtonSound() {
+    // TODO(audio): AudioManager.PlaySE("Btn") once the audio service is in.
+}
+
+// Stands in for the root manager's scene switch (which saves the record, then changes scene): 1 the zoo,
+// 5 the opening.
+void ScreenChange(int index) {
+    static constexpr std::array<std::string_view, 7> kScenes = {
+        "Language_Serect_Start", "Zoo", "Tansaku", "Labo", "Story", "Opning", "Ending"};
+    SaveData::Instance().Save();
+    engine::SceneManager::LoadScene(kScenes[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace
+
+void Language_Serect_Manager::Awake() {
+    Bind("Syoki_Set", &Language_Serect_Manager::Syoki_Set);
+    Bind("Btn_Chk", &Language_Serect_Manager::Btn_Chk);
+    Bind("Btn_Exit", &Language_Serect_Manager::Btn_Exit);
+    Show(_canvas, false);
+}
+
+void Language_Serect_Manager::Syoki_Set() {
+    Show(_canvas, true);
+    _serect_language = SaveData::Instance().My_Language;
+    chk_mark(_serect_language);
+    taigo_chk();
+}
+
+void Language_Serect_Manager::chk_mark(int nam) {
+    for (std::size_t i = 0; i < _mark.size(); ++i)
+        Show(_mark[i], static_cast<int>(i) == nam);
+}
+
+void Language_Serect_Manager::taigo_chk() {
+    Show(_btn_tai, true);
+}
+
+void Language_Serect_Manager::Btn_Chk(int nam) {
+    PlayButtonSound();
+    _serect_language = nam;
+    chk_mark(nam);
+}
+
+void Language_Serect_Manager::Btn_Exit() {
+    PlayButtonSound();
+    Show(_canvas, false);
+    SaveData& save = SaveData::Instance();
+    if (engine::SceneManager::GetActiveScene().name() == kStartSceneName) {
+        save.My_Language = _serect_language;
+        ScreenChange(5);
+        return;
+    }
+    if (_serect_language == save.My_Language) return;
+    save.My_Language = _serect_language;
+    ScreenChange(1);
+}
