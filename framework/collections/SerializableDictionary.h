@@ -30,6 +30,12 @@ namespace com::quenby::loomcraft {
 // Misuse throws; nothing here logs.
 template <typename TKey, typename TValue, typename TComparer = StableEqualityComparer<TKey>>
 class SerializableDictionary {
+  public:
+    // The capacity table and the error texts, as the collection's own.
+    using HashHelpers = loomcraft::HashHelpers;
+    using SR = loomcraft::SR;
+
+  private:
     template <typename TItem, typename TTake>
     class SlotEnumerator;
     template <typename TItem, typename TTake>
@@ -130,13 +136,14 @@ class SerializableDictionary {
     }
 
     // Rebuilds the table with capacity exactly Count(), pairs in their slot order. Running enumerators
-    // stay valid: the pairs are the same.
+    // stay valid, as the pairs are the same; they find their place again in the new layout.
     void TrimExcess() {
         SerializableDictionary trimmed(Count(), CapacityRule::Exact, comparer_);
         for (std::int32_t slot = 0; slot < table_.count; ++slot) {
             if (IsLive(slot)) trimmed.Add(table_.entriesKey[slot], table_.entriesValue[slot]);
         }
         table_ = std::move(trimmed.table_);
+        ++layout_;
     }
 
     std::int32_t Count() const { return table_.count - table_.freeCount; }
@@ -263,17 +270,23 @@ class SerializableDictionary {
     };
 
     // Walks the slots from 0 to count - 1, skipping freed ones. Any change to the dictionary since the
-    // enumerator was made (version) fails its next step or restart.
+    // enumerator was made (version) fails its next step or restart. A compaction changes no pair but
+    // closes the freed slots up, so the walk then resumes after the pairs it has handed out.
     template <typename TItem, typename TTake>
     class SlotEnumerator {
       public:
         bool MoveNext() {
             CheckVersion();
+            if (layout_ != dictionary_->layout_) {
+                layout_ = dictionary_->layout_;
+                if (!finished_) index_ = yielded_;
+            }
             const Stored& table = dictionary_->table_;
             while (index_ < table.count) {
                 const std::int32_t slot = static_cast<std::int32_t>(index_++);
                 if (table.entriesHashCode[slot] < 0) continue;
                 current_ = TTake::From(table, slot);
+                ++yielded_;
                 return true;
             }
             Finish();
@@ -285,7 +298,7 @@ class SerializableDictionary {
 
         // Checked: refuses to answer before the first step or after the last.
         const TItem& CheckedCurrent() const {
-            if (index_ == 0 || index_ == std::int64_t{dictionary_->table_.count} + 1) {
+            if (index_ == 0 || finished_) {
                 throw InvalidOperationException(SR::InvalidOperation_EnumOpCantHappen);
             }
             return current_;
@@ -296,6 +309,8 @@ class SerializableDictionary {
         void Reset() {
             CheckVersion();
             index_ = 0;
+            yielded_ = 0;
+            finished_ = false;
             current_ = TItem{};
         }
 
@@ -303,7 +318,7 @@ class SerializableDictionary {
         friend class SerializableDictionary;
 
         explicit SlotEnumerator(const SerializableDictionary* dictionary)
-            : dictionary_(dictionary), version_(dictionary->version_) {}
+            : dictionary_(dictionary), version_(dictionary->version_), layout_(dictionary->layout_) {}
 
         void CheckVersion() const {
             if (version_ != dictionary_->version_) {
@@ -312,12 +327,16 @@ class SerializableDictionary {
         }
         void Finish() {
             index_ = std::int64_t{dictionary_->table_.count} + 1;
+            finished_ = true;
             current_ = TItem{};
         }
 
         const SerializableDictionary* dictionary_;
         std::uint32_t version_;
+        std::uint32_t layout_;
         std::int64_t index_ = 0;
+        std::int64_t yielded_ = 0;
+        bool finished_ = false;
         TItem current_{};
     };
 
@@ -355,6 +374,8 @@ class SerializableDictionary {
     TComparer comparer_;
     // Counts changes for the enumerators only; never stored, so 0 after loading.
     std::uint32_t version_ = 0;
+    // Counts compactions, which move pairs without changing them.
+    std::uint32_t layout_ = 0;
     mutable std::unique_ptr<KeyCollection> keys_;
     mutable std::unique_ptr<ValueCollection> values_;
 };

@@ -27,6 +27,11 @@ namespace com::quenby::loomcraft {
 template <typename TKey, typename TElement, typename TComparer = StableEqualityComparer<TKey>>
 class SerializableLookup {
   public:
+    // The capacity table and the error texts, as the collection's own.
+    using HashHelpers = loomcraft::HashHelpers;
+    using SR = loomcraft::SR;
+
+  public:
     using Stored = StoredLookup<TKey, TElement>;
     class LookupCollection;
     class SnapshotEnumerator;
@@ -35,7 +40,13 @@ class SerializableLookup {
 
     virtual ~SerializableLookup() = default;
     SerializableLookup(const SerializableLookup&) = default;
-    SerializableLookup& operator=(const SerializableLookup&) = delete;
+    SerializableLookup& operator=(const SerializableLookup& other) {
+        if (this == &other) return *this;
+        table_ = other.table_;
+        comparer_ = other.comparer_;
+        ++version_;
+        return *this;
+    }
 
     // Appends the pair, also when the key or the very pair is held already.
     void Add(const TKey& key, TElement value) {
@@ -56,7 +67,7 @@ class SerializableLookup {
     LookupCollection Item(const TKey& key) const {
         std::vector<std::int32_t> indexes = FindEntries(key);
         std::reverse(indexes.begin(), indexes.end());
-        return LookupCollection(this, std::move(indexes));
+        return LookupCollection(this, key, std::move(indexes));
     }
 
     bool Contains(const TKey& key) const { return FindEntry(key) >= 0; }
@@ -79,7 +90,8 @@ class SerializableLookup {
     }
 
     // Rebuilds the table with capacity exactly Count(), the pairs grouped by key (keys in order of first
-    // insertion, each key's values oldest first), so every answer stays the same.
+    // insertion, each key's values oldest first), so every answer stays the same; snapshots made before
+    // find their pairs again in the new layout.
     void TrimExcess() {
         SerializableLookup trimmed(Count(), CapacityRule::Exact, comparer_);
         std::vector<std::int32_t> order;
@@ -91,12 +103,7 @@ class SerializableLookup {
         for (const std::int32_t slot : order)
             trimmed.Add(table_.entriesKey[slot], table_.entriesValue[slot]);
         table_ = std::move(trimmed.table_);
-        // Snapshots hold slot numbers: once pairs have moved they would read other keys' values.
-        for (std::size_t slot = 0; slot < order.size(); ++slot) {
-            if (order[slot] == static_cast<std::int32_t>(slot)) continue;
-            ++version_;
-            return;
-        }
+        ++layout_;
     }
 
     // The groupings: one per distinct key, in the order of each key's first insertion.
@@ -150,8 +157,12 @@ class SerializableLookup {
         friend class SerializableLookup;
         friend class SnapshotEnumerator;
 
-        LookupCollection(const SerializableLookup* lookup, std::vector<std::int32_t> indexes)
-            : lookup_(lookup), version_(lookup->version_), indexes_(std::move(indexes)) {}
+        LookupCollection(const SerializableLookup* lookup, TKey key, std::vector<std::int32_t> indexes)
+            : lookup_(lookup),
+              version_(lookup->version_),
+              layout_(lookup->layout_),
+              key_(std::move(key)),
+              indexes_(std::move(indexes)) {}
 
         void CheckVersion() const {
             if (version_ != lookup_->version_)
@@ -159,12 +170,20 @@ class SerializableLookup {
         }
         const TElement& ValueAt(std::size_t position) const {
             CheckVersion();
+            if (layout_ != lookup_->layout_) {
+                // Compacted since: the same pairs, at other slots.
+                indexes_ = lookup_->FindEntries(key_);
+                std::reverse(indexes_.begin(), indexes_.end());
+                layout_ = lookup_->layout_;
+            }
             return lookup_->table_.entriesValue[indexes_[position]];
         }
 
         const SerializableLookup* lookup_;
         std::uint32_t version_;
-        std::vector<std::int32_t> indexes_;
+        mutable std::uint32_t layout_;
+        TKey key_;
+        mutable std::vector<std::int32_t> indexes_;
     };
 
     // Steps through a snapshot, testing before every value that the lookup has not changed since.
@@ -292,6 +311,8 @@ class SerializableLookup {
     TComparer comparer_;
     // Counts changes for the snapshots only; never stored, so 0 after loading.
     std::uint32_t version_ = 0;
+    // Counts compactions, which move pairs without changing them.
+    std::uint32_t layout_ = 0;
 };
 
 }  // namespace com::quenby::loomcraft

@@ -154,6 +154,29 @@ TEST_P(EnumeratorNonChangeTest, LeavesRunningEnumeratorsValid) {
 INSTANTIATE_TEST_SUITE_P(NonChanges, EnumeratorNonChangeTest, testing::ValuesIn(kNonChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DictionaryEnumeratorTest, ACompactionPastFreedSlotsSkipsNoPair) {
+    auto dictionary = DictionaryOf({{"a", 1}, {"x", 0}, {"y", 0}, {"b", 2}, {"c", 3}, {"d", 4}});
+    dictionary.Remove("x");
+    dictionary.Remove("y");
+    for (const auto kind : {Kind::Pairs, Kind::Keys, Kind::Values}) {
+        auto copy = dictionary;
+        auto enumerator = EnumeratorOf(copy, kind);
+        ASSERT_TRUE(enumerator.moveNext());  // a
+        ASSERT_TRUE(enumerator.moveNext());  // b, past both freed slots
+        copy.TrimExcess();                   // b moves from slot 3 to slot 1
+        int rest = 0;
+        while (enumerator.moveNext())
+            ++rest;
+        EXPECT_EQ(rest, 2) << "c and d";
+    }
+    auto enumerator = dictionary.GetEnumerator();
+    enumerator.MoveNext();
+    enumerator.MoveNext();
+    dictionary.TrimExcess();
+    ASSERT_TRUE(enumerator.MoveNext());
+    EXPECT_EQ(enumerator.Current(), (TestDictionary::Pair{"c", 3}));
+}
+
 TEST(DictionaryEnumeratorTest, ClearOfANeverFilledDictionaryIsNoChange) {
     StringDictionary dictionary;
     auto enumerator = dictionary.GetEnumerator();

@@ -178,16 +178,27 @@ TEST(SerializableLookupTest, TrimExcessGroupsThePairsByKey) {
     EXPECT_EQ(value, 3);
 }
 
-TEST(SerializableLookupTest, SnapshotOfMovedPairsGoesStaleOnTrimExcess) {
-    auto lookup = LookupOf({{"a", 1}, {"b", 2}, {"a", 3}});
-    const auto moved = lookup.Item("a");
-    lookup.TrimExcess();
-    EXPECT_TRUE(Caught<InvalidOperationException>([&] { ValuesOf(moved); }))
-        << "the snapshot's slots now hold other pairs";
-
-    const auto inPlace = lookup.Item("a");
-    lookup.TrimExcess();
-    EXPECT_EQ(ValuesOf(inPlace), (Values{1, 3})) << "nothing moved, so the snapshot stays good";
+TEST(SerializableLookupTest, SnapshotsAndGroupingsOutliveACompaction) {
+    auto lookup = LookupOf({{"a", 1}, {"b", 2}, {"c", 5}, {"a", 3}, {"b", 4}});
+    const auto a = lookup.Item("a");
+    const auto b = lookup.Item("b");
+    auto midway = b.GetEnumerator();
+    ASSERT_TRUE(midway.MoveNext());
+    auto groupings = lookup.GetEnumerator();
+    ASSERT_TRUE(groupings.MoveNext());
+    ASSERT_TRUE(groupings.MoveNext());
+    lookup.TrimExcess();  // slots now a, a, b, b, c
+    EXPECT_EQ(ValuesOf(a), (Values{1, 3}));
+    EXPECT_TRUE(a.Contains(3));
+    Values array(2);
+    b.CopyTo(array, 0);
+    EXPECT_EQ(array, (Values{2, 4}));
+    ASSERT_TRUE(midway.MoveNext());
+    EXPECT_EQ(midway.Current(), 4);
+    EXPECT_FALSE(midway.MoveNext());
+    ASSERT_TRUE(groupings.MoveNext());
+    EXPECT_EQ(groupings.Current().Key(), "c");
+    EXPECT_FALSE(groupings.MoveNext());
 }
 
 TEST(SerializableLookupTest, TrimmedEmptyLookupFindsNothingAndStartsAgain) {
