@@ -110,6 +110,11 @@ RasterizedText& Rasterized(const std::string& text, int fontSize) {
         settings.fontSize = fontSize;
         const TextLayout layout = TextLayout::Build(text.empty() ? " " : text, settings);
         entry.width = text.empty() ? 0.0f : layout.width();
+        // Layouts do not count trailing spaces, but the next run of the line must start after them.
+        if (!text.empty() && text.back() == ' ') {
+            entry.width =
+                TextLayout::Build(text + "|", settings).width() - TextLayout::Build("|", settings).width();
+        }
         entry.lineHeight = layout.lineHeight();
         if (!text.empty()) entry.texture = layout.Rasterize(HorizontalAlign::Left);
     }
