@@ -2,39 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "tests/engine/core/LogCapture.h"
 
-// A fresh engine per test, with the log captured so that tests can assert on logged faults.
+// A fresh engine per test, with warnings and errors captured so that tests can assert on them.
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
-        listener_ =
-            engine::Log::AddListener([this](std::string_view text, std::string_view, engine::LogLevel level) {
-                if (level >= engine::LogLevel::Warning) logged.emplace_back(text);
-            });
+        capture_ = std::make_unique<LogCapture>();
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
+        capture_.reset();
         engine::Engine::Reset();
     }
     static void Frames(int count, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i)
             engine::Engine::Step(dt);
     }
-    bool LoggedContaining(std::string_view part) const {
-        for (const auto& line : logged) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    std::vector<std::string> logged;
+    bool LoggedContaining(std::string_view part) const { return capture_->Contains(part); }
+    const std::vector<std::string>& logged() const { return capture_->lines; }
+    void ClearLog() { capture_->lines.clear(); }
 
   private:
-    int listener_ = 0;
+    std::unique_ptr<LogCapture> capture_;
 };

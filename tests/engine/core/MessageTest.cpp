@@ -64,7 +64,7 @@ TEST_F(Messages, EveryArgumentKindReachesItsMethod) {
         object->SendMessage(c.message, c.arg);
         EXPECT_EQ(receiver->got, std::vector<std::string>{c.expected}) << c.message;
     }
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(logged().empty());
 }
 
 TEST_F(Messages, WrongArgumentTypeIsLoggedAndNotCalled) {
@@ -72,14 +72,14 @@ TEST_F(Messages, WrongArgumentTypeIsLoggedAndNotCalled) {
     object->SendMessage("Message_Btn", 1.0f);
     object->SendMessage("Message_Btn");
     EXPECT_TRUE(receiver->got.empty());
-    EXPECT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged().size(), 2u);
     EXPECT_TRUE(LoggedContaining("Message_Btn"));
 }
 
 TEST_F(Messages, MissingReceiverLogsUnlessNotRequired) {
     object->AddComponent<Receiver>();
     object->SendMessage("Screen_End", engine::SendMessageOptions::DontRequireReceiver);
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(logged().empty());
     object->SendMessage("Screen_End");
     EXPECT_TRUE(LoggedContaining("Screen_End"));
 }
@@ -97,7 +97,7 @@ TEST_F(Messages, DestroyedReceiverGetsNothing) {
     engine::GameObject::Destroy(object);
     object->SendMessage("Message_Btn", 0, engine::SendMessageOptions::DontRequireReceiver);
     EXPECT_TRUE(receiver->got.empty());
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(logged().empty());
     object->SendMessage("Message_Btn", 0);
     EXPECT_TRUE(LoggedContaining("destroyed"));
 }

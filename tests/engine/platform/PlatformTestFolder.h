@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
-#include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "tests/engine/core/LogCapture.h"
 
 // Each test gets its own empty data folder, removed afterwards, and the log captured.
 class DataFolderTest : public ::testing::Test {
@@ -22,27 +22,16 @@ class DataFolderTest : public ::testing::Test {
         engine::Platform::Reset();
         engine::Platform::SetDataFolder(folder);
         engine::PlayerPrefs::Reload();
-        listener_ =
-            engine::Log::AddListener([this](std::string_view text, std::string_view, engine::LogLevel level) {
-                if (level >= engine::LogLevel::Warning) logged.emplace_back(text);
-            });
+        log = std::make_unique<LogCapture>();
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
+        log.reset();
         engine::PlayerPrefs::Reload();
         engine::Platform::Reset();
         std::filesystem::remove_all(folder);
     }
-    bool LoggedContaining(std::string_view part) const {
-        for (const auto& line : logged) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool LoggedContaining(std::string_view part) const { return log->Contains(part); }
 
     std::filesystem::path folder;
-    std::vector<std::string> logged;
-
-  private:
-    int listener_ = 0;
+    std::unique_ptr<LogCapture> log;
 };

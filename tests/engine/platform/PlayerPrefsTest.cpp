@@ -50,7 +50,7 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllReachTheFile) {
 TEST_F(PlayerPrefsTest, DamagedFileIsLoggedAndYieldsDefaults) {
     const std::string damaged[] = {"{\"int\": {\"a\": 1", "", "[1, 2]", "\x01\x02garbage"};
     for (const auto& text : damaged) {
-        logged.clear();
+        log->lines.clear();
         WriteFile(folder / "prefs.json", text);
         engine::PlayerPrefs::Reload();
         EXPECT_EQ(engine::PlayerPrefs::GetInt("a", -1), -1) << text;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+// Collects the warnings and errors logged while it lives, so a test can check that a fault was
+// reported.
+class LogCapture {
+  public:
+    LogCapture()
+        : id_(engine::Log::AddListener(
+              [this](std::string_view text, std::string_view, engine::LogLevel level) {
+                  if (level >= engine::LogLevel::Warning) lines.emplace_back(text);
+              })) {}
+    ~LogCapture() { engine::Log::RemoveListener(id_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool Contains(std::string_view part) const {
+        for (const auto& line : lines) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> lines;
+
+  private:
+    int id_;
+};
