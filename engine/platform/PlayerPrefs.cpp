@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -53,7 +54,12 @@ Store Parse(const std::string& text, const std::filesystem::path& path) {
     }
     if (const auto* floats = section("float")) {
         for (const auto& [key, v] : floats->items()) {
-            if (v.is_number()) store[key] = v.get<float>();
+            if (!v.is_number()) continue;
+            const double d = v.get<double>();
+            // Out of float range would not survive the conversion: treat it as damage to that key.
+            if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
+                store[key] = static_cast<float>(d);
+            }
         }
     }
     if (const auto* strings = section("string")) {
@@ -102,7 +108,8 @@ void Write() {
     temp += ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << json.dump(2);
+        // Invalid UTF-8 in a stored text is replaced rather than failing the whole write.
+        out << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
         out.flush();
         if (!out) {
             Log::Error(fmt::format("PlayerPrefs: cannot write {}", temp.string()));

@@ -62,11 +62,22 @@ TEST_F(PlayerPrefsTest, DamagedFileIsLoggedAndYieldsDefaults) {
 }
 
 TEST_F(PlayerPrefsTest, WrongValueTypesInTheFileAreSkipped) {
-    WriteFile(folder / "prefs.json", R"({"int": {"a": "x", "b": 2}, "float": {"c": null}, "string": 4})");
+    WriteFile(folder / "prefs.json",
+              R"({"int": {"a": "x", "b": 2}, "float": {"c": null, "d": 1e300, "e": 0.5}, "string": 4})");
     engine::PlayerPrefs::Reload();
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("a"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("b"), 2);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("c"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("d"));
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("e"), 0.5f);
+}
+
+TEST_F(PlayerPrefsTest, TextThatIsNotUtf8StillSavesTheOtherKeys) {
+    engine::PlayerPrefs::SetInt("kept", 1);
+    engine::PlayerPrefs::SetString("bad", "\xff\xfe");
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("kept"), 1);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("bad"));
 }
 
 TEST_F(PlayerPrefsTest, NonFiniteFloatIsRefused) {
