@@ -53,6 +53,7 @@ class PickerTest : public testing::Test {
         engine::Platform::SetLanguageOverride("");
         engine::Engine::Reset();
         SaveData::UnloadForTests();
+        SaveData::SetDataFolder({});
         std::filesystem::remove_all(folder_);
     }
 
