@@ -33,6 +33,17 @@ class FrameworkUtils {
         }
     }
 
+    // A member of a JSON object read into its field when present; a member of another type throws.
+    template <class T>
+    static void ReadMember(const nlohmann::ordered_json& json, const char* name, T& field) {
+        const auto found = json.find(name);
+        if (found != json.end()) found->get_to(field);
+    }
+
+    // The player id kept in the engine preferences under "player-uuid", made on first call from the
+    // platform's prefix and a random GUID.
+    static std::string GetRandomUserId();
+
     // Drops U+FEFF (UTF-8 EF BB BF) from both ends, as some editors and Java writers add it.
     static std::string_view StripByteOrderMarks(std::string_view text);
 };

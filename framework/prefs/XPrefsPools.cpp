@@ -1,5 +1,7 @@
 #include "framework/prefs/XPrefsPools.h"
 
+#include "framework/FrameworkUtils.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -23,12 +25,6 @@ double ShortestDouble(float value) {
 
 void RequireObject(const Json& json) {
     if (!json.is_object()) throw std::invalid_argument("an entry is not a JSON object");
-}
-
-template <class T>
-void ReadField(const Json& json, const char* name, T& field) {
-    const auto found = json.find(name);
-    if (found != json.end()) found->get_to(field);
 }
 
 void ReadFloat(const Json& json, const char* name, float& field) {
@@ -66,19 +62,19 @@ void to_json(Json& json, const UVector3& entry) {
 
 void from_json(const Json& json, UString& entry) {
     RequireObject(json);
-    ReadField(json, "Key", entry.Key);
-    ReadField(json, "Value", entry.Value);
+    FrameworkUtils::ReadMember(json, "Key", entry.Key);
+    FrameworkUtils::ReadMember(json, "Value", entry.Value);
 }
 
 void from_json(const Json& json, UFloat& entry) {
     RequireObject(json);
-    ReadField(json, "Key", entry.Key);
+    FrameworkUtils::ReadMember(json, "Key", entry.Key);
     ReadFloat(json, "Value", entry.Value);
 }
 
 void from_json(const Json& json, UInteger& entry) {
     RequireObject(json);
-    ReadField(json, "Key", entry.Key);
+    FrameworkUtils::ReadMember(json, "Key", entry.Key);
     const auto found = json.find("Value");
     if (found == json.end()) return;
     if (!found->is_number_integer()) throw std::invalid_argument("\"Value\" is not an integer");
@@ -92,20 +88,20 @@ void from_json(const Json& json, UInteger& entry) {
 
 void from_json(const Json& json, UBoolean& entry) {
     RequireObject(json);
-    ReadField(json, "Key", entry.Key);
-    ReadField(json, "Value", entry.Value);
+    FrameworkUtils::ReadMember(json, "Key", entry.Key);
+    FrameworkUtils::ReadMember(json, "Value", entry.Value);
 }
 
 void from_json(const Json& json, UVector2& entry) {
     RequireObject(json);
-    ReadField(json, "Key", entry.Key);
+    FrameworkUtils::ReadMember(json, "Key", entry.Key);
     ReadFloat(json, "ValueX", entry.ValueX);
     ReadFloat(json, "ValueY", entry.ValueY);
 }
 
 void from_json(const Json& json, UVector3& entry) {
     RequireObject(json);
-    ReadField(json, "Key", entry.Key);
+    FrameworkUtils::ReadMember(json, "Key", entry.Key);
     ReadFloat(json, "ValueX", entry.ValueX);
     ReadFloat(json, "ValueY", entry.ValueY);
     ReadFloat(json, "ValueZ", entry.ValueZ);
@@ -128,12 +124,12 @@ void to_json(Json& json, const XPrefsPools& pools) {
 
 void from_json(const Json& json, XPrefsPools& pools) {
     if (!json.is_object()) throw std::invalid_argument("the record is not a JSON object");
-    ReadField(json, "strPool", pools.strPool);
-    ReadField(json, "floatPool", pools.floatPool);
-    ReadField(json, "intPool", pools.intPool);
-    ReadField(json, "boolPool", pools.boolPool);
-    ReadField(json, "vector2Pool", pools.vector2Pool);
-    ReadField(json, "vector3Pool", pools.vector3Pool);
+    FrameworkUtils::ReadMember(json, "strPool", pools.strPool);
+    FrameworkUtils::ReadMember(json, "floatPool", pools.floatPool);
+    FrameworkUtils::ReadMember(json, "intPool", pools.intPool);
+    FrameworkUtils::ReadMember(json, "boolPool", pools.boolPool);
+    FrameworkUtils::ReadMember(json, "vector2Pool", pools.vector2Pool);
+    FrameworkUtils::ReadMember(json, "vector3Pool", pools.vector3Pool);
 }
 
 }  // namespace com::quenby::loomcraft

@@ -90,7 +90,7 @@ TEST_F(GameEventMgrTest, KeysOutsideTheLayerRangeAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         journal.clear();
-        logged.clear();
+        ClearLog();
         Listener neighbour = Make("neighbour");
         Listener outsider = Make("outsider");
         bus.Subscribe(c.neighbourKey, neighbour.Callback(), c.neighbour);

@@ -167,7 +167,7 @@ TEST_F(XPrefsSaveModelTest, DamagedFileFallsBackToTheBackupAndNeverLosesTheLaunc
             SCOPED_TRACE(std::string(file.name) + " / " + backup.name);
             fs::remove(dir / kFile);
             store.values.clear();
-            logged.clear();
+            ClearLog();
             if (auto bytes = file.file()) WriteFile(dir / kFile, *bytes);
             if (auto text = backup.text()) store.values[kBackupKey] = *text;
 

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "framework/FrameworkUtils.h"
+#include "framework/tracker/QTapdbConfig.h"
+#include "tests/framework/FrameworkTestBase.h"
+
+using namespace com::quenby::loomcraft;
+
+namespace {
+
+class FrameworkUtilsTest : public FrameworkTest {};
+
+TEST_F(FrameworkUtilsTest, DeserializeDropsByteOrderMarksAndRefusesGarbage) {
+    const auto config = FrameworkUtils::JsonDeserialize<QTapdbConfig::QConfigFile>(
+        "\xEF\xBB\xBF{\"TapDB_Tracker_AppID\":\"a\"}\xEF\xBB\xBF");
+    ASSERT_TRUE(config.has_value());
+    EXPECT_EQ(config->TapDB_Tracker_AppID, "a");
+
+    EXPECT_FALSE(FrameworkUtils::JsonDeserialize<QTapdbConfig::QConfigFile>("{oops").has_value());
+    EXPECT_FALSE(FrameworkUtils::JsonDeserialize<QTapdbConfig::QConfigFile>("[1]").has_value());
+    EXPECT_TRUE(LoggedContaining("[FrameworkUtils]JSON not readable"));
+}
+
+TEST_F(FrameworkUtilsTest, SerializeIsCompactOrIndented) {
+    const QTapdbConfig::QConfigFile config{"a", "b", "c"};
+    EXPECT_EQ(FrameworkUtils::JsonSerialize(config, false),
+              R"({"TapDB_Tracker_AppID":"a","TapDB_Tracker_ChannelID":"b","GameVersion_ID":"c"})");
+    EXPECT_NE(FrameworkUtils::JsonSerialize(config, true).find("\n"), std::string::npos);
+}
+
+TEST_F(FrameworkUtilsTest, RandomUserIdIsMadeOnceAndKept) {
+    const std::string id = FrameworkUtils::GetRandomUserId();
+    ASSERT_EQ(id.size(), std::string("player").size() + 32);
+    EXPECT_TRUE(id.starts_with("player"));
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef", 6), std::string::npos);
+    Restart();
+    EXPECT_EQ(FrameworkUtils::GetRandomUserId(), id);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("player-uuid"), id);
+}
+
+}  // namespace
