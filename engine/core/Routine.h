@@ -16,7 +16,8 @@ struct RoutineWait {
 };
 
 // A C++20 coroutine that a component runs with StartCoroutine; it owns its frame. Awaiting another
-// Routine runs that one to its end first.
+// Routine runs that one to its end first. Write routines as member functions taking their
+// arguments by value (the frame keeps copies); a capturing lambda dies before its routine resumes.
 class Routine {
   public:
     struct promise_type {
