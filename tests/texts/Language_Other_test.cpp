@@ -1,6 +1,9 @@
 #include "texts/Language_Other.h"
 #include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextScript.h"
 
+#include <SDL_ttf.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -277,6 +280,24 @@ TEST(Language_Other, ThaiMarksSitOnTheirConsonants) {
             }
         }
     });
+}
+
+// Every character of every text has a glyph in one of the game's faces: no box shows in its place.
+TEST(Language_Other, EveryCharacterHasAGlyph) {
+    for (engine::Script script : {engine::Script::Latin, engine::Script::Han, engine::Script::Thai}) {
+        if (!engine::FontLibrary::Get().Available(script)) GTEST_SKIP() << "a system face is not installed";
+    }
+    for (int column = 0; column < kLanguageSpokenColumns; ++column) {
+        ForEachText(column, [](const std::string& text, const std::string& where) {
+            for (char32_t c : CodePoints(text)) {
+                if (c == '\n') continue;
+                TTF_Font* face = engine::FontLibrary::Get().FaceFor(engine::TextScript::Of(c), c, 24);
+                ASSERT_NE(face, nullptr);
+                EXPECT_TRUE(TTF_GlyphIsProvided32(face, c))
+                    << where << ": U+" << std::hex << static_cast<int>(c);
+            }
+        });
+    }
 }
 
 }  // namespace
