@@ -109,6 +109,8 @@ void Engine::Step(float deltaSeconds) {
     InvokeScheduler::Get().RunDue();
     RoutineScheduler::Get().Step(RoutineWait::Kind::None);
     RunHooks(FramePhase::Tweens);
+    // What woke during Update, delayed calls or routines starts in this frame too.
+    world.RunStarts();
     world.RunPass(World::Pass::LateUpdate);
     RunHooks(FramePhase::AfterLateUpdate);
     RoutineScheduler::Get().Step(RoutineWait::Kind::EndOfFrame);

@@ -16,8 +16,8 @@ enum class FramePhase {
 
 // Owns the frame. One Step runs, in this order: pending scene load, input (pause, focus and quit
 // notifications reach every component), Start of new components, fixed steps (none at time
-// scale 0, several when the frame was long), Update, delayed calls and routines, tweens,
-// LateUpdate, end-of-frame routines, destroys, rendering.
+// scale 0, several when the frame was long), Update, delayed calls and routines, tweens, Start of
+// what became active since, LateUpdate, end-of-frame routines, destroys, rendering.
 class Engine {
   public:
     using Hook = std::function<void()>;

@@ -126,12 +126,13 @@ TEST_F(Lifecycle, DisabledComponentGetsAwakeButNoStartUntilEnabled) {
     EXPECT_EQ(calls, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
-TEST_F(Lifecycle, ComponentMadeDuringUpdateStartsInTheNextFrame) {
+TEST_F(Lifecycle, ComponentMadeDuringUpdateStartsInThatFrameAndUpdatesFromTheNext) {
     engine::GameObject::Create("spawner")->AddComponent<SpawnsInUpdate>();
     Frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start", "late.LateUpdate"}));
     Frames(1);
-    EXPECT_EQ(calls[2], "late.Start");
+    EXPECT_EQ(calls[4], "late.Update");
 }
 
 TEST_F(Lifecycle, DestroyIsDeferredButRefIsGoneAtOnce) {
