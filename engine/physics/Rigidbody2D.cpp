@@ -149,9 +149,10 @@ void Rigidbody2D::CreateBody() {
 
 void Rigidbody2D::DestroyBody() {
     if (!body_) return;
-    velocity_ = velocity();
-    angularVelocity_ = angularVelocity();
-    sleeping_ = !body_->IsAwake();
+    // A body switched off and on again starts at rest (break pieces are reused for every burst).
+    velocity_ = {};
+    angularVelocity_ = 0.0f;
+    sleeping_ = false;
     PhysicsWorld::Get().RemoveBody(*this);  // detaches the colliders hanging on it first
     PhysicsWorld::Get().world().DestroyBody(body_);
     body_ = nullptr;

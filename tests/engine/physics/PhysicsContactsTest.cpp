@@ -259,3 +259,19 @@ TEST_F(PhysicsTest, CallbackThatRemovesWhatItTouchesGetsExitsAfterTheEnters) {
     };
     EXPECT_EQ(lines_, expected);
 }
+
+// Break pieces fly, are switched off, and fly again from rest with the next burst.
+TEST_F(PhysicsTest, BodySwitchedOffAndOnStartsAtRest) {
+    Rigidbody2D* piece = Body("Piece", {0.0f, 0.0f}, RigidbodyType2D::Kinematic);
+    piece->SetBodyType(RigidbodyType2D::Dynamic);
+    piece->AddForceAtPosition({60.0f, 50.0f}, {0.0f, 0.0f});
+    Frames(10);
+    ASSERT_GT(piece->velocity().x, 1.0f);
+    piece->SetBodyType(RigidbodyType2D::Kinematic);
+    piece->transform().localPosition = {};
+    piece->gameObject()->SetActive(false);
+    piece->gameObject()->SetActive(true);
+    Frames(10);
+    EXPECT_EQ(piece->velocity(), Vector2());
+    EXPECT_EQ(piece->transform().position(), Vector3());
+}
