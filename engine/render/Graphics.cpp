@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -85,7 +86,9 @@ void Graphics::RemoveLayer(int id) {
     std::erase_if(layers, [id](const LayerEntry& entry) { return entry.id == id; });
 }
 
-bool Graphics::RenderFrame() {
+namespace {
+
+bool DrawFrame(std::unique_ptr<Texture>* capture) {
     State& state = GetState();
     if (!state.renderer) return false;
     Renderer& renderer = *state.renderer;
@@ -95,8 +98,21 @@ bool Graphics::RenderFrame() {
     const std::vector<LayerEntry> layers = state.layers;
     for (const LayerEntry& layer : layers)
         layer.draw(renderer);
+    if (capture) *capture = renderer.Capture();
     renderer.EndFrame();
     return true;
+}
+
+}  // namespace
+
+bool Graphics::RenderFrame() {
+    return DrawFrame(nullptr);
+}
+
+std::unique_ptr<Texture> Graphics::RenderAndCapture() {
+    std::unique_ptr<Texture> shot;
+    DrawFrame(&shot);
+    return shot;
 }
 
 }  // namespace engine

@@ -8,18 +8,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/testing/LocalDateTime.h"
 #include "engine/ui/Letterbox.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine::testing {
 
@@ -37,65 +32,36 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(HeadlessOptions options) : options_(std::move(options)) {
-    UiSystem::Install();
-    Engine::Reset();
-    Platform::Reset();
+HeadlessGame::HeadlessGame(HeadlessOptions options) {
     logListener_ = Log::AddListener([this](std::string_view text, std::string_view, LogLevel level) {
         log_.push_back({level, std::string(text)});
     });
-
-    dataDir_ = options_.dataDir;
+    dataDir_ = options.dataDir;
     if (dataDir_.empty()) {
         dataDir_ = MakeTemporaryFolder();
         ownsDataDir_ = !dataDir_.empty();
     }
-    Platform::SetDataFolder(dataDir_);
-    Platform::SetLanguageOverride(options_.language);
-    Platform::SetScreenSize(static_cast<int>(options_.screenSize.x), static_cast<int>(options_.screenSize.y));
-    PlayerPrefs::Reload();
+    session_ = std::make_unique<GameSession>(
+        SessionOptions{std::move(options.scene), std::move(options.registerScenes), options.seed,
+                       std::move(options.clock), dataDir_, std::move(options.language), options.screenSize});
     analytics_ = std::make_unique<AnalyticsRecorder>();
-    Random::InitState(options_.seed);
-
-    if (!options_.clock.empty()) {
-        const auto start = LocalDateTime::Parse(options_.clock);
-        if (!start)
-            Log::Error(
-                fmt::format("HeadlessGame: \"{}\" is not a date and time; the clock starts at 2026-01-01",
-                            options_.clock));
-        clock_ = std::make_unique<FakeClock>(start.value_or(*LocalDateTime::Parse("2026-01-01T00:00:00")));
-    }
-
-    if (options_.registerScenes) options_.registerScenes();
-    if (!options_.scene.empty()) {
-        if (SceneManager::HasScene(options_.scene)) {
-            SceneManager::LoadScene(options_.scene);
-        } else {
-            Log::Error(fmt::format("HeadlessGame: no scene \"{}\"", options_.scene));
-        }
-    }
     Step();
 }
 
 HeadlessGame::~HeadlessGame() {
     if (renderer_ && Graphics::renderer() == renderer_.get()) Graphics::SetRenderer(nullptr);
-    Engine::Reset();
-    PlayerPrefs::Reload();
-    Log::RemoveListener(logListener_);
+    session_.reset();
     analytics_.reset();
-    clock_.reset();
+    Log::RemoveListener(logListener_);
     if (ownsDataDir_) {
         std::error_code error;
         std::filesystem::remove_all(dataDir_, error);
     }
-    Platform::Reset();
 }
 
 void HeadlessGame::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        Engine::Step(kFrameSeconds);
-        ++frame_;
-        if (clock_) clock_->Advance(kFrameSeconds);
+        session_->Advance(kFrameSeconds);
         for (const InputEvent& event : nextFrame_)
             Input::Enqueue(event);
         nextFrame_.clear();
@@ -167,6 +133,11 @@ bool HeadlessGame::Click(std::string_view objectName) {
     return true;
 }
 
+void HeadlessGame::QueueKeyPress(Key key) {
+    Input::Enqueue(InputEvent::KeyDown(key));
+    nextFrame_.push_back(InputEvent::KeyUp(key));
+}
+
 void HeadlessGame::PressKey(Key key) {
     Input::Enqueue(InputEvent::KeyDown(key));
     Step();
@@ -194,11 +165,7 @@ bool HeadlessGame::quitRequested() const {
 }
 
 void HeadlessGame::AdvanceClock(double seconds) {
-    if (!clock_) {
-        Log::Warning("HeadlessGame: the clock is the system's and cannot be moved");
-        return;
-    }
-    clock_->Advance(seconds);
+    session_->AdvanceClock(seconds);
 }
 
 std::int64_t HeadlessGame::clockTicks() const {
@@ -221,9 +188,9 @@ std::unique_ptr<Texture> HeadlessGame::Capture() {
     if (!renderer_) return nullptr;
     Renderer* previous = Graphics::renderer();
     Graphics::SetRenderer(renderer_.get());
-    Graphics::RenderFrame();
+    auto shot = Graphics::RenderAndCapture();
     Graphics::SetRenderer(previous);
-    return renderer_->Capture();
+    return shot;
 }
 
 bool HeadlessGame::Screenshot(const std::filesystem::path& file) {

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Analytics.h"
+#include "engine/testing/GameSession.h"
 
 namespace engine {
 class GameObject;
@@ -25,14 +26,14 @@ namespace engine::testing {
 
 struct HeadlessOptions {
     std::string scene{};  // the scene loaded in the first frame; empty: none
-    // Registers the scenes after the engine reset (the game passes RegisterAllScenes).
+    // Registers the scenes after the engine reset (the game passes scenes::RegisterAllScenes).
     std::function<void()> registerScenes{};
     std::uint32_t seed = 20240601;
     // Start of the local clock, advancing 1/60 s a frame; empty: the system clock.
     std::string clock = "2026-01-01T09:00:00";
     // Empty: a fresh temporary folder, removed with the game.
     std::filesystem::path dataDir{};
-    std::string language = "en";
+    std::string language = "en";  // empty: from the locale
     Vector2 screenSize{640.0f, 1136.0f};
 };
 
@@ -57,7 +58,8 @@ class HeadlessGame {
 
     void Step(int frames = 1);
     void StepSeconds(float seconds);
-    int frame() const { return frame_; }
+    int frame() const { return session_->frame(); }
+    bool sceneFound() const { return session_->sceneFound(); }
 
     // Each queues its event and runs one frame.
     void Press(Vector2 reference);
@@ -78,6 +80,8 @@ class HeadlessGame {
     void Queue(const InputEvent& event);
     void QueuePointer(InputEvent::Type type, Vector2 reference);
     bool QueueClick(std::string_view objectName);
+    // Key down now, up in the next frame.
+    void QueueKeyPress(Key key);
 
     // Jumps the local clock, as if the game had been closed for that long.
     void AdvanceClock(double seconds);
@@ -99,15 +103,13 @@ class HeadlessGame {
     bool Screenshot(const std::filesystem::path& file);
 
   private:
-    HeadlessOptions options_;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
-    std::unique_ptr<FakeClock> clock_;
-    std::unique_ptr<AnalyticsRecorder> analytics_;
-    std::unique_ptr<SdlRenderer> renderer_;
     std::vector<LogLine> log_;
     int logListener_ = 0;
-    int frame_ = 0;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<AnalyticsRecorder> analytics_;
+    std::unique_ptr<SdlRenderer> renderer_;
     std::vector<InputEvent> nextFrame_;  // releases of clicks
 };
 

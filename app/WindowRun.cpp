@@ -1,0 +1,221 @@
+#include "app/WindowRun.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <random>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/GameSession.h"
+#include "scenes/SceneRegistry.h"
+
+namespace app {
+
+namespace {
+
+using engine::InputEvent;
+using engine::Key;
+
+// A long stall (a dragged window, a debugger) must not become one giant frame.
+constexpr float kLongestFrame = 0.1f;
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+    if (code >= SDLK_F1 && code <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+class Window {
+  public:
+    explicit Window(const LaunchOptions& options) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "mirelund: no display: %s\n", SDL_GetError());
+            return;
+        }
+        sdlStarted_ = true;
+        const int w = std::max(1, static_cast<int>(std::lround(640.0f * options.windowScale)));
+        const int h = std::max(1, static_cast<int>(std::lround(1136.0f * options.windowScale)));
+        window_ = SDL_CreateWindow("Mirelund", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE);
+        if (!window_) {
+            std::fprintf(stderr, "mirelund: no window: %s\n", SDL_GetError());
+            return;
+        }
+        renderer_ = engine::SdlRenderer::ForWindow(window_);
+    }
+    ~Window() {
+        renderer_.reset();
+        if (window_) SDL_DestroyWindow(window_);
+        if (sdlStarted_) SDL_Quit();
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool ready() const { return renderer_ != nullptr; }
+    engine::SdlRenderer& renderer() { return *renderer_; }
+    engine::Vector2 size() const { return renderer_->size(); }
+    SDL_Window* handle() const { return window_; }
+
+  private:
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+};
+
+engine::Vector2 PointerAt(SDL_Window* window, engine::SdlRenderer& renderer, int x, int y) {
+    int windowW = 1;
+    int windowH = 1;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    const engine::Vector2 pixels = renderer.size();
+    const float sx = pixels.x / static_cast<float>(std::max(windowW, 1));
+    const float sy = pixels.y / static_cast<float>(std::max(windowH, 1));
+    return {static_cast<float>(x) * sx, pixels.y - static_cast<float>(y) * sy};
+}
+
+void Translate(const SDL_Event& event, Window& window, bool& minimised) {
+    switch (event.type) {
+        case SDL_QUIT:
+            engine::Input::Enqueue(InputEvent::Of(InputEvent::Type::Quit));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            engine::Input::Enqueue(InputEvent{
+                event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
+                                                  : InputEvent::Type::PointerUp,
+                PointerAt(window.handle(), window.renderer(), event.button.x, event.button.y), Key::Escape});
+            break;
+        case SDL_MOUSEMOTION:
+            engine::Input::Enqueue(InputEvent::PointerMove(
+                PointerAt(window.handle(), window.renderer(), event.motion.x, event.motion.y)));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat) break;
+            const auto key = KeyOf(event.key.keysym.sym);
+            if (!key) break;
+            engine::Input::Enqueue(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key)
+                                                             : InputEvent::KeyUp(*key));
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine::Input::Enqueue(InputEvent::Of(InputEvent::Type::FocusGained));
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine::Input::Enqueue(InputEvent::Of(InputEvent::Type::FocusLost));
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimised = true;
+                    engine::Input::Enqueue(InputEvent::Of(InputEvent::Type::Pause));
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (!minimised) break;
+                    minimised = false;
+                    engine::Input::Enqueue(InputEvent::Of(InputEvent::Type::Resume));
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+int RunWindow(const LaunchOptions& options) {
+    // Touch reaches us as the mouse SDL makes of it: one pointer.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Window window(options);
+    if (!window.ready()) return 1;
+
+    engine::testing::SessionOptions setup;
+    setup.scene = options.scene.empty() ? scenes::kStartScene : options.scene;
+    setup.registerScenes = scenes::RegisterAllScenes;
+    setup.seed = options.seed ? *options.seed : std::random_device{}();
+    setup.clock = options.clock;
+    setup.dataDir = options.dataDir.empty() ? engine::Platform::DefaultDataFolder() : options.dataDir;
+    setup.language = options.language;
+    setup.screenSize = window.size();
+    engine::testing::GameSession session(setup);
+    if (!session.sceneFound()) {
+        std::fprintf(stderr, "mirelund: no scene \"%s\"\n", options.scene.c_str());
+        return 2;
+    }
+    engine::Graphics::SetRenderer(&window.renderer());
+
+    int failures = 0;
+    bool minimised = false;
+    bool keepAwake = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine::Engine::quitRequested() && (!options.frames || session.frame() < *options.frames)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            Translate(event, window, minimised);
+        const engine::Vector2 pixels = window.size();
+        engine::Platform::SetScreenSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        if (engine::Platform::keepAwake() != keepAwake) {
+            keepAwake = engine::Platform::keepAwake();
+            keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float seconds =
+            static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last = now;
+        session.Advance(std::clamp(seconds, 0.0f, kLongestFrame));
+        const bool lastFrame = options.frames && session.frame() >= *options.frames;
+        const bool seriesShot = options.screenshotEvery > 0 && session.frame() % options.screenshotEvery == 0;
+        if (!seriesShot && !(lastFrame && !options.screenshot.empty())) {
+            engine::Graphics::RenderFrame();
+            continue;
+        }
+        auto shot = engine::Graphics::RenderAndCapture();
+        if (seriesShot &&
+            !(shot && shot->Save(options.screenshotDir / fmt::format("frame_{:05}.png", session.frame()))))
+            ++failures;
+        if (lastFrame && !options.screenshot.empty() && !(shot && shot->Save(options.screenshot))) ++failures;
+    }
+    engine::Graphics::SetRenderer(nullptr);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "app/InputScript.h"
+#include "app/WindowRun.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const app::CommandLineResult parsed = app::CommandLine::Parse(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "mirelund: %s\n%s", parsed.error.c_str(), app::CommandLine::Usage().c_str());
+        return 2;
+    }
+    const app::LaunchOptions& options = *parsed.options;
+    if (options.help) {
+        std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    app::InputScript script;
+    if (!options.inputFile.empty()) {
+        script = app::InputScript::Load(options.inputFile);
+        for (const std::string& error : script.errors)
+            std::fprintf(stderr, "mirelund: %s\n", error.c_str());
+        if (!script.errors.empty()) return 1;
+    }
+    return options.headless ? app::RunHeadless(options, script) : app::RunWindow(options);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace scenes {
+
+// "EngineDemo": the engine's own test card: world sprites under a camera, Latin, Chinese and Thai
+// text, buttons that count and fill a gauge, a pad that shows its pointer state and an overlay
+// that blocks the screen until tapped.
+void BuildEngineDemoScene(engine::Scene& scene);
+
+}  // namespace scenes

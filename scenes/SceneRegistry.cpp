@@ -1,0 +1,24 @@
+#include "scenes/SceneRegistry.h"
+
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "foundation/DateManager.h"
+#include "scenes/BootScene.h"
+#include "scenes/EngineDemoScene.h"
+#include "scenes/LanguageSerectStartScene.h"
+#include "scenes/PlaceholderScene.h"
+
+namespace scenes {
+
+void RegisterAllScenes() {
+    engine::SceneManager::RegisterScene("EngineDemo", BuildEngineDemoScene);
+
+    engine::SceneManager::RegisterScene(std::string(kBootSceneName), BuildBootScene);
+    // Every scene of the scene table; those whose screens are not in yet stand as placeholders.
+    for (const DateManager::SceneEntry& entry : DateManager::kScenes)
+        engine::SceneManager::RegisterScene(std::string(entry.name), PlaceholderScene(entry.name));
+    engine::SceneManager::RegisterScene("Language_Serect_Start", BuildLanguageSerectStartScene);
+}
+
+}  // namespace scenes
