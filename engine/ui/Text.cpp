@@ -33,6 +33,10 @@ int VerticalOf(TextAnchor anchor) {
 
 }  // namespace
 
+Text::Text() { color = Color::From255(50, 50, 50); }
+
+Text::Text(std::string content, int size, Color ink) : text(std::move(content)), fontSize(size) { color = ink; }
+
 Text::~Text() = default;
 
 Vector2 Text::LocalSize() const {

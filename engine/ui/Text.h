@@ -39,11 +39,8 @@ class Text : public Graphic {
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
 
-    Text() { color = Color::From255(50, 50, 50); }
-    explicit Text(std::string content, int size = 14, Color ink = Color::From255(50, 50, 50))
-        : text(std::move(content)), fontSize(size) {
-        color = ink;
-    }
+    Text();
+    explicit Text(std::string content, int size = 14, Color ink = Color::From255(50, 50, 50));
     ~Text() override;
 
     // Width of the text on one line per paragraph, at fontSize.
