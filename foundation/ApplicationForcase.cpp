@@ -1,0 +1,9 @@
+#include "foundation/ApplicationForcase.h"
+
+#include "engine/platform/Platform.h"
+
+void ApplicationForcase::Start() {
+    engine::Platform::SetKeepAwake(true);
+}
+
+void ApplicationForcase::OnApplicationPause(bool /*paused*/) {}
