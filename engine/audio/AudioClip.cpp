@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 
 namespace engine {
 
@@ -18,9 +19,14 @@ namespace {
 constexpr std::array<std::string_view, 2> kExtensions = {".wav", ".ogg"};
 constexpr std::uintmax_t kMaxClipBytes = 64u << 20;
 
-std::vector<std::filesystem::path>& Roots() {
-    static std::vector<std::filesystem::path> roots = AudioClip::DefaultRoots();
+// Empty: follow the assets folder of Resources (which the game may move at run time).
+std::vector<std::filesystem::path>& OverrideRoots() {
+    static std::vector<std::filesystem::path> roots;
     return roots;
+}
+
+std::vector<std::filesystem::path> Roots() {
+    return OverrideRoots().empty() ? AudioClip::DefaultRoots() : OverrideRoots();
 }
 
 // Resource paths come from code, but stay inside the roots whatever they hold.
@@ -43,10 +49,7 @@ AudioClip::AudioClip(std::string name, AudioFileInfo info, std::unique_ptr<Audio
     : name_(std::move(name)), info_(info), sound_(std::move(sound)) {}
 
 std::vector<std::filesystem::path> AudioClip::DefaultRoots() {
-    std::vector<std::filesystem::path> roots;
-#ifdef MIRELUND_ASSET_DIR
-    roots.emplace_back(MIRELUND_ASSET_DIR);
-#endif
+    std::vector<std::filesystem::path> roots{Resources::AssetDir()};
 #ifdef MIRELUND_GENERATED_ASSET_DIR
     roots.emplace_back(MIRELUND_GENERATED_ASSET_DIR);
 #endif
@@ -54,10 +57,10 @@ std::vector<std::filesystem::path> AudioClip::DefaultRoots() {
 }
 
 void AudioClip::SetRoots(std::vector<std::filesystem::path> roots) {
-    Roots() = std::move(roots);
+    OverrideRoots() = std::move(roots);
 }
 
-const std::vector<std::filesystem::path>& AudioClip::roots() {
+std::vector<std::filesystem::path> AudioClip::roots() {
     return Roots();
 }
 

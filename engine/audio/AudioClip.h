@@ -27,10 +27,11 @@ class AudioClip {
     // hides one of the same name in a later root.
     static std::vector<std::shared_ptr<AudioClip>> LoadAll(std::string_view folder);
 
-    // Searched in order: the game's assets folder, then the clips generated at build time.
+    // Searched in order: the assets folder (Resources::AssetDir), then the clips generated at build time.
     static std::vector<std::filesystem::path> DefaultRoots();
+    // Tests point the search elsewhere; an empty list goes back to the default roots.
     static void SetRoots(std::vector<std::filesystem::path> roots);
-    static const std::vector<std::filesystem::path>& roots();
+    static std::vector<std::filesystem::path> roots();
 
     const std::string& name() const { return name_; }
     float length() const { return info_.length(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ class AudioClipTest : public ::testing::Test {
     }
     void TearDown() override {
         engine::Log::RemoveListener(listener_);
-        engine::AudioClip::SetRoots(engine::AudioClip::DefaultRoots());
+        engine::AudioClip::SetRoots({});
         std::filesystem::remove_all(temp_);
     }
     // Copies a generated clip under another root and name.
@@ -122,4 +123,15 @@ TEST_F(AudioClipTest, LoadAllGivesOneClipPerNameWithTheEarlierRootWinning) {
     EXPECT_FLOAT_EQ(clips[0]->length(), wareruLength);
     ASSERT_EQ(lines_.size(), 1u);
     EXPECT_NE(lines_[0].find("Broken"), std::string::npos);
+}
+
+TEST_F(AudioClipTest, FollowsTheAssetsFolderSetAtRunTime) {
+    const auto previous = engine::Resources::AssetDir();
+    CopyClip(temp_, "Audio/SE/Btn", "Audio/SE/Mine");
+    engine::Resources::SetAssetDir(temp_);
+    const bool found = engine::AudioClip::Load("Audio/SE/Mine") != nullptr;
+    const bool generatedStillThere = engine::AudioClip::Load("Audio/SE/Poyon") != nullptr;
+    engine::Resources::SetAssetDir(previous);
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(generatedStillThere);
 }
