@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -297,6 +299,69 @@ TEST_F(XPrefsSaveModelTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
     EXPECT_THROW(model->SetVector2("bad", {std::numeric_limits<float>::quiet_NaN(), 0.0f}),
                  std::invalid_argument);
     EXPECT_FALSE(model->HasKey("bad"));
+}
+
+// A string value whose record payload has exactly the given CRC-32: the CRC is affine in the
+// payload's bits, so four free bytes in the value can be solved for, retrying until they are plain
+// JSON characters.
+std::string ValueWithPayloadCrc(std::uint32_t target) {
+    const auto payloadOf = [](const std::string& value) {
+        MapBackupStore none;
+        XPrefsSaveModel model(none);
+        model.SetString("k", value);
+        return model.ToJson();
+    };
+    const auto crcOf = [](const std::string& text) {
+        return static_cast<std::uint32_t>(CRC32::Compute(text));
+    };
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        const std::string base = "n" + std::to_string(attempt) + "AAAA";
+        std::string payload = payloadOf(base);
+        const std::size_t at = payload.find(base) + base.size() - 4;
+        const std::uint32_t baseCrc = crcOf(payload);
+        // Linear algebra over GF(2): a basis of the CRC changes, each tagged with its patch bits.
+        std::array<std::pair<std::uint32_t, std::uint32_t>, 32> basis{};
+        for (int bit = 0; bit < 32; ++bit) {
+            std::string flipped = payload;
+            flipped[at + bit / 8] = static_cast<char>(flipped[at + bit / 8] ^ (1 << (bit % 8)));
+            std::pair<std::uint32_t, std::uint32_t> row{crcOf(flipped) ^ baseCrc, 1u << bit};
+            while (row.first) {
+                auto& slot = basis[std::bit_width(row.first) - 1];
+                if (!slot.first) {
+                    slot = row;
+                    break;
+                }
+                row = {row.first ^ slot.first, row.second ^ slot.second};
+            }
+        }
+        std::uint32_t want = target ^ baseCrc;
+        std::uint32_t patch = 0;
+        while (want && basis[std::bit_width(want) - 1].first) {
+            const auto& slot = basis[std::bit_width(want) - 1];
+            want ^= slot.first;
+            patch ^= slot.second;
+        }
+        if (want) continue;
+        std::string value = base;
+        bool plain = true;
+        for (int i = 0; i < 4; ++i) {
+            const char c = static_cast<char>('A' ^ static_cast<char>(patch >> (8 * i)));
+            plain = plain && c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+            value[base.size() - 4 + i] = c;
+        }
+        if (plain && crcOf(payloadOf(value)) == target) return value;
+    }
+    return "";
+}
+
+TEST_F(XPrefsSaveModelTest, ContentWhoseChecksumIsTheOldNothingSavedMarkIsStillWritten) {
+    const std::string value = ValueWithPayloadCrc(static_cast<std::uint32_t>(-255));
+    ASSERT_FALSE(value.empty());
+    auto model = Load();
+    model->SetString("k", value);
+    ASSERT_TRUE(Save(*model));
+    EXPECT_EQ(CRC32::Compute(model->ToJson()), -255);
+    EXPECT_TRUE(XPrefsRecord::Parse(ReadFile(dir / kFile)).ok());
 }
 
 TEST(XPrefsBase64Test, RoundTripAndStrictDecoding) {
