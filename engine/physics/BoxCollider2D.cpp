@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -22,7 +24,16 @@ void BoxCollider2D::SetSize(Vector2 size) {
         return;
     }
     size_ = size;
+    sizeSet_ = true;
     MarkDirty();
+}
+
+void BoxCollider2D::Awake() {
+    if (sizeSet_) return;
+    if (const auto* sprite = GetComponent<SpriteRenderer>()) {
+        size_ = sprite->size;
+        MarkDirty();
+    }
 }
 
 void BoxCollider2D::BuildShape(b2PolygonShape& shape, Vector2 centre, float angle, Vector2 scale) const {

@@ -4,17 +4,22 @@
 
 namespace engine {
 
-// An axis-aligned box in its object's space, `size` world units before the object's scale.
+// An axis-aligned box in its object's space, `size` world units before the object's scale. Unless
+// a size is set, it fits the SpriteRenderer of its object when it wakes (a cell that gets its box
+// back at run time gets its picture's size), else 1 x 1.
 class BoxCollider2D : public Collider2D {
   public:
     Vector2 size() const { return size_; }
     void SetSize(Vector2 size);
+
+    void Awake() override;
 
   protected:
     void BuildShape(b2PolygonShape& shape, Vector2 centre, float angle, Vector2 scale) const override;
 
   private:
     Vector2 size_{1.0f, 1.0f};
+    bool sizeSet_ = false;
 };
 
 }  // namespace engine

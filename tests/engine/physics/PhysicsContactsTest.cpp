@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -274,4 +276,19 @@ TEST_F(PhysicsTest, BodySwitchedOffAndOnStartsAtRest) {
     Frames(10);
     EXPECT_EQ(piece->velocity(), Vector2());
     EXPECT_EQ(piece->transform().position(), Vector3());
+}
+
+TEST_F(PhysicsTest, BoxAddedAtRunTimeFitsItsSpriteUnlessSized) {
+    GameObject* cell = GameObject::Create("Cell");
+    cell->AddComponent<engine::SpriteRenderer>("Ice", Vector2(0.9f, 0.8f));
+    EXPECT_EQ(cell->AddComponent<BoxCollider2D>()->size(), Vector2(0.9f, 0.8f));
+    BoxCollider2D* sized = nullptr;
+    {
+        engine::BuildScope scope;  // as a scene builder: Awake comes after the fields are set
+        GameObject* other = GameObject::Create("Other");
+        other->AddComponent<engine::SpriteRenderer>("Ice", Vector2(0.9f, 0.8f));
+        sized = other->AddComponent<BoxCollider2D>();
+        sized->SetSize({0.5f, 0.5f});
+    }
+    EXPECT_EQ(sized->size(), Vector2(0.5f, 0.5f));
 }
