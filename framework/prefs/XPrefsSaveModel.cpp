@@ -204,7 +204,22 @@ void XPrefsSaveModel::LoadFromData(const std::filesystem::path& path, const std:
     if (problem.empty()) return;
     mIsLoaded = true;
     engine::Log::Error(fmt::format("[XPrefs]{} is damaged ({}), trying the backup", file, problem));
-    LoadFromBackup(path, fileName);
+    if (LoadFromBackup(path, fileName)) return;
+    KeepAside(file);
+}
+
+// With no backup to fall back on, the next save would overwrite the only copy of whatever the damaged
+// file still holds; a copy beside it keeps that for a hand repair.
+void XPrefsSaveModel::KeepAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        engine::Log::Error(
+            fmt::format("[XPrefs]cannot keep the damaged file as {}: {}", aside, error.message()));
+        return;
+    }
+    engine::Log::Warning(fmt::format("[XPrefs]kept the damaged file as {}", aside));
 }
 
 bool XPrefsSaveModel::LoadFromBackup(const std::filesystem::path& /*path*/, const std::string& fileName) {

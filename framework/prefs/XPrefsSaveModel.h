@@ -65,6 +65,7 @@ class XPrefsSaveModel {
   private:
     // Empty when the payload was read into the pools, else what was wrong with it.
     std::string TakeOver(std::string_view payload);
+    static void KeepAside(const std::filesystem::path& file);
     void WriteRecord(const std::filesystem::path& path, const std::string& fileName,
                      const std::vector<std::uint8_t>& record);
 

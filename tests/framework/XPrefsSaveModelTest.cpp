@@ -173,8 +173,14 @@ TEST_F(XPrefsSaveModelTest, DamagedFileFallsBackToTheBackupAndNeverLosesTheLaunc
             if (auto bytes = file.file()) WriteFile(dir / kFile, *bytes);
             if (auto text = backup.text()) store.values[kBackupKey] = *text;
 
+            fs::remove(dir / (kFile + ".damaged"));
             auto model = Load();
             const bool fileExisted = file.file().has_value();
+            // Without a backup to restore, the damaged bytes are kept beside the file.
+            EXPECT_EQ(fs::exists(dir / (kFile + ".damaged")), fileExisted && !backup.good);
+            if (fileExisted && !backup.good) {
+                EXPECT_EQ(ReadFile(dir / (kFile + ".damaged")), *file.file());
+            }
             EXPECT_EQ(model->IsLoaded(), fileExisted);
             if (fileExisted) {
                 EXPECT_TRUE(LoggedContaining("[XPrefs]")) << "a damaged file is logged";
