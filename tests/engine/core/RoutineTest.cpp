@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ class Runner : public engine::Component {
         outside.push_back("still finishing the step");
         co_await engine::NextFrame();
         outside.push_back("never");
+    }
+    engine::Routine Throws() {
+        co_await engine::NextFrame();
+        throw std::runtime_error("broken reply");
     }
     void LateUpdate() override {
         if (!steps.empty() && steps.back() == "flag seen") return;
@@ -160,6 +165,14 @@ TEST_F(Routines, CannotStartOnAnInactiveObject) {
     EXPECT_FALSE(handle);
     EXPECT_TRUE(runner->steps.empty());
     EXPECT_TRUE(LoggedContaining("inactive"));
+}
+
+TEST_F(Routines, ARoutineThatThrowsIsLoggedAndEndsAlone) {
+    runner->StartCoroutine(runner->Throws());
+    runner->StartCoroutine(runner->Seconds(0.1f));
+    EngineTest::Frames(10);
+    EXPECT_TRUE(LoggedContaining("broken reply"));
+    EXPECT_EQ(runner->steps, (std::vector<std::string>{"begin", "after seconds"}));
 }
 
 TEST_F(Routines, ResetFreesSuspendedRoutines) {
