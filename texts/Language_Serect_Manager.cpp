@@ -1,32 +1,19 @@
 #include "texts/Language_Serect_Manager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/AudioManager.h"
+#include "foundation/DateManager.h"
 #include "foundation/SaveData.h"
 
-#include <array>
-#include <string_view>
-
 namespace {
-
-constexpr std::string_view kStartSceneName = "Language_Serect_Start";
 
 void Show(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
 
 void PlayButtonSound() {
-    // TODO(audio): AudioManager.PlaySE("Btn") once the audio service is in.
-}
-
-// Stands in for the root manager's scene switch (which saves the record, then changes scene): 1 the zoo,
-// 5 the opening.
-void ScreenChange(int index) {
-    static constexpr std::array<std::string_view, 7> kScenes = {
-        "Language_Serect_Start", "Zoo", "Tansaku", "Labo", "Story", "Opning", "Ending"};
-    SaveData::Instance().Save();
-    engine::SceneManager::LoadScene(kScenes[static_cast<std::size_t>(index)]);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("Btn");
 }
 
 }  // namespace
@@ -64,12 +51,12 @@ void Language_Serect_Manager::Btn_Exit() {
     PlayButtonSound();
     Show(_canvas, false);
     SaveData& save = SaveData::Instance();
-    if (engine::SceneManager::GetActiveScene().name() == kStartSceneName) {
+    if (engine::SceneManager::GetActiveScene().name() == DateManager::kScenes[0].name) {
         save.My_Language = _serect_language;
-        ScreenChange(5);
+        DateManager::ScreenChange(5);
         return;
     }
     if (_serect_language == save.My_Language) return;
     save.My_Language = _serect_language;
-    ScreenChange(1);
+    DateManager::ScreenChange(1);
 }

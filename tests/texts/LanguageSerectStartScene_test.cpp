@@ -33,6 +33,7 @@ class FirstStartScene : public testing::Test {
         };
         game_ = std::make_unique<engine::testing::HeadlessGame>(options);
         game_->Step();
+        SaveData::Instance().Flg = true;  // past the first-run set-up, as the boot scene leaves it
         return *game_;
     }
     static bool Shown(std::string_view name) { return engine::GameObject::Find(name) != nullptr; }
@@ -61,6 +62,8 @@ TEST_F(FirstStartScene, ChosenLanguageIsTakenIntoTheOpening) {
     game.Step();
     EXPECT_EQ(ActiveScene(), "Opning");
     EXPECT_EQ(SaveData::Instance().My_Language, 0);
+    SaveData::UnloadForTests();
+    EXPECT_EQ(SaveData::Instance().My_Language, 0) << "the scene change saved the choice";
 }
 
 TEST_F(FirstStartScene, ClosingAtOnceKeepsTheDevicesLanguageAndMovesOn) {

@@ -39,6 +39,7 @@ class PickerTest : public testing::Test {
         std::filesystem::create_directories(folder_);
         SaveData::SetDataFolder(folder_);
         SaveData::UnloadForTests();
+        SaveData::Instance().Flg = true;  // past the first-run set-up, as the boot scene leaves it
         engine::SceneManager::RegisterScene("Language_Serect_Start", [](engine::Scene&) {
             BuildPicker();
             engine::GameObject::Create("Language_Serect_Start")
