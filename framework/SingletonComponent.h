@@ -33,8 +33,9 @@ T* SingletonComponent<T>::Instance() {
 
 template <class T>
 void SingletonComponent<T>::OnDestroy() {
-    // A second copy going away must not make the live instance forget itself.
-    if (mInstance.get() == static_cast<T*>(this)) mInstance.reset();
+    // Only the remembered instance (already reading as gone) is forgotten: a second copy going away
+    // must not make the live one forget itself.
+    if (!mInstance || mInstance.get() == static_cast<T*>(this)) mInstance.reset();
 }
 
 }  // namespace com::quenby::loomcraft
