@@ -77,24 +77,13 @@ Rect RectTransform::rect() const {
     return Rect(-extent.x * pivot.x, -extent.y * pivot.y, extent.x, extent.y);
 }
 
-Vector2 RectTransform::AnchorReference(Vector2 parentSize, Vector2 parentPivot) const {
-    const Vector2 parentMin = -Times(parentSize, parentPivot);
-    const Vector2 anchorAt = anchorMin + Times(anchorMax - anchorMin, pivot);
-    return parentMin + Times(parentSize, anchorAt);
-}
-
 Vector2 RectTransform::anchoredPosition() const {
-    const RectTransform* parent = parentRectTransform();
-    const Vector2 parentPivot = parent ? parent->pivot : Vector2(0.5f, 0.5f);
-    return transform().localPosition.xy() - AnchorReference(ParentSize(), parentPivot);
+    return transform().localPosition.xy();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
-    const RectTransform* parent = parentRectTransform();
-    const Vector2 parentPivot = parent ? parent->pivot : Vector2(0.5f, 0.5f);
-    const Vector2 local = position + AnchorReference(ParentSize(), parentPivot);
-    transform().localPosition.x = local.x;
-    transform().localPosition.y = local.y;
+    transform().localPosition.x = position.x;
+    transform().localPosition.y = position.y;
 }
 
 void RectTransform::Stretch(Vector2 insetMin, Vector2 insetMax) {
@@ -110,7 +99,10 @@ RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
     own.size = Times(parent.size, anchorMax - anchorMin) + sizeDelta;
     own.pivot = pivot;
     const Vector3 local = transform().localPosition;
-    own.pivotPoint = parent.pivotPoint + Times(parent.scale, local.xy());
+    // The anchors' reference point, from the parent's pivot, in the parent's units.
+    const Vector2 anchorAt = anchorMin + Times(anchorMax - anchorMin, pivot);
+    const Vector2 reference = Times(parent.size, anchorAt - parent.pivot);
+    own.pivotPoint = parent.pivotPoint + Times(parent.scale, reference + local.xy());
     const Vector3 scale = transform().localScale;
     own.scale = Times(parent.scale, Vector2(scale.x, scale.y));
     return own;

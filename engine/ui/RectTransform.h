@@ -9,9 +9,10 @@ class Canvas;
 
 // Where a UI element sits in its parent's rectangle, in reference units (y up).
 // The anchors are fractions of the parent's rectangle; the element's size is the anchored span
-// plus sizeDelta; its pivot (fractions of its own size) sits at the object's local position,
-// which is measured from the parent's pivot, so a position tween of the object moves it like a
-// change of anchoredPosition. The object's local scale scales it and its children about the pivot.
+// plus sizeDelta; its pivot (fractions of its own size) sits anchoredPosition away from the
+// anchors' reference point. The anchored position is the object's local position, so a move
+// tween of the object moves the element, and changing the anchors keeps the offset from them.
+// The object's local scale scales the element and its children about its pivot.
 class RectTransform : public Component {
   public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -24,7 +25,7 @@ class RectTransform : public Component {
     // Adds a fixed-size element anchored in its parent's middle, its pivot `position` from there.
     static RectTransform* Add(GameObject* object, Vector2 position, Vector2 size);
 
-    // The pivot's offset from the anchor reference point.
+    // The pivot's offset from the anchor reference point: the object's local x and y.
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     // Fills the parent's rectangle, inset by the given margins (left-bottom, right-top).
@@ -59,7 +60,6 @@ class RectTransform : public Component {
 
   private:
     Vector2 ParentSize() const;
-    Vector2 AnchorReference(Vector2 parentSize, Vector2 parentPivot) const;
 };
 
 }  // namespace engine

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/HeadlessGame.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+// Two pads side by side that write what they hear, and a button with a label child.
+class PointerRoutingTest : public ::testing::Test {
+  protected:
+    static constexpr Vector2 kLeft{170, 568};
+    static constexpr Vector2 kRight{470, 568};
+    static constexpr Vector2 kButton{320, 300};
+    static constexpr Vector2 kNowhere{320, 1000};
+
+    static inline std::vector<std::string> heard;
+    static inline std::vector<int> presses;
+
+    static void Build(Scene&) {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        for (const char* name : {"Left", "Right"}) {
+            GameObject* pad = GameObject::Create(name, canvas);
+            RectTransform::Add(pad, {std::string(name) == "Left" ? -150.0f : 150.0f, 0}, {200, 200});
+            pad->AddComponent<Image>("Pad");
+            auto* trigger = pad->AddComponent<EventTrigger>();
+            const std::string tag = name;
+            trigger->Add(EventTriggerType::PointerDown,
+                         [tag](const PointerEventData&) { heard.push_back(tag + " down"); });
+            trigger->Add(EventTriggerType::PointerUp,
+                         [tag](const PointerEventData&) { heard.push_back(tag + " up"); });
+            trigger->Add(EventTriggerType::PointerClick,
+                         [tag](const PointerEventData&) { heard.push_back(tag + " click"); });
+        }
+        GameObject* button = GameObject::Create("Btn_Put", canvas);
+        RectTransform::Add(button, {0, -268}, {240, 80});
+        button->AddComponent<Image>(Color::white());
+        auto* press = button->AddComponent<Button>();
+        press->AddListener([] { presses.push_back(1); });
+        // The label takes the pointer too; the press still belongs to the button above it.
+        GameObject* label = GameObject::Create("Text", button);
+        RectTransform::Add(label, {0, 0}, {200, 60});
+        label->AddComponent<Text>("Put", 24);
+    }
+
+    void SetUp() override {
+        heard.clear();
+        presses.clear();
+    }
+
+    testing::HeadlessGame game_{
+        {.scene = "Routing", .registerScenes = [] { SceneManager::RegisterScene("Routing", Build); }}};
+};
+
+TEST_F(PointerRoutingTest, ReleaseGoesToTheElementThatTookThePress) {
+    game_.Press(kLeft);
+    game_.Move(kRight);
+    game_.Release(kRight);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Left down", "Left up"}));
+}
+
+TEST_F(PointerRoutingTest, ClickNeedsPressAndReleaseOnTheSameElement) {
+    game_.Press(kRight);
+    game_.Release(kRight);
+    game_.Press(kNowhere);
+    game_.Release(kLeft);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Right down", "Right up", "Right click"}));
+}
+
+TEST_F(PointerRoutingTest, PressAndReleaseInOneFrameStillClick) {
+    game_.QueuePointer(InputEvent::Type::PointerDown, kLeft);
+    game_.QueuePointer(InputEvent::Type::PointerUp, kLeft);
+    game_.Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Left down", "Left up", "Left click"}));
+}
+
+TEST_F(PointerRoutingTest, DestroyedPressTargetGetsNothingAndNothingBreaks) {
+    game_.Press(kLeft);
+    GameObject::Destroy(GameObject::Find("Left"));
+    game_.Step();
+    game_.Release(kLeft);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Left down"}));
+}
+
+TEST_F(PointerRoutingTest, ButtonFiresThroughItsLabelAndShowsItsPressedTint) {
+    auto* button = GameObject::Find("Btn_Put")->GetComponent<Button>();
+    auto* image = GameObject::Find("Btn_Put")->GetComponent<Image>();
+    game_.Press(kButton);
+    EXPECT_TRUE(button->pressed());
+    EXPECT_EQ(image->stateTint, button->pressedColor);
+    EXPECT_TRUE(presses.empty()) << "a button fires on release, not on press";
+    game_.Release(kButton);
+    EXPECT_EQ(presses.size(), 1u);
+    EXPECT_EQ(image->stateTint, button->normalColor);
+}
+
+TEST_F(PointerRoutingTest, NonInteractableButtonsIgnoreClicksButStillBlock) {
+    GameObject* object = GameObject::Find("Btn_Put");
+    object->GetComponent<Button>()->interactable = false;
+    ASSERT_TRUE(game_.Click("Btn_Put"));
+    EXPECT_TRUE(presses.empty());
+    EXPECT_EQ(object->GetComponent<Image>()->stateTint, object->GetComponent<Button>()->disabledColor);
+
+    object->GetComponent<Button>()->interactable = true;
+    object->AddComponent<CanvasGroup>()->interactable = false;
+    ASSERT_TRUE(game_.Click("Btn_Put"));
+    EXPECT_TRUE(presses.empty()) << "a canvas group that is not interactable disables its buttons";
+}
+
+}  // namespace
+}  // namespace engine
