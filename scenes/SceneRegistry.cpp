@@ -9,12 +9,14 @@
 #include "scenes/LanguageSerectStartScene.h"
 #include "scenes/MediaDemoScene.h"
 #include "scenes/PlaceholderScene.h"
+#include "scenes/ScrollDemoScene.h"
 
 namespace scenes {
 
 void RegisterAllScenes() {
     engine::SceneManager::RegisterScene("EngineDemo", BuildEngineDemoScene);
     engine::SceneManager::RegisterScene("MediaDemo", BuildMediaDemoScene);
+    engine::SceneManager::RegisterScene("ScrollDemo", BuildScrollDemoScene);
 
     engine::SceneManager::RegisterScene(std::string(kBootSceneName), BuildBootScene);
     // Every scene of the scene table; those whose screens are not in yet stand as placeholders.
