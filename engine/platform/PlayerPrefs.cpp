@@ -40,7 +40,14 @@ Store Parse(const std::string& text, const std::filesystem::path& path) {
     Store store;
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        Log::Error(fmt::format("PlayerPrefs: {} is damaged; starting with defaults", path.string()));
+        // Set aside, so the next write does not erase what may still be read out of it by hand.
+        auto aside = path;
+        aside += ".damaged";
+        std::error_code error;
+        std::filesystem::rename(path, aside, error);
+        Log::Error(
+            fmt::format("PlayerPrefs: {} is damaged; starting with defaults (kept as {})", path.string(),
+                        error ? std::string("nothing, ") + error.message() : aside.filename().string()));
         return store;
     }
     auto section = [&](const char* name) -> const nlohmann::json* {

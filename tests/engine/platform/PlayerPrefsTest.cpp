@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "tests/engine/platform/PlatformTestFolder.h"
@@ -59,6 +60,9 @@ TEST_F(PlayerPrefsTest, DamagedFileIsLoggedAndYieldsDefaults) {
     engine::PlayerPrefs::SetInt("a", 9);  // and the store works on from there
     engine::PlayerPrefs::Reload();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("a"), 9);
+    std::ifstream aside(folder / "prefs.json.damaged", std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, damaged[std::size(damaged) - 1]) << "the last damaged file is kept, not overwritten";
 }
 
 TEST_F(PlayerPrefsTest, WrongValueTypesInTheFileAreSkipped) {
