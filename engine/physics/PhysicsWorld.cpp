@@ -114,9 +114,14 @@ void PhysicsWorld::Reset() {
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
-    // Colliders below it now belong to it.
-    for (Collider2D* collider : colliders_)
-        collider->MarkDirty();
+    // Colliders on its object and below it may now belong to it; nothing else can change hands.
+    for (Collider2D* collider : colliders_) {
+        for (const GameObject* o = collider->gameObject(); o; o = o->parent()) {
+            if (o != body.gameObject()) continue;
+            collider->MarkDirty();
+            break;
+        }
+    }
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {

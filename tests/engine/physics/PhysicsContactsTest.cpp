@@ -292,3 +292,22 @@ TEST_F(PhysicsTest, BoxAddedAtRunTimeFitsItsSpriteUnlessSized) {
     }
     EXPECT_EQ(sized->size(), Vector2(0.5f, 0.5f));
 }
+
+TEST_F(PhysicsTest, ColliderMovesToABodyAddedLaterAndBackWhenItGoes) {
+    Cell("Floor", {0.0f, 0.0f}, {6.0f, 1.0f});
+    GameObject* crate = Cell("Crate", {0.0f, 3.0f});
+    GameObject* lid = GameObject::Create("Lid", crate);
+    lid->AddComponent<BoxCollider2D>()->SetSize({1.0f, 0.2f});
+    Cell("Bystander", {2.5f, 3.0f});
+    Frames(10);
+    EXPECT_FLOAT_EQ(crate->transform().position().y, 3.0f);
+    auto* body = crate->AddComponent<Rigidbody2D>();
+    Frames(120);
+    EXPECT_EQ(lid->GetComponent<BoxCollider2D>()->attachedRigidbody(), body);
+    EXPECT_NEAR(crate->transform().position().y, 1.0f, 0.03f);
+    EXPECT_EQ(Count("Crate CollisionEnter Floor"), 1u);
+    GameObject::Destroy(body);
+    Frames(2);
+    EXPECT_EQ(crate->GetComponent<BoxCollider2D>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(Count("Crate CollisionExit Floor"), 1u);  // two static boxes do not touch
+}
