@@ -311,3 +311,16 @@ TEST_F(PhysicsTest, ColliderMovesToABodyAddedLaterAndBackWhenItGoes) {
     EXPECT_EQ(crate->GetComponent<BoxCollider2D>()->attachedRigidbody(), nullptr);
     EXPECT_EQ(Count("Crate CollisionExit Floor"), 1u);  // two static boxes do not touch
 }
+
+TEST_F(PhysicsTest, OffsetAndScaleShapeTheBox) {
+    GameObject* cell = Cell("Cell", {0.0f, 0.0f});
+    cell->transform().localScale = {2.0f, 2.0f, 1.0f};
+    cell->GetComponent<BoxCollider2D>()->SetOffset({1.0f, 0.0f});  // a 2 x 2 box over x 1..3
+    for (float x : {2.8f, 3.3f}) {
+        Rigidbody2D* probe = Body(fmt::format("Probe{}", x), {x, 0.0f}, RigidbodyType2D::Kinematic, true);
+        probe->GetComponent<BoxCollider2D>()->SetSize({0.2f, 0.2f});
+    }
+    Frames(2);
+    EXPECT_EQ(Count("Cell TriggerEnter Probe2.8"), 1u);
+    EXPECT_EQ(Count("Cell TriggerEnter Probe3.3"), 0u);
+}
