@@ -90,15 +90,33 @@ BreakKind BreakAfter(const std::vector<Atom>& atoms, std::size_t i) {
     return BreakKind::Emergency;
 }
 
+// The drawn width of atoms [first, last): runs of one face are shaped as a whole, as they will be
+// drawn, so kerning and rounding are those of the final line.
+float RunWidth(const std::vector<Atom>& atoms, const std::string& text, std::size_t first, std::size_t last) {
+    float width = 0.0f;
+    std::size_t k = first;
+    while (k < last) {
+        std::size_t end = k + 1;
+        while (end < last && atoms[end].font == atoms[k].font && atoms[end].script == atoms[k].script)
+            ++end;
+        width += Measure(atoms[k].font, atoms[k].script,
+                         text.substr(atoms[k].begin, atoms[end - 1].end - atoms[k].begin));
+        k = end;
+    }
+    return width;
+}
+
 // Greedy wrapping of one paragraph [first, last): returns the index after each line's last atom.
-std::vector<std::size_t> WrapParagraph(const std::vector<Atom>& atoms, std::size_t first, std::size_t last,
-                                       float wrapWidth) {
+std::vector<std::size_t> WrapParagraph(const std::vector<Atom>& atoms, const std::string& text,
+                                       std::size_t first, std::size_t last, float wrapWidth) {
     std::vector<std::size_t> ends;
     std::size_t lineStart = first;
     float running = 0.0f;
     for (std::size_t i = first; i < last; ++i) {
         running += atoms[i].width;
-        if (wrapWidth <= 0.0f || atoms[i].space || running <= wrapWidth || i == lineStart) continue;
+        if (wrapWidth <= 0.0f || atoms[i].space || i == lineStart) continue;
+        // The sum of single atoms is only an estimate; near the edge, measure the line as drawn.
+        if (running <= wrapWidth * 0.9f || RunWidth(atoms, text, lineStart, i + 1) <= wrapWidth) continue;
         BreakKind best = BreakKind::None;
         std::size_t at = lineStart;
         for (std::size_t k = lineStart; k < i; ++k) {
@@ -155,7 +173,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
     for (std::size_t i = 0; i <= atoms.size(); ++i) {
         if (i < atoms.size() && !atoms[i].newline) continue;
         std::size_t lineStart = paragraphStart;
-        for (std::size_t lineEnd : WrapParagraph(atoms, paragraphStart, i, settings.wrapWidth)) {
+        for (std::size_t lineEnd : WrapParagraph(atoms, cleaned, paragraphStart, i, settings.wrapWidth)) {
             std::size_t contentEnd = lineEnd;
             while (contentEnd > lineStart && atoms[contentEnd - 1].space)
                 --contentEnd;

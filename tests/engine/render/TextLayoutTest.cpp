@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/FontLibrary.h"
@@ -71,6 +72,108 @@ TEST_P(ScriptTextTest, RendersInkOnTheSoftwareSurface) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTextTest, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+std::string LineText(const TextLayout::Line& line) {
+    std::string text;
+    for (const auto& piece : line.pieces)
+        text += piece.text;
+    return text;
+}
+
+struct WrapCase {
+    const char* name;
+    const char* text;
+    float widthShare;  // of the text's one-line width
+    int words;         // space-separated words that must never be cut (Latin); 0 for none
+};
+
+class TextWrapTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(TextWrapTest, WrapsWithinTheWidthWithoutCuttingWordsOrClusters) {
+    const WrapCase& c = GetParam();
+    const float full = TextLayout::Build(c.text, {.fontSize = 24}).width();
+    const float width = full * c.widthShare;
+    const TextLayout layout = TextLayout::Build(c.text, {.fontSize = 24, .wrapWidth = width});
+    ASSERT_GE(layout.lines().size(), 2u) << c.name;
+    std::string joined;
+    for (const auto& line : layout.lines()) {
+        const std::string text = LineText(line);
+        EXPECT_LE(line.width, width + 0.5f) << c.name << ": \"" << text << "\"";
+        ASSERT_FALSE(text.empty()) << c.name;
+        std::string cleaned;
+        const auto points = TextScript::Decode(text, cleaned);
+        EXPECT_FALSE(TextScript::JoinsPrevious(points.front().value))
+            << c.name << ": a line starts with a mark";
+        EXPECT_FALSE(TextScript::IsSpace(points.front().value)) << c.name;
+        EXPECT_FALSE(TextScript::JoinsNext(points.back().value)) << c.name << ": a leading vowel ends a line";
+        joined += text;
+    }
+    std::string expected;
+    for (const char* p = c.text; *p; ++p) {
+        if (*p != ' ') expected += *p;
+    }
+    std::string got;
+    for (char ch : joined) {
+        if (ch != ' ') got += ch;
+    }
+    EXPECT_EQ(got, expected) << c.name << ": characters were lost or repeated";
+    if (c.words > 0) {
+        int pieces = 0;
+        for (const auto& line : layout.lines()) {
+            const std::string text = LineText(line);
+            pieces += 1 + static_cast<int>(std::count(text.begin(), text.end(), ' '));
+        }
+        EXPECT_EQ(pieces, c.words) << c.name << ": a word was cut";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, TextWrapTest,
+    ::testing::Values(
+        WrapCase{"latin_at_spaces", "Thaw the frozen animals in the laboratory capsules", 0.4f, 8},
+        WrapCase{"chinese_between_characters", "冰冻动物园里的动物都在等待解冻，快去实验室吧。", 0.35f, 0},
+        WrapCase{"thai_between_clusters", "สัตว์ที่ถูกแช่แข็งรอการละลายในห้องทดลองน้ำแข็ง", 0.3f, 0},
+        WrapCase{"long_latin_word", "Supercalifragilisticexpialidocious", 0.4f, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextMeasureTest, SizesGrowWithTheTextAndLines) {
+    const TextLayout short_ = TextLayout::Build("ab", {.fontSize = 20});
+    const TextLayout long_ = TextLayout::Build("abcd", {.fontSize = 20});
+    const TextLayout twoLines = TextLayout::Build("ab\nabcd", {.fontSize = 20});
+    const TextLayout bigger = TextLayout::Build("ab", {.fontSize = 40});
+    EXPECT_GT(short_.width(), 0.0f);
+    EXPECT_LT(short_.width(), long_.width());
+    EXPECT_FLOAT_EQ(twoLines.width(), long_.width());
+    EXPECT_FLOAT_EQ(twoLines.height(), 2 * short_.height());
+    EXPECT_GT(bigger.width(), 1.8f * short_.width());
+    EXPECT_EQ(TextLayout::Build("", {.fontSize = 20}).height(), 0.0f);
+    // Thai marks stack on their consonant: they add no width.
+    EXPECT_FLOAT_EQ(TextLayout::Build("ที่", {.fontSize = 30}).width(),
+                    TextLayout::Build("ท", {.fontSize = 30}).width());
+}
+
+TEST(TextMeasureTest, TruncationKeepsTheLinesThatFitWhole) {
+    TextLayout layout = TextLayout::Build("one\ntwo\nthree\nfour", {.fontSize = 20});
+    ASSERT_EQ(layout.lines().size(), 4u);
+    layout.KeepLinesWithin(layout.lineHeight() * 2.5f);
+    ASSERT_EQ(layout.lines().size(), 2u);
+    EXPECT_EQ(LineText(layout.lines()[1]), "two");
+}
+
+TEST(TextMeasureTest, MalformedUtf8IsDrawnAsReplacementCharacters) {
+    const std::string broken = std::string("ok") + '\xC3' + '\x28' + "\xF0\x9F" + "end";
+    const TextLayout layout = TextLayout::Build(broken, {.fontSize = 20});
+    ASSERT_EQ(layout.lines().size(), 1u);
+    EXPECT_EQ(LineText(layout.lines()[0]),
+              "ok\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD"
+              "end");
+}
 
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/HeadlessGame.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// A canvas with one label of the given size in its middle.
+class TextTest : public ::testing::Test {
+  protected:
+    testing::HeadlessGame game_{{.scene = "Label", .registerScenes = [] {
+                                     SceneManager::RegisterScene("Label", [](Scene&) {
+                                         GameObject* canvas = GameObject::Create("Canvas");
+                                         canvas->AddComponent<Canvas>();
+                                         GameObject* label = GameObject::Create("Label", canvas);
+                                         RectTransform::Add(label, {0, 0}, {300, 200});
+                                         label->AddComponent<Text>("", 24);
+                                     });
+                                 }}};
+    Text* text_ = GameObject::Find("Label")->GetComponent<Text>();
+};
+
+TEST_F(TextTest, PreferredWidthIgnoresWrappingAndPreferredHeightWrapsAtTheElementWidth) {
+    text_->text = "A fine day to thaw a penguin in the laboratory";
+    const float oneLineHeight = TextLayout::Build("A", {.fontSize = 24}).height();
+    EXPECT_GT(text_->preferredWidth(), 300.0f) << "measured on one line";
+    EXPECT_GE(text_->preferredHeight(), 2 * oneLineHeight) << "wrapped at 300";
+    text_->horizontalOverflow = HorizontalWrapMode::Overflow;
+    EXPECT_FLOAT_EQ(text_->preferredHeight(), oneLineHeight);
+    text_->text = "あ";  // the dialog sizes its glyph cell from this
+    EXPECT_GT(text_->preferredWidth(), 20.0f);
+    EXPECT_LE(text_->preferredWidth(), 26.0f);
+}
+
+TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
+    text_->text = "Receive the grant";
+    text_->resizeTextForBestFit = true;
+    text_->resizeTextMinSize = 10;
+    text_->resizeTextMaxSize = 80;
+    const int size = text_->drawnFontSize();
+    ASSERT_GT(size, 10);
+    ASSERT_LT(size, 80);
+    const auto fits = [&](int candidate) {
+        const TextLayout layout = TextLayout::Build(text_->text, {.fontSize = candidate, .wrapWidth = 300});
+        return layout.width() <= 300.5f && layout.height() <= 200.5f;
+    };
+    EXPECT_TRUE(fits(size));
+    EXPECT_FALSE(fits(size + 1));
+    text_->text = "";
+    EXPECT_EQ(text_->drawnFontSize(), 80) << "nothing to fit: the largest size";
+}
+
+struct ScriptShot {
+    const char* name;
+    const char* text;
+};
+
+class TextScreenshotTest : public TextTest, public ::testing::WithParamInterface<ScriptShot> {};
+
+// Written to /tmp so that a person can look at them: glyphs present, Thai marks on their consonants.
+TEST_P(TextScreenshotTest, TextOfEachScriptInksItsRectangle) {
+    text_->text = GetParam().text;
+    text_->fontSize = 40;
+    text_->color = Color::black();
+    text_->alignment = TextAnchor::MiddleCenter;
+    GameObject* back = GameObject::Create("Back", GameObject::Find("Canvas"));
+    back->AddComponent<RectTransform>()->Stretch();
+    back->AddComponent<Image>(Color::white());
+    back->transform().localPosition.z = 0;
+    GameObject::Find("Label")->SetParent(back);
+    game_.Step();
+    auto shot = game_.Capture();
+    ASSERT_NE(shot, nullptr);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shot->height(); y += 2) {
+        for (int x = 0; x < shot->width(); x += 2) {
+            if (shot->GetPixel(x, y).r > 0.5f) continue;
+            const bool inRect = x >= 170 && x < 470 && y >= 468 && y < 668;
+            (inRect ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 150) << GetParam().name;
+    EXPECT_EQ(outside, 0) << GetParam().name;
+    EXPECT_TRUE(shot->Save(std::string("/tmp/mirelund_ui_text_") + GetParam().name + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TextScreenshotTest,
+                         ::testing::Values(ScriptShot{"latin", "Frozen zoo\nThaw them all"},
+                                           ScriptShot{"chinese", "冰冻动物园\n解冻所有动物"},
+                                           ScriptShot{"thai", "สวนสัตว์น้ำแข็ง\nละลายน้ำแข็งที่นี่"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine
