@@ -133,8 +133,10 @@ MediaDemoFaller* BuildFaller() {
     spray->startColor = Color::From255(108, 203, 255);
     spray->maxParticles = 30;
     spray->burstCount = 30;
-    spray->coneAngle = 120.0f;
-    spray->gravityModifier = 0.3f;
+    spray->coneAngle = 150.0f;
+    spray->startSpeed = 3.5f;
+    spray->startSize = 0.12f;
+    spray->gravityModifier = 0.6f;
     logic->spray = spray;
     return logic;
 }
