@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/testing/HeadlessGame.h"
+#include "scenes/SceneRegistry.h"
+#include "tests/foundation/RootSceneFixture.h"
+
+namespace {
+
+using roottest::ActiveScene;
+using roottest::PlayingTrack;
+
+// Whole runs of the game from its boot scene, with the data folder of one player.
+class BootTest : public roottest::RootTest {
+  protected:
+    void Boot(std::filesystem::path dataDir) {
+        engine::testing::HeadlessOptions options;
+        options.scene = scenes::kStartScene;
+        options.registerScenes = scenes::RegisterAllScenes;
+        options.dataDir = std::move(dataDir);
+        game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
+        game->StepSeconds(0.55f);  // the router's pause after the title
+        FinishChange();
+    }
+
+    void BootAtTheZoo() {
+        Boot(SavedGame([](SaveData& save) {
+            save.Opning = true;
+            save.Tyuto_Cnt = 23;
+        }));
+        ASSERT_EQ(ActiveScene(), "Zoo");
+    }
+
+    void Tap(std::string_view button) {
+        ASSERT_TRUE(game->Click(button)) << button;
+        FinishChange();
+    }
+};
+
+TEST_F(BootTest, FirstStartSetsUpWritesTheSaveAndOpensTheOpening) {
+    Boot(Folder());
+
+    EXPECT_EQ(ActiveScene(), "Opning");
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "SaveData"));
+    ASSERT_EQ(game->analyticsEvents().size(), 1u);
+    EXPECT_EQ(game->analyticsEvents()[0].name, "Game_Date");
+    const SaveData& file = SavedRecord();
+    EXPECT_TRUE(file.Flg);
+    EXPECT_EQ(file.My_Language, 0);
+    EXPECT_EQ(file.Capsule[0], -1);
+}
+
+TEST_F(BootTest, UnfinishedTutorialResumesInTheLaboratory) {
+    Boot(SavedGame([](SaveData& save) {
+        save.Opning = true;
+        save.Tyuto_Cnt = 16;
+    }));
+    EXPECT_EQ(ActiveScene(), "Labo");
+    EXPECT_EQ(PlayingTrack(), "Bgm_Labo");
+    EXPECT_EQ(SavedRecord().Tyuto_Cnt, 17);
+}
+
+struct Visit {
+    std::string button;                // on the zoo's screen
+    std::string scene;                 // where it leads
+    std::string track;                 // playing there ("" silence)
+    std::vector<std::string> wayBack;  // the buttons that lead back to the zoo
+};
+
+TEST_F(BootTest, EveryScenesRouteRunsThereAndBackWithSaveMusicAndFade) {
+    BootAtTheZoo();
+    EXPECT_EQ(PlayingTrack(), "Bgm_Zoo");
+
+    const std::vector<Visit> visits = {
+        {"Btn_Tansaku", "Tansaku", "Bgm_Tansaku_0", {"Btn_Zoo"}},
+        {"Btn_Labo", "Labo", "Bgm_Labo", {"Btn_Zoo"}},
+        {"Btn_Story", "Story", "Bgm_PlayerStory", {"Btn_Zoo"}},
+        {"Btn_Opning", "Opning", "Bgm_Zoo", {"Btn_Zoo"}},
+        {"Btn_Ending", "Ending", "", {"Btn_Zoo"}},
+        // The first-start picker leads on to the opening when it is closed.
+        {"Btn_Language_Serect_Start", "Language_Serect_Start", "Bgm_Zoo", {"Btn_Exit", "Btn_Zoo"}},
+    };
+    int coins = 0;
+    for (const Visit& visit : visits) {
+        SCOPED_TRACE(visit.scene);
+        SaveData::Instance().My_Coin = ++coins;
+        Tap(visit.button);
+        EXPECT_EQ(ActiveScene(), visit.scene);
+        EXPECT_EQ(PlayingTrack(), visit.track);
+        EXPECT_EQ(engine::GameObject::FindWithTag("Canvas")->childCount(), 0) << "the fade is gone";
+        for (const std::string& button : visit.wayBack)
+            Tap(button);
+        EXPECT_EQ(ActiveScene(), "Zoo");
+        EXPECT_EQ(PlayingTrack(), "Bgm_Zoo");
+        EXPECT_EQ(SavedRecord().My_Coin, coins);
+    }
+}
+
+TEST_F(BootTest, DoubleTapChangesSceneOnce) {
+    BootAtTheZoo();
+    game->ClearLog();
+    ASSERT_TRUE(game->Click("Btn_Tansaku"));
+    ASSERT_TRUE(game->Click("Btn_Tansaku"));
+    FinishChange();
+
+    EXPECT_EQ(ActiveScene(), "Tansaku");
+    int changes = 0;
+    for (const auto& line : game->logLines())
+        changes += line.text.starts_with("シーンチェンジ呼ばれた");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(BootTest, BackKeySavesAndQuits) {
+    BootAtTheZoo();
+    SaveData::Instance().My_Coin = 4321;
+    game->PressKey(engine::Key::Escape);
+
+    EXPECT_TRUE(game->quitRequested());
+    EXPECT_EQ(SavedRecord().My_Coin, 4321);
+}
+
+}  // namespace
