@@ -15,10 +15,15 @@ constexpr std::string_view kCanvasTag = "Canvas";
 
 }  // namespace
 
-void FadeInOut::Start() {
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+void FadeInOut::Awake() {
+    // Listening from the scene's build on: a change asked for before this fade's Start must still
+    // be uncovered, or every later change would wait for it.
     _loadedListener =
         engine::SceneManager::AddSceneLoadedListener([this](engine::Scene& scene) { OnSceneLoaded(scene); });
+}
+
+void FadeInOut::Start() {
+    engine::GameObject::DontDestroyOnLoad(gameObject());
 }
 
 void FadeInOut::OnDestroy() {

@@ -34,6 +34,7 @@ class FadeInOut : public SceneSingleton<FadeInOut> {
     engine::Color _color;
     engine::Vector2 _mySize{640.0f, 1136.0f};
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
