@@ -1,0 +1,144 @@
+#include "foundation/Character_Message_Manager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/AudioManager.h"
+
+namespace {
+
+constexpr float kTwoButtonX = 155.0f;
+constexpr float kPortraitScale = 2.0f;
+constexpr float kLargeButtonScale = 1.1f;
+constexpr engine::Color kDimmedButton = engine::Color::From255(125, 125, 125, 255);
+
+void PlayEffect(std::string_view name) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+// Buttons beyond the two the box has are never laid out or styled.
+std::size_t ShownButtons(const std::vector<std::string>& labels) {
+    return std::min<std::size_t>(labels.size(), 2);
+}
+
+}  // namespace
+
+Character_Message_Manager::Character_Message_Manager() {
+    Bind("Btn_Exit_End", &Character_Message_Manager::Btn_Exit_End);
+}
+
+void Character_Message_Manager::Awake() {
+    SetActive(_canvas, false);
+    _chk = false;
+}
+
+bool Character_Message_Manager::RequestIsValid(int char_nam, const std::vector<std::string>& btn_moji,
+                                               const std::vector<int>& btn_cr) const {
+    if (char_nam < 0 || static_cast<std::size_t>(char_nam) >= _sprite_Image.size()) {
+        engine::Log::Error(
+            fmt::format("Character message refused: portrait {} is not one of the {} portraits", char_nam,
+                        _sprite_Image.size()));
+        return false;
+    }
+    if (btn_cr.size() < ShownButtons(btn_moji)) {
+        engine::Log::Error(fmt::format("Character message refused: {} button styles for {} buttons",
+                                       btn_cr.size(), ShownButtons(btn_moji)));
+        return false;
+    }
+    return true;
+}
+
+void Character_Message_Manager::Message_Moji_Set(std::string moji, int char_nam,
+                                                 const std::vector<std::string>& btn_moji,
+                                                 engine::GameObject* call_obj, std::string message_funtion,
+                                                 bool poyo, const std::vector<int>& btn_cr) {
+    if (_chk) {
+        engine::Log::Info("★キャラクターメッセージは実行中です。");
+        return;
+    }
+    if (!RequestIsValid(char_nam, btn_moji, btn_cr)) return;
+
+    _chk = true;
+    _call_obj = call_obj;
+    _message_funtion = std::move(message_funtion);
+    SetActive(_canvas, true);
+    if (_text) _text->text = std::move(moji);
+    ShowPortrait(char_nam);
+    LayOutButtons(btn_moji);
+    if (poyo) StartCoroutine(BounceAfterFrame());
+    for (std::size_t i = 0; i < ShownButtons(btn_moji); ++i)
+        ApplyStyle(i, btn_cr[i]);
+}
+
+void Character_Message_Manager::ShowPortrait(int char_nam) {
+    if (!_character_Image) return;
+    _character_Image->sprite = _sprite_Image[static_cast<std::size_t>(char_nam)];
+    _character_Image->SetNativeSize();
+    _character_Image->transform().localScale = {kPortraitScale, kPortraitScale, 1.0f};
+}
+
+void Character_Message_Manager::LayOutButtons(const std::vector<std::string>& btn_moji) {
+    if (btn_moji.size() != 1 && btn_moji.size() != 2) {
+        engine::Log::Info("ボタンの数が対応していない");
+        return;
+    }
+    if (!_btn_Obj[0] || !_btn_Obj[1]) {
+        engine::Log::Error("Character message box is missing a button");
+        return;
+    }
+    engine::Transform& first = _btn_Obj[0]->transform();
+    const float y = first.localPosition.y;
+    if (btn_moji.size() == 2) {
+        _btn_Obj[1]->SetActive(true);
+        first.localPosition = {-kTwoButtonX, y, 0.0f};
+        _btn_Obj[1]->transform().localPosition = {kTwoButtonX, y, 0.0f};
+    } else {
+        _btn_Obj[1]->SetActive(false);
+        first.localPosition = {0.0f, y, 0.0f};
+    }
+    for (std::size_t i = 0; i < btn_moji.size(); ++i) {
+        if (_text_btn[i]) _text_btn[i]->text = btn_moji[i];
+    }
+}
+
+void Character_Message_Manager::ApplyStyle(std::size_t button, int code) {
+    float scale = 1.0f;
+    engine::Color tint = engine::Color::white();
+    switch (code) {
+        case kStyleNormal:
+            break;
+        case kStyleLarge:
+            scale = kLargeButtonScale;
+            break;
+        case kStyleDimmed:
+            tint = kDimmedButton;
+            break;
+        default:
+            return;
+    }
+    if (_btn_Image[button]) _btn_Image[button]->color = tint;
+    if (!_btn_Obj[button]) return;
+    engine::Vector3& size = _btn_Obj[button]->transform().localScale;
+    size = {scale, scale, size.z};
+}
+
+engine::Routine Character_Message_Manager::BounceAfterFrame() {
+    co_await engine::WaitForEndOfFrame();
+    PlayEffect("Poyon");
+    if (_tween_Poyon) _tween_Poyon->Move_Start();
+}
+
+void Character_Message_Manager::Btn_Exit_End(int btn_nam) {
+    PlayEffect("Btn");
+    engine::Log::Info("ボタン");
+    SetActive(_canvas, false);
+    // Closed before the answer, so the answer may open the next box at once.
+    _chk = false;
+    if (_call_obj)
+        _call_obj->SendMessage(_message_funtion, btn_nam, engine::SendMessageOptions::DontRequireReceiver);
+}
