@@ -10,11 +10,13 @@
 #include "scenes/MediaDemoScene.h"
 #include "scenes/PlaceholderScene.h"
 #include "scenes/ScrollDemoScene.h"
+#include "scenes/WidgetDemoScene.h"
 
 namespace scenes {
 
 void RegisterAllScenes() {
     engine::SceneManager::RegisterScene("EngineDemo", BuildEngineDemoScene);
+    engine::SceneManager::RegisterScene("WidgetDemo", BuildWidgetDemoScene);
     engine::SceneManager::RegisterScene("MediaDemo", BuildMediaDemoScene);
     engine::SceneManager::RegisterScene("ScrollDemo", BuildScrollDemoScene);
 
