@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,6 +39,7 @@ GameSession::GameSession(const SessionOptions& options) {
             start = LocalDateTime::Parse(kFallbackStart);
         }
         clock_ = std::make_unique<FakeClock>(*start);
+        clockBase_ = *start;
     }
 
     if (options.registerScenes) options.registerScenes();
@@ -59,7 +62,9 @@ GameSession::~GameSession() {
 void GameSession::Advance(float seconds) {
     Engine::Step(seconds);
     ++frame_;
-    if (clock_) clock_->Advance(seconds);
+    if (!clock_) return;
+    clockElapsed_ += seconds;
+    clock_->Set(clockBase_ + std::llround(clockElapsed_ * static_cast<double>(Clock::kTicksPerSecond)));
 }
 
 bool GameSession::AdvanceClock(double seconds) {
@@ -67,6 +72,7 @@ bool GameSession::AdvanceClock(double seconds) {
         Log::Warning("Session: the clock is the system's and cannot be moved");
         return false;
     }
+    clockBase_ += Clock::FromSeconds(seconds);
     clock_->Advance(seconds);
     return true;
 }

@@ -44,6 +44,9 @@ class GameSession {
 
   private:
     std::unique_ptr<FakeClock> clock_;
+    // Summed in full precision: a float frame time cut to whole ticks each frame would drift.
+    std::int64_t clockBase_ = 0;
+    double clockElapsed_ = 0.0;
     int frame_ = 0;
     bool sceneFound_ = true;
 };
