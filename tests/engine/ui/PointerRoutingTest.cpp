@@ -94,6 +94,39 @@ TEST_F(PointerRoutingTest, DestroyedPressTargetGetsNothingAndNothingBreaks) {
     EXPECT_EQ(heard, (std::vector<std::string>{"Left down"}));
 }
 
+// A list under the button that follows drags, as a scroll view does.
+class DragFollower : public Component, public PointerDragHandler {
+  public:
+    std::vector<std::string> seen;
+    void OnBeginDrag(const PointerEventData&) override { seen.push_back("begin"); }
+    void OnDrag(const PointerEventData&) override { seen.push_back("drag"); }
+    void OnEndDrag(const PointerEventData&) override { seen.push_back("end"); }
+};
+
+TEST_F(PointerRoutingTest, ADragTakenByAParentLetsGoOfThePressWithoutAClick) {
+    GameObject* list = GameObject::Create("List", GameObject::Find("Canvas"));
+    list->AddComponent<RectTransform>()->Stretch();
+    auto* follower = list->AddComponent<DragFollower>();
+    GameObject::Find("Btn_Put")->SetParent(list);
+    auto* button = GameObject::Find("Btn_Put")->GetComponent<Button>();
+
+    game_.Press(kButton);
+    game_.Move(kButton + Vector2(0, 4));  // under the threshold: still a press
+    EXPECT_TRUE(follower->seen.empty());
+    EXPECT_TRUE(button->pressed());
+    game_.Move(kButton + Vector2(0, 40));
+    EXPECT_FALSE(button->pressed()) << "the drag took the pointer";
+    game_.Release(kButton);
+    EXPECT_TRUE(presses.empty());
+    EXPECT_EQ(follower->seen, (std::vector<std::string>{"begin", "drag", "drag", "end"}));
+
+    follower->seen.clear();
+    game_.Press(kButton);
+    game_.Release(kButton);
+    EXPECT_EQ(presses.size(), 1u) << "a tap without moving still clicks";
+    EXPECT_TRUE(follower->seen.empty());
+}
+
 TEST_F(PointerRoutingTest, ButtonFiresThroughItsLabelAndShowsItsPressedTint) {
     auto* button = GameObject::Find("Btn_Put")->GetComponent<Button>();
     auto* image = GameObject::Find("Btn_Put")->GetComponent<Image>();
