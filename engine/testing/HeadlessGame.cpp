@@ -1,7 +1,6 @@
 #include "engine/testing/HeadlessGame.h"
 
 #include <fmt/format.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <system_error>
@@ -13,24 +12,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/testing/TemporaryAssetDir.h"
 #include "engine/ui/Letterbox.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::testing {
-
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "mirelund-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        Log::Error("HeadlessGame: could not make a temporary data folder");
-        return {};
-    }
-    return pattern;
-}
-
-}  // namespace
 
 HeadlessGame::HeadlessGame(HeadlessOptions options) {
     logListener_ = Log::AddListener([this](std::string_view text, std::string_view, LogLevel level) {
@@ -38,7 +24,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) {
     });
     dataDir_ = options.dataDir;
     if (dataDir_.empty()) {
-        dataDir_ = MakeTemporaryFolder();
+        dataDir_ = MakeTemporaryFolder("mirelund");
         ownsDataDir_ = !dataDir_.empty();
     }
     session_ = std::make_unique<GameSession>(

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -10,13 +9,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/HeadlessGame.h"
+#include "engine/testing/TemporaryAssetDir.h"
 
 namespace engine {
 namespace {
@@ -47,22 +46,12 @@ TEST(PlaceholderTest, EveryNameGetsItsOwnStableColourAndAShortLabel) {
 class SpriteFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        previous_ = Resources::AssetDir();
-        std::string pattern = (std::filesystem::temp_directory_path() / "mirelund-assets-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::create_directories(folder_ / "sprites" / "Zoo");
+        std::filesystem::create_directories(assets_.sprites() / "Zoo");
         Texture red(4, 4, Color(1, 0, 0, 1));
-        ASSERT_TRUE(red.Save(folder_ / "sprites" / "Zoo" / "Red.png"));
-        Resources::SetAssetDir(folder_);
-    }
-    void TearDown() override {
-        Resources::SetAssetDir(previous_);
-        std::filesystem::remove_all(folder_);
+        ASSERT_TRUE(red.Save(assets_.sprites() / "Zoo" / "Red.png"));
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    testing::TemporaryAssetDir assets_;
 };
 
 TEST_F(SpriteFileTest, AFileWinsOverThePlaceholderAndUnsafeNamesStayPlaceholders) {

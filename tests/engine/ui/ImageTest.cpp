@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/HeadlessGame.h"
+#include "engine/testing/TemporaryAssetDir.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,18 +23,12 @@ constexpr Color kGreen{0, 1, 0, 1};
 class ImageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        previous_ = Resources::AssetDir();
-        std::string pattern = (std::filesystem::temp_directory_path() / "mirelund-images-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::create_directories(folder_ / "sprites");
         Texture frame(8, 8, kRed);
         for (int y = 2; y < 6; ++y) {
             for (int x = 2; x < 6; ++x)
                 frame.SetPixel(x, y, kGreen);
         }
-        ASSERT_TRUE(frame.Save(folder_ / "sprites" / "Frame.png"));
-        Resources::SetAssetDir(folder_);
+        ASSERT_TRUE(frame.Save(assets_.sprites() / "Frame.png"));
         game_ = std::make_unique<testing::HeadlessGame>(testing::HeadlessOptions{
             .scene = "Picture", .registerScenes = [] {
                 SceneManager::RegisterScene("Picture", [](Scene&) {
@@ -49,15 +41,10 @@ class ImageTest : public ::testing::Test {
             }});
         image_ = GameObject::Find("Picture")->GetComponent<Image>();
     }
-    void TearDown() override {
-        game_.reset();
-        Resources::SetAssetDir(previous_);
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { game_.reset(); }
     Color At(int x, int y) { return game_->Capture()->GetPixel(x, y); }
 
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    testing::TemporaryAssetDir assets_;
     std::unique_ptr<testing::HeadlessGame> game_;
     Image* image_ = nullptr;
 };
