@@ -1,6 +1,6 @@
 #include "foundation/SampleDictForm.h"
 
-#include "foundation/Base64.h"
+#include "engine/core/Base64.h"
 
 #include <cstdint>
 #include <string_view>
@@ -163,7 +163,7 @@ std::vector<unsigned char> BuildDefaultForm() {
 }  // namespace
 
 const std::string& SampleDictForm::DefaultText() {
-    static const std::string text = Base64::Encode(BuildDefaultForm());
+    static const std::string text = engine::Base64::Encode(BuildDefaultForm());
     return text;
 }
 

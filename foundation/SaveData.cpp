@@ -1,8 +1,8 @@
 #include "foundation/SaveData.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
-#include "foundation/AtomicFile.h"
 #include "foundation/SampleDictForm.h"
 #include "foundation/Stage_Date.h"
 #include "foundation/StringEncryptor.h"
@@ -265,7 +265,7 @@ void SaveData::Save() {
     }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(GetSaveFilePath()).parent_path(), error);
-    if (!foundation::AtomicFile::Write(GetSaveFilePath(), content)) {
+    if (!engine::AtomicFile::Write(GetSaveFilePath(), content)) {
         engine::Log::Error(
             "SaveData: the save file could not be written; progress since the last save is in memory only");
     }

@@ -1,7 +1,7 @@
 #include "foundation/StringEncryptor.h"
 
+#include "engine/core/Base64.h"
 #include "engine/core/Log.h"
-#include "foundation/Base64.h"
 #include "foundation/SaveCipherSecret.h"
 
 #include <openssl/crypto.h>
@@ -78,11 +78,11 @@ std::string StringEncryptor::Encrypt(std::string_view sourceString) {
         engine::Log::Error("StringEncryptor: the cipher library failed to encrypt");
         return {};
     }
-    return foundation::Base64::Encode(*cipherText);
+    return engine::Base64::Encode(*cipherText);
 }
 
 std::optional<std::string> StringEncryptor::Decrypt(std::string_view sourceString) {
-    const auto cipherText = foundation::Base64::Decode(sourceString);
+    const auto cipherText = engine::Base64::Decode(sourceString);
     if (!cipherText) return std::nullopt;
     const auto plain = RunCipher(Direction::Decrypt, cipherText->data(), cipherText->size());
     if (!plain) return std::nullopt;

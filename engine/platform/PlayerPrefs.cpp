@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -110,22 +111,11 @@ void Write() {
         if (const float* f = std::get_if<float>(&value)) json["float"][key] = *f;
         if (const auto* s = std::get_if<std::string>(&value)) json["string"][key] = *s;
     }
-    const auto path = PrefsPath();
-    auto temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        // Invalid UTF-8 in a stored text is replaced rather than failing the whole write.
-        out << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-        out.flush();
-        if (!out) {
-            Log::Error(fmt::format("PlayerPrefs: cannot write {}", temp.string()));
-            return;
-        }
+    // Invalid UTF-8 in a stored text is replaced rather than failing the whole write.
+    const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!AtomicFile::Write(PrefsPath(), text)) {
+        Log::Error("PlayerPrefs: the preferences could not be written; changes are in memory only");
     }
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    if (error) Log::Error(fmt::format("PlayerPrefs: cannot replace {}: {}", path.string(), error.message()));
 }
 
 template <class T>

@@ -1,21 +1,16 @@
 #include "framework/prefs/XPrefsSaveModel.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/std.h>
-#include <openssl/evp.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <stdexcept>
-#include <system_error>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "framework/FrameworkUtils.h"
 #include "framework/prefs/CRC32.h"
 #include "framework/prefs/XPrefsRecord.h"
@@ -23,44 +18,12 @@
 namespace com::quenby::loomcraft {
 namespace {
 
-constexpr std::string_view kBase64Alphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return std::nullopt;
     return bytes;
-}
-
-// The new record goes to a temporary file that is synced and then renamed over the old one, so a
-// crash mid-write leaves the old file whole.
-void ReplaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot create " + temporary.string());
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int error = errno;
-            ::close(fd);
-            std::filesystem::remove(temporary);
-            throw std::system_error(error, std::generic_category(), "cannot write " + temporary.string());
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    const int syncError = errno;
-    if (::close(fd) != 0 || !synced) {
-        std::filesystem::remove(temporary);
-        throw std::system_error(synced ? errno : syncError, std::generic_category(),
-                                "cannot flush " + temporary.string());
-    }
-    std::filesystem::rename(temporary, file);
 }
 
 bool IsFinite(engine::Vector3 v) {
@@ -273,34 +236,19 @@ void XPrefsSaveModel::WriteRecord(const std::filesystem::path& path, const std::
     std::filesystem::create_directories(path);
     mBackup.SetString(fileName + std::string(BK_SUFFIX), EncodeBase64(record));
     mBackup.Save();
-    ReplaceFile(path / fileName, record);
+    // A crash mid-write must leave the old file whole, or the backup just written would be all there is.
+    const std::filesystem::path file = path / fileName;
+    const std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
+    if (!engine::AtomicFile::Write(file, bytes))
+        throw std::runtime_error(fmt::format("cannot replace {}", file));
 }
 
 std::string XPrefsSaveModel::EncodeBase64(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 4 * 3)) {
-        throw std::length_error("record too large for Base64");
-    }
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                       static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    return engine::Base64::Encode(bytes);
 }
 
-// Strict: the standard alphabet in whole groups of four, '=' only as the last one or two characters.
 std::optional<std::vector<std::uint8_t>> XPrefsSaveModel::DecodeBase64(std::string_view text) {
-    if (text.size() % 4 != 0 || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return std::nullopt;
-    }
-    const std::size_t padding = text.ends_with("==") ? 2 : (text.ends_with('=') ? 1 : 0);
-    const std::string_view body = text.substr(0, text.size() - padding);
-    if (body.find_first_not_of(kBase64Alphabet) != std::string_view::npos) return std::nullopt;
-    std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
-    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                       static_cast<int>(text.size()));
-    if (length < 0) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return bytes;
+    return engine::Base64::Decode(text);
 }
 
 }  // namespace com::quenby::loomcraft

@@ -1,6 +1,6 @@
 #include "foundation/SampleDictForm.h"
 
-#include "foundation/Base64.h"
+#include "engine/core/Base64.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -35,7 +35,7 @@ bool Contains(const std::vector<unsigned char>& bytes, std::string_view text) {
 // without fields, the array of three pairs (the first with its member types, the others by reference to
 // it), each key string, and the end record: 1409 bytes in a buffer of 2048.
 TEST(SampleDictForm, DefaultTextIsTheWholeSerialisationBuffer) {
-    const auto bytes = foundation::Base64::Decode(foundation::SampleDictForm::DefaultText());
+    const auto bytes = engine::Base64::Decode(foundation::SampleDictForm::DefaultText());
     ASSERT_TRUE(bytes.has_value());
     ASSERT_EQ(bytes->size(), 2048u);
     EXPECT_EQ(Sha256Hex(*bytes), "f9e02b96dda25d3aa718ab8beb5b681557eec4a8c7f6f01d971155b6d39adf5e");

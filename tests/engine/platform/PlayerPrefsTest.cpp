@@ -25,7 +25,21 @@ TEST_F(PlayerPrefsTest, ValuesSurviveARestart) {
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("bgm_volume_key", 1.0f), 0.25f);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("APPSTART_TIMES"), 3);
     EXPECT_EQ(engine::PlayerPrefs::GetString("xprefs.sav_bkdata"), "JTdCJTdE");
-    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp"));
+    // The temporary file of each write is gone: the folder holds the preference file alone.
+    const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(PlayerPrefsTest, AWriteThatFailsIsLoggedAndKeepsTheValueInMemory) {
+    engine::PlayerPrefs::SetInt("APPSTART_TIMES", 3);
+    // A folder put in the file's place after the load cannot be replaced by the new content.
+    std::filesystem::remove(folder / engine::PlayerPrefs::kFileName);
+    std::filesystem::create_directories(folder / engine::PlayerPrefs::kFileName / "inside");
+    engine::PlayerPrefs::SetInt("APPSTART_TIMES", 4);
+    EXPECT_TRUE(LoggedContaining("PlayerPrefs: the preferences could not be written"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("APPSTART_TIMES"), 4);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / engine::PlayerPrefs::kFileName / "inside"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesYieldTheDefault) {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace foundation {
+namespace engine {
 
 // Replaces a file's whole content so that a crash or power loss at any moment leaves either the old
 // file or the new one, never a part of either: the text goes to a temporary file in the same folder,
@@ -14,4 +14,4 @@ class AtomicFile {
     static bool Write(const std::filesystem::path& target, std::string_view content);
 };
 
-}  // namespace foundation
+}  // namespace engine

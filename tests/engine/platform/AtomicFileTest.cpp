@@ -1,4 +1,4 @@
-#include "foundation/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -36,20 +36,20 @@ class AtomicFileTest : public ::testing::Test {
 
 TEST_F(AtomicFileTest, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     const auto target = folder_ / "record";
-    ASSERT_TRUE(foundation::AtomicFile::Write(target, "a longer first content"));
-    ASSERT_TRUE(foundation::AtomicFile::Write(target, "short"));
+    ASSERT_TRUE(engine::AtomicFile::Write(target, "a longer first content"));
+    ASSERT_TRUE(engine::AtomicFile::Write(target, "short"));
     EXPECT_EQ(Read(target), "short");
     EXPECT_EQ(FilesInFolder(), 1);
 }
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheTargetAsItWas) {
     const auto target = folder_ / "record";
-    ASSERT_TRUE(foundation::AtomicFile::Write(target, "kept"));
+    ASSERT_TRUE(engine::AtomicFile::Write(target, "kept"));
     // A folder in the target's place cannot be replaced by a file.
     const auto blocked = folder_ / "blocked";
     std::filesystem::create_directories(blocked / "inside");
-    EXPECT_FALSE(foundation::AtomicFile::Write(blocked, "lost"));
-    EXPECT_FALSE(foundation::AtomicFile::Write(folder_ / "missing" / "record", "lost"));
+    EXPECT_FALSE(engine::AtomicFile::Write(blocked, "lost"));
+    EXPECT_FALSE(engine::AtomicFile::Write(folder_ / "missing" / "record", "lost"));
     EXPECT_EQ(Read(target), "kept");
     EXPECT_TRUE(std::filesystem::is_directory(blocked));
     EXPECT_EQ(FilesInFolder(), 2);

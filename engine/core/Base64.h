@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace foundation {
+namespace engine {
 
 // Standard alphabet, '=' padding, no line breaks on output. Decoding skips white space (a save file
 // edited by hand may end with a line break) and rejects everything else that is not canonical Base64.
@@ -17,4 +17,4 @@ class Base64 {
     static std::optional<std::vector<unsigned char>> Decode(std::string_view text);
 };
 
-}  // namespace foundation
+}  // namespace engine

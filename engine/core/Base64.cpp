@@ -1,9 +1,9 @@
-#include "foundation/Base64.h"
+#include "engine/core/Base64.h"
 
 #include <array>
 #include <cstdint>
 
-namespace foundation {
+namespace engine {
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -72,4 +72,4 @@ std::optional<std::vector<unsigned char>> Base64::Decode(std::string_view text) 
     return out;
 }
 
-}  // namespace foundation
+}  // namespace engine

@@ -1,11 +1,11 @@
-#include "foundation/Base64.h"
+#include "engine/core/Base64.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-using foundation::Base64;
+using engine::Base64;
 
 namespace {
 

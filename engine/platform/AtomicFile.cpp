@@ -1,4 +1,4 @@
-#include "foundation/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
 #include "engine/core/Log.h"
 
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-namespace foundation {
+namespace engine {
 namespace {
 
 // Closes the descriptor and, unless released, removes the temporary file it was writing.
@@ -69,19 +69,17 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view con
     const std::filesystem::path folder = target.parent_path();
     TemporaryFile temporary(target.string() + ".tmp-XXXXXX");
     if (!temporary.IsOpen()) {
-        engine::Log::Error(fmt::format("AtomicFile: cannot create a temporary file beside {}: {}",
-                                       target.string(), std::strerror(errno)));
+        Log::Error(fmt::format("AtomicFile: cannot create a temporary file beside {}: {}", target.string(),
+                               std::strerror(errno)));
         return false;
     }
     if (!WriteAll(temporary.Descriptor(), content) || ::fsync(temporary.Descriptor()) != 0 ||
         !temporary.Close()) {
-        engine::Log::Error(
-            fmt::format("AtomicFile: writing {} failed: {}", temporary.Path(), std::strerror(errno)));
+        Log::Error(fmt::format("AtomicFile: writing {} failed: {}", temporary.Path(), std::strerror(errno)));
         return false;
     }
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
-        engine::Log::Error(
-            fmt::format("AtomicFile: cannot replace {}: {}", target.string(), std::strerror(errno)));
+        Log::Error(fmt::format("AtomicFile: cannot replace {}: {}", target.string(), std::strerror(errno)));
         return false;
     }
     temporary.Release();
@@ -89,4 +87,4 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view con
     return true;
 }
 
-}  // namespace foundation
+}  // namespace engine
