@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,23 @@ TEST_F(BootTest, FirstStartSetsUpWritesTheSaveAndOpensTheOpening) {
     EXPECT_TRUE(file.Flg);
     EXPECT_EQ(file.My_Language, 0);
     EXPECT_EQ(file.Capsule[0], -1);
+}
+
+TEST_F(BootTest, DamagedSaveIsSetAsideAndTheGameStartsAfresh) {
+    const std::string garbage = "not a save file at all";
+    std::ofstream(Folder() / "SaveData") << garbage;
+    Boot(Folder());
+
+    EXPECT_EQ(ActiveScene(), "Opning");
+    EXPECT_TRUE(game->LogContains("SaveData: the save file cannot be read"));
+    EXPECT_TRUE(SavedRecord().Flg);
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+        std::ifstream in(entry.path());
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        keptAside += entry.path().filename() != "SaveData" && content == garbage;
+    }
+    EXPECT_EQ(keptAside, 1);
 }
 
 TEST_F(BootTest, UnfinishedTutorialResumesInTheLaboratory) {
