@@ -202,17 +202,19 @@ int RunWindow(const LaunchOptions& options) {
             static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         session.Advance(std::clamp(seconds, 0.0f, kLongestFrame));
-        const bool lastFrame = options.frames && session.frame() >= *options.frames;
         const bool seriesShot = options.screenshotEvery > 0 && session.frame() % options.screenshotEvery == 0;
-        if (!seriesShot && !(lastFrame && !options.screenshot.empty())) {
+        if (!seriesShot) {
             engine::Graphics::RenderFrame();
             continue;
         }
         auto shot = engine::Graphics::RenderAndCapture();
-        if (seriesShot &&
-            !(shot && shot->Save(options.screenshotDir / fmt::format("frame_{:05}.png", session.frame()))))
+        if (!(shot && shot->Save(options.screenshotDir / fmt::format("frame_{:05}.png", session.frame()))))
             ++failures;
-        if (lastFrame && !options.screenshot.empty() && !(shot && shot->Save(options.screenshot))) ++failures;
+    }
+    // The last frame, as the run ends (frame count reached or the window closed).
+    if (!options.screenshot.empty()) {
+        auto shot = engine::Graphics::RenderAndCapture();
+        if (!(shot && shot->Save(options.screenshot))) ++failures;
     }
     engine::Graphics::SetRenderer(nullptr);
     return failures == 0 ? 0 : 1;

@@ -84,9 +84,11 @@ std::filesystem::path SpriteLibrary::Directory() {
 }
 
 const Texture* SpriteLibrary::Find(std::string_view name) {
-    if (const std::filesystem::path directory = Directory(); directory != cachedDirectory_) {
+    // Compared on the assets folder itself: this runs for every sprite drawn.
+    if (const std::filesystem::path& assets = Resources::AssetDir(); assets != cachedAssets_) {
         files_.clear();
-        cachedDirectory_ = directory;
+        cachedAssets_ = assets;
+        cachedDirectory_ = Directory();
     }
     if (auto found = files_.find(name); found != files_.end()) return found->second.get();
     std::unique_ptr<Texture> texture;

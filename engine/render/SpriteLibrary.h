@@ -40,6 +40,7 @@ class SpriteLibrary {
     SpriteLibrary();
     const Texture* Label(std::string_view name, int pixelSize);
 
+    std::filesystem::path cachedAssets_;
     std::filesystem::path cachedDirectory_;
     std::map<std::string, std::unique_ptr<Texture>, std::less<>> files_;  // null: no file
     std::map<std::pair<std::string, int>, std::unique_ptr<Texture>> labels_;
