@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "framework/ads/LoomcraftAdTemplate.h"
+
+namespace com::quenby::loomcraft::plugin {
+
+// Ads on the desktop: no network, but the player sees where an ad would be. An interstitial or a
+// video is a full-screen "Ad" placeholder for about a second, then counts as watched; requests made
+// meanwhile follow one after another. The banner is an "Ad" strip at the edge its layout names.
+class LoomcraftAdPCStub : public LoomcraftAdTemplate {
+  public:
+    static constexpr float kAdSeconds = 1.0f;
+    static constexpr std::string_view kOverlayName = "LoomcraftAdPCStub_Ad";
+    static constexpr std::string_view kBannerName = "LoomcraftAdPCStub_Banner";
+
+    void Init() override;
+    void SetBannerListener(ILoomcraftAdBannerListener*) override {}
+    void SetBannerLayout(LoomcraftAdBannerGravity gravity, int width, int height) override;
+    void RequestBanner() override {}
+    void RequestInterstitial() override {}
+    void RequestReward() override {}
+    bool IsVideoAdAvaliable() override { return true; }
+    void ShowRewardAd(Action successCallback, Action failCallback) override;
+    void ShowInterstitial(Action successCallback, Action failCallback) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+
+    void Update() override;
+    void OnDestroy() override;
+
+    bool ShowingAd() const { return !queue.empty(); }
+    bool ShowingBanner() const { return banner && banner->activeSelf(); }
+
+  private:
+    void Queue(Action successCallback);
+    engine::GameObject* Overlay();
+    engine::GameObject* Banner();
+
+    std::deque<Action> queue;  // the first one is on screen
+    float shownSeconds = 0.0f;
+    LoomcraftAdBannerGravity gravity = LoomcraftAdBannerGravity::BOTTOM;
+    engine::Ref<engine::GameObject> overlay;
+    engine::Ref<engine::GameObject> banner;
+};
+
+}  // namespace com::quenby::loomcraft::plugin
