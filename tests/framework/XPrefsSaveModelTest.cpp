@@ -219,7 +219,8 @@ TEST_F(XPrefsSaveModelTest, FileBytesFollowTheRecordLayout) {
     expected.insert(expected.end(), payload.begin(), payload.end());
     EXPECT_EQ(ReadFile(dir / kFile), expected);
     EXPECT_EQ(Backup(), expected);
-    EXPECT_FALSE(fs::exists(dir / (kFile + ".tmp")));
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(kFile + ".tmp")) << entry.path();
 }
 
 TEST_F(XPrefsSaveModelTest, EveryTypeSurvivesARestart) {
