@@ -139,6 +139,29 @@ TEST_F(PointerRoutingTest, ButtonFiresThroughItsLabelAndShowsItsPressedTint) {
     EXPECT_EQ(image->stateTint, button->normalColor);
 }
 
+// A screen whose buttons call its methods by name, with the argument the scene gave each.
+class Shelf : public Component {
+  public:
+    std::vector<int> put;
+    void Awake() override { Bind("Btn_Put", &Shelf::Btn_Put); }
+    void Btn_Put(int slot) { put.push_back(slot); }
+};
+
+TEST_F(PointerRoutingTest, HandlersBoundByNameGetTheirArgumentAndAMissingMethodIsLogged) {
+    auto* shelf = GameObject::Find("Canvas")->AddComponent<Shelf>();
+    auto* button = GameObject::Find("Btn_Put")->GetComponent<Button>();
+    button->RemoveAllListeners();
+    button->AddListener(shelf, "Btn_Put", 3);
+    button->AddListener(shelf, "Btn_Take", 3);
+    ASSERT_TRUE(game_.Click("Btn_Put"));
+    EXPECT_EQ(shelf->put, std::vector<int>{3});
+    EXPECT_TRUE(game_.LogContains("has no method \"Btn_Take\""));
+
+    GameObject::Destroy(shelf);
+    game_.Step();
+    ASSERT_TRUE(game_.Click("Btn_Put")) << "a handler on a destroyed screen is skipped";
+}
+
 TEST_F(PointerRoutingTest, NonInteractableButtonsIgnoreClicksButStillBlock) {
     GameObject* object = GameObject::Find("Btn_Put");
     object->GetComponent<Button>()->interactable = false;
