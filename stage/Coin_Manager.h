@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+
+// A coin dropped into the field by a block: a small physical object tagged "Item" that the
+// player collects by touching it, that is lost when it leaves the screen, and that is collected
+// for the player when the run ends.
+class Coin_Manager : public engine::Component {
+  public:
+    static constexpr std::string_view kItemTag = "Item";
+
+    // Set by the template.
+    engine::Ref<engine::SpriteRenderer> targetRenderer;
+
+    float _speed = 0.0f;  // direction of the hit that dropped it: 0 down, <0 left, >0 right
+    int _item_syu = 0;    // 0 coin block, 1 coin bag, 2 treasure
+
+    Coin_Manager();
+    void Update() override;
+
+    void Syoki_Set(float speed, int item_syu);
+    void addForce_set();
+    // The end of the run collects every coin still lying in the field.
+    void Message_Coin_End();
+
+    // Credits this coin's value through the counter, once: two sensors touching it in the same
+    // step, or a touch in the frame the run ends, must not pay it twice. False when already taken.
+    bool Coin_Get();
+    bool collected() const { return _collected; }
+
+    // The value of one field coin in an area; an unknown area is logged and pays as the first.
+    static int Coin_Value(int area);
+    // Whether any enabled camera shows some of the picture.
+    static bool VisibleToAnyCamera(const engine::SpriteRenderer& renderer);
+
+  private:
+    bool _collected = false;
+};
