@@ -52,9 +52,14 @@ LoomcraftAdTemplate* LoomcraftAdMgr::Choose(PlatformField field) {
 
 const ScriptableLCADConfig* LoomcraftAdMgr::GetConfig() {
     // A fresh engine is a fresh process for the loaded asset too.
-    static const int forgetOnReset = engine::Engine::AddResetHook([] { mScriptableLCADConfig.reset(); });
+    static const int forgetOnReset = engine::Engine::AddResetHook([] {
+        mScriptableLCADConfig.reset();
+        configTried = false;
+    });
     (void)forgetOnReset;
-    if (!mScriptableLCADConfig) {
+    // One try a process: a missing or broken asset does not come right while the game runs.
+    if (!configTried) {
+        configTried = true;
         mScriptableLCADConfig = ScriptableLCADConfig::Load();
         if (mScriptableLCADConfig) mScriptableLCADConfig->LoadConfigureJson();
     }

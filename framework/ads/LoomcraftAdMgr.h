@@ -21,7 +21,7 @@ class LoomcraftAdMgr : public SingletonComponent<LoomcraftAdMgr> {
     LoomcraftAdTemplate* GetInstPlugin();
     LoomcraftAdTemplate* GetRewardPlugin();
 
-    // Loaded once per process; nothing while the asset is missing (asked again next time).
+    // Loaded once per process; nothing when the asset is missing or broken.
     static const ScriptableLCADConfig* GetConfig();
 
     bool isInit = false;
@@ -36,6 +36,7 @@ class LoomcraftAdMgr : public SingletonComponent<LoomcraftAdMgr> {
     engine::Ref<LoomcraftAdTemplate> instAdTemplateTemplate;
     engine::Ref<LoomcraftAdTemplate> rewardAdTemplate;
     inline static std::optional<ScriptableLCADConfig> mScriptableLCADConfig;
+    inline static bool configTried = false;
 };
 
 }  // namespace com::quenby::loomcraft
