@@ -95,23 +95,50 @@ void OrvaneAdAdc::HTTPReqJson(const std::string& uri, std::function<void(const s
     options.requestTimeout = 2s;
     options.noCache = true;
     options.maxBodyBytes = kMaxReplyBytes;
-    auto done = [onSuccess = std::move(onSuccess),
+    auto finished = [onSuccess = std::move(onSuccess), onFail](const engine::HttpResponse& response) {
+        auto text = TrimmedObject(response.Text());
+        if (!text) {
+            if (onFail) onFail(std::string(kNotValidJson));
+            return;
+        }
+        if (onSuccess) onSuccess(*text);
+    };
+    Get(uri, options, std::move(finished), std::move(onFail), owner);
+}
+
+void OrvaneAdAdc::HTTPFetchTexture(engine::GameObject* parent, const std::string& url,
+                                   TextureCallback onSuccess, FailCallback onFail) {
+    engine::HttpOptions options;
+    options.connectTimeout = 10s;
+    options.requestTimeout = 10s;
+    options.noCache = true;
+    options.maxBodyBytes = kMaxPictureBytes;
+    const engine::Ref<engine::GameObject> tile(parent);
+    auto finished = [tile, onSuccess = std::move(onSuccess), onFail](const engine::HttpResponse& response) {
+        auto texture = engine::Texture::FromBytes(response.body);
+        if (!texture) {
+            if (onFail) onFail(std::string(kNotValidImage));
+            return;
+        }
+        if (onSuccess) onSuccess(tile.get(), std::move(texture));
+    };
+    Get(url, options, std::move(finished), std::move(onFail), parent);
+}
+
+void OrvaneAdAdc::Get(const std::string& uri, const engine::HttpOptions& options,
+                      std::function<void(const engine::HttpResponse& response)> finished, FailCallback onFail,
+                      const engine::Object* owner) {
+    auto done = [finished = std::move(finished),
                  onFail = std::move(onFail)](const engine::HttpResponse& response) {
         switch (response.result) {
-            case engine::HttpResult::Finished: {
+            case engine::HttpResult::Finished:
                 if (!IsSuccessStatus(response.status)) {
                     engine::Log::Warning(
                         fmt::format("[OrvaneAdAdc]the endpoint answered status {}", response.status));
                     return;
                 }
-                auto text = TrimmedObject(response.Text());
-                if (!text) {
-                    if (onFail) onFail(std::string(kNotValidJson));
-                    return;
-                }
-                if (onSuccess) onSuccess(*text);
+                finished(response);
                 return;
-            }
             case engine::HttpResult::Error:
                 Fail(onFail,
                      "Request Finished with Error! " +

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/platform/HttpOptions.h"
+#include "engine/platform/HttpResponse.h"
+#include "engine/render/Texture.h"
 #include "framework/webview/WebAdInfo.h"
 
 namespace com::quenby::loomcraft {
@@ -17,7 +23,12 @@ class OrvaneAdAdc {
     using WebAdInfo = webview::WebAdInfo;
     using FailCallback = std::function<void(const std::string& message)>;
 
+    using TextureCallback =
+        std::function<void(engine::GameObject* parent, std::unique_ptr<engine::Texture> texture)>;
+
     static constexpr std::size_t kMaxReplyBytes = 64 * 1024;
+    static constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
+    static constexpr std::string_view kNotValidImage = "not a valid image";
     static constexpr std::string_view kNotValidJson = "not a valid json";
     static constexpr std::string_view kNoEndpoint = "no partner endpoint set";
 
@@ -33,6 +44,10 @@ class OrvaneAdAdc {
     // One GET of a JSON object's text; a reply with another status than success ends silently.
     static void HTTPReqJson(const std::string& uri, std::function<void(const std::string& text)> onSuccess,
                             FailCallback onFail, const engine::Object* owner = nullptr);
+    // One GET of a recommended game's picture (PNG or JPEG) for the tile under `parent`; the answer
+    // is dropped once `parent` is destroyed.
+    static void HTTPFetchTexture(engine::GameObject* parent, const std::string& url,
+                                 TextureCallback onSuccess, FailCallback onFail);
     static void FetchIDFA() {}
 
     // The request of FetchOrvaneAdcInfo, its values percent-encoded.
@@ -43,6 +58,11 @@ class OrvaneAdAdc {
     static std::string PercentEncode(std::string_view value);
 
   private:
+    // One GET; `finished` gets a reply of a success status, `onFail` every transport failure.
+    static void Get(const std::string& uri, const engine::HttpOptions& options,
+                    std::function<void(const engine::HttpResponse& response)> finished, FailCallback onFail,
+                    const engine::Object* owner);
+
     inline static std::string endpointBase;
 };
 

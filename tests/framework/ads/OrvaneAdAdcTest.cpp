@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -55,6 +56,10 @@ class PartnerEndpoint : public AdsTest {
                     std::this_thread::sleep_for(10ms);
             }
             reply.set_content(Replies().at(name), "application/json");
+        });
+        server->Get(R"(/picture/(\w+))", [](const httplib::Request& request, httplib::Response& reply) {
+            const std::string name = request.matches[1];
+            reply.set_content(name == "good" ? picture : std::string("GIF89a not a picture"), "image/png");
         });
         port = server->bind_to_any_port("127.0.0.1");
         thread = new std::thread([] { server->listen_after_bind(); });
@@ -119,6 +124,7 @@ class PartnerEndpoint : public AdsTest {
     static inline std::atomic<bool> releaseStall = false;
     static inline std::mutex targetsMutex;
     static inline std::vector<std::string> targets;
+    static inline std::string picture;  // PNG bytes, written before the first picture request
 };
 
 TEST_F(PartnerEndpoint, GoodReplyIsReadWhole) {
@@ -204,6 +210,33 @@ TEST_F(PartnerEndpoint, NoOrABadEndpointFailsWithoutARequest) {
         EXPECT_EQ(failure, std::optional<std::string>("no partner endpoint set"));
         EXPECT_EQ(engine::Http::Main().InFlight(), 0u);
     }
+}
+
+TEST_F(PartnerEndpoint, PicturesArriveForTheirTileUnlessItIsGone) {
+    const engine::Texture red(3, 2, engine::Color(1, 0, 0, 1));
+    ASSERT_TRUE(red.Save(folder / "red.png"));
+    std::ifstream file(folder / "red.png", std::ios::binary);
+    picture.assign(std::istreambuf_iterator<char>(file), {});
+
+    engine::GameObject* tile = engine::GameObject::Create("Tile");
+    engine::GameObject* gone = engine::GameObject::Create("Gone");
+    std::vector<std::string> results;
+    const auto fetch = [&](engine::GameObject* parent, const std::string& name) {
+        OrvaneAdAdc::HTTPFetchTexture(
+            parent, Base("picture/" + name),
+            [&results, name](engine::GameObject* got, std::unique_ptr<engine::Texture> texture) {
+                results.push_back(
+                    fmt::format("{} {} {}x{}", name, got->name(), texture->width(), texture->height()));
+            },
+            [&results, name](const std::string& message) { results.push_back(name + " " + message); });
+    };
+    fetch(tile, "good");
+    fetch(tile, "bad");
+    fetch(gone, "good");
+    engine::GameObject::Destroy(gone);
+    PumpUntilQuiet();
+    std::ranges::sort(results);
+    EXPECT_EQ(results, (std::vector<std::string>{"bad not a valid image", "good Tile 3x2"}));
 }
 
 TEST_F(PartnerEndpoint, StartUpAppliesTheReply) {
