@@ -1,18 +1,29 @@
 #include "scenes/TansakuStageParts.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/Character_Message_Manager.h"
 #include "foundation/Tween_Poyon.h"
+#include "stage/Ad_Serifu_Mangaer.h"
 #include "stage/Coin_Manager.h"
 #include "stage/UI_Coin_Manager.h"
+#include "stage/Zoo_Sprite_Manager.h"
 
 namespace scenes {
 namespace {
@@ -27,11 +38,55 @@ constexpr Color kCounterInk = Color::From255(255, 236, 150);
 constexpr Vector2 kCounterSize{260.0f, 64.0f};
 constexpr Vector2 kCoinIconSize{52.0f, 52.0f};
 constexpr float kFieldCoinSize = 0.36f;
+constexpr Color kBoxDimming = Color::From255(0, 0, 0, 120);
+constexpr Color kBoxFrame = Color::From255(120, 90, 60);
+constexpr Color kBoxPanel = Color::From255(255, 250, 236);
+constexpr Color kBoxInk = Color::From255(30, 36, 48);
+constexpr Color kNoticePanel = Color::From255(20, 20, 30, 220);
+constexpr Color kNoticeInk = Color::From255(255, 255, 255);
+constexpr int kMessageBoxOrder = 40;
+constexpr int kAdNoticeOrder = 60;
+constexpr int kRescues = 21;
 
 GameObject* AddElement(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
     GameObject* object = GameObject::Create(name, parent);
     RectTransform::Add(object, position, size);
     return object;
+}
+
+// How many cells each rope piece type covers, which is how many parts its animals have.
+int PartsOfRopeType(int type) {
+    switch (type) {
+        case 6:
+            return 1;
+        case 7:
+        case 8:
+            return 2;
+        case 3:
+        case 10:
+            return 3;
+        case 4:
+            return 4;
+        case 9:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+std::vector<std::string> Numbered(const std::string& stem, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(fmt::format("{}_{}", stem, i));
+    return names;
+}
+
+engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                       int fontSize, Color ink) {
+    auto* label = AddElement(name, parent, position, size)->AddComponent<engine::Text>("", fontSize, ink);
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
 }
 
 }  // namespace
@@ -83,6 +138,82 @@ GameObject* BuildFieldCoinTemplate(GameObject* parent) {
         parent);
     coin->SetActive(false);
     return coin;
+}
+
+Zoo_Sprite_Manager* BuildZooSprites(GameObject* holder) {
+    auto* sprites = holder->AddComponent<Zoo_Sprite_Manager>();
+    for (int i = 0; i < Zoo_Sprite_Manager::kKinds; ++i) {
+        const int kind = Zoo_Sprite_Manager::kFirstKind + 10 * i;
+        const int parts = PartsOfRopeType(Zoo_Sprite_Manager::NawaShape(kind).type);
+        sprites->*Zoo_Sprite_Manager::kZooParts[static_cast<std::size_t>(i)] =
+            Numbered(fmt::format("Zoo{}", kind), parts);
+        sprites->*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(i)] = fmt::format("ZooP{}", kind);
+    }
+    sprites->_capsule = {"Capsule_L", "Capsule_R"};
+    sprites->_nawa0 = {"Nawa_Top"};
+    const std::array<std::pair<Zoo_Sprite_Manager::Pictures Zoo_Sprite_Manager::*, int>, 8> ropes{{
+        {&Zoo_Sprite_Manager::_nawa3, 3},
+        {&Zoo_Sprite_Manager::_nawa4, 4},
+        {&Zoo_Sprite_Manager::_nawa5, 5},
+        {&Zoo_Sprite_Manager::_nawa6, 6},
+        {&Zoo_Sprite_Manager::_nawa7, 7},
+        {&Zoo_Sprite_Manager::_nawa8, 8},
+        {&Zoo_Sprite_Manager::_nawa9, 9},
+        {&Zoo_Sprite_Manager::_nawa10, 10},
+    }};
+    for (const auto& [member, type] : ropes)
+        sprites->*member = Numbered(fmt::format("Nawa{}", type), std::max(PartsOfRopeType(type), 1));
+    sprites->_kyugosya = Numbered("Kyugo", kRescues);
+    return sprites;
+}
+
+Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
+    GameObject* boxCanvas = GameObject::Create("Canvas_Message", root);
+    boxCanvas->AddComponent<RectTransform>();
+    boxCanvas->AddComponent<engine::Canvas>(kMessageBoxOrder);
+    auto* box = root->AddComponent<Character_Message_Manager>();
+    box->_canvas = boxCanvas;
+    AddElement("Dimming", boxCanvas, {0, 0}, {640, 1136})->AddComponent<engine::Image>(kBoxDimming);
+
+    GameObject* frame = AddElement("Message_Frame", boxCanvas, {0, -180}, {580, 420});
+    frame->AddComponent<engine::Image>(kBoxFrame);
+    AddElement("Message_Panel", frame, {0, 0}, {564, 404})->AddComponent<engine::Image>(kBoxPanel);
+    auto* bounce = frame->AddComponent<Tween_Poyon>();
+    bounce->Speed = 0.1f;
+    bounce->End_scale = 1.1f;
+    box->_tween_Poyon = bounce;
+
+    GameObject* portrait = AddElement("Character", boxCanvas, {-170, 110}, {100, 100});
+    box->_character_Image = portrait->AddComponent<engine::Image>();
+    // By the portrait numbers the stage's questions ask for: 0 the exit question, 1 and 2 the
+    // rice-ball and rope sellers, 6 the ad notices.
+    box->_sprite_Image = {"Chara_Hakase",  "Uriko_Onigiri", "Uriko_Nawa",   "Chara_Jyosyu",
+                          "Chara_Kanojyo", "Chara_Kyugo",   "Chara_Osirase"};
+
+    engine::Text* text = AddLabel("Message_Text", frame, {0, 60}, {520, 200}, 28, kBoxInk);
+    text->alignment = engine::TextAnchor::UpperLeft;
+    box->_text = text;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* button = AddElement(fmt::format("Btn_Message{}", i), frame, {0, -130}, {260, 90});
+        box->_btn_Image[static_cast<std::size_t>(i)] = button->AddComponent<engine::Image>(Color::white());
+        button->AddComponent<engine::Button>()->AddListener(box, "Btn_Exit_End", i);
+        box->_btn_Obj[static_cast<std::size_t>(i)] = button;
+        box->_text_btn[static_cast<std::size_t>(i)] =
+            AddLabel("Text", button, {0, 0}, {250, 80}, 28, kBoxInk);
+    }
+    return box;
+}
+
+Ad_Serifu_Mangaer* BuildAdNotice(GameObject* root) {
+    GameObject* overlay = GameObject::Create("Canvas_Ad_Serifu", root);
+    overlay->AddComponent<RectTransform>();
+    overlay->AddComponent<engine::Canvas>(kAdNoticeOrder);
+    GameObject* panel = AddElement("Ad_Serifu_Panel", overlay, {0, 0}, {360, 120});
+    panel->AddComponent<engine::Image>(kNoticePanel)->raycastTarget = false;
+    AddLabel("Ad_Serifu_Text", panel, {0, 0}, {340, 100}, 44, kNoticeInk)->text = "▶ AD";
+    auto* notice = root->AddComponent<Ad_Serifu_Mangaer>();
+    notice->_canvas = overlay;
+    return notice;
 }
 
 }  // namespace scenes

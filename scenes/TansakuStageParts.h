@@ -6,11 +6,15 @@ namespace engine {
 class GameObject;
 }
 class UI_Coin_Manager;
+class Ad_Serifu_Mangaer;
+class Zoo_Sprite_Manager;
+class Character_Message_Manager;
 
 namespace scenes {
 
-// Pieces of the exploration scene that its builder puts together: the coin counter and the coin
-// that blocks drop. Each returns what the other pieces hold in their fields.
+// Pieces of the exploration scene that its builder puts together: the coin counter, the coin that
+// blocks drop, the picture table, the question box and the ad notice. Each returns what the other
+// pieces hold in their fields.
 
 // The counter at `position` on the canvas, tagged so that field coins find it; its flying coin is
 // a template that the counter copies for every coin.
@@ -19,5 +23,15 @@ UI_Coin_Manager* BuildCoinCounter(engine::GameObject* canvas, engine::Vector2 po
 // The template of a dropped field coin (switched off), made so that blocks can copy it under the
 // ice group with engine::Resources::Instantiate.
 engine::GameObject* BuildFieldCoinTemplate(engine::GameObject* parent);
+
+// The picture table of animals, capsules, ropes and rescued people, on `holder`.
+Zoo_Sprite_Manager* BuildZooSprites(engine::GameObject* holder);
+
+// The stage's modal question box on a canvas of its own above the stage's screens, with the
+// portraits of the professor, the assistant, the girl, the two sellers and the notice.
+Character_Message_Manager* BuildStageMessageBox(engine::GameObject* root);
+
+// The "an ad is playing" overlay, above everything else of the scene.
+Ad_Serifu_Mangaer* BuildAdNotice(engine::GameObject* root);
 
 }  // namespace scenes

@@ -1,0 +1,207 @@
+#include "stage/Ad_Manager.h"
+
+#include <fmt/format.h>
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "foundation/AudioManager.h"
+#include "foundation/GameAnalytics.h"
+#include "foundation/SaveData.h"
+#include "foundation/Stage_Date.h"
+#include "texts/Language_Other.h"
+
+namespace {
+
+using My_Date_Constants::Stage_Date;
+
+// What each seller offers and says, by seller kind.
+struct Seller {
+    int offerRow;  // Language_Game
+    int portrait;
+    int rewardRow;  // Language_Game
+    int unitRow;    // Language_Tanka
+    int amount;
+    const char* offerKey;
+    const char* choiceKey;
+};
+
+constexpr std::array<Seller, 2> kSellers{{
+    {1, 2, 12, 5, Stage_Date::Ad_Nawa_Get, "Ad_Nawa", "Ad_Nawa_Serect"},
+    {13, 1, 14, 6, Stage_Date::Ad_Onigiri_Get, "Ad_Onigiri", "Ad_Onigiri_Serect"},
+}};
+
+constexpr int kBtnLook = 8;
+constexpr int kBtnDoNotLook = 9;
+constexpr int kBtnClose = 2;
+constexpr int kNoVideoRow = 9;       // Language_Message
+constexpr int kCannotWatchRow = 10;  // Language_Message
+constexpr int kNoticePortrait = 6;
+constexpr int kPoseStanding = 1;
+
+int Language() {
+    return SaveData::Instance().My_Language;
+}
+
+const Seller& SellerOf(int kind) {
+    if (kind < 0 || kind >= static_cast<int>(kSellers.size())) {
+        engine::Log::Error(fmt::format("Ad_Manager: no seller {}, the rope seller stands in", kind));
+        return kSellers[0];
+    }
+    return kSellers[static_cast<std::size_t>(kind)];
+}
+
+void PlayButton() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("Btn");
+    engine::Log::Info("ボタン");
+}
+
+}  // namespace
+
+Ad_Manager::Ad_Manager() {
+    Bind("Message_Ad", &Ad_Manager::Message_Ad);
+    Bind("Message_Exit", &Ad_Manager::Message_Exit);
+    Bind("Message_Get", &Ad_Manager::Message_Get);
+    Bind("Ad_Move_ReStart", &Ad_Manager::Ad_Move_ReStart);
+    Bind("Ad_Move_End", &Ad_Manager::Ad_Move_End);
+    Bind("Ad_Move_Ng", &Ad_Manager::Ad_Move_Ng);
+    Bind("Nyujyou_End", &Ad_Manager::Nyujyou_End);
+    Bind("Taijyou_End", &Ad_Manager::Taijyou_End);
+}
+
+void Ad_Manager::Start() {
+    engine::GameObject* facade = engine::GameObject::FindWithTag(AdMobManager::kTag);
+    _adMobManager = facade ? facade->GetComponent<AdMobManager>() : nullptr;
+    if (!_adMobManager) engine::Log::Warning("Ad_Manager: no AdMobManager, no video can be offered");
+}
+
+void Ad_Manager::Syoki_Set(int nam) {
+    _uriko = nam;
+    _offer_shown = false;
+    _video_running = false;
+    if (_ad_Uriko) _ad_Uriko->Syoki_Set(nam);
+    Lock_Input(true);
+}
+
+void Ad_Manager::ad_serifu_set() {
+    // The walk-in's arrival and its animation's end both ask for the offer: it is made once.
+    if (_offer_shown) return;
+    _offer_shown = true;
+    const Seller& seller = SellerOf(_uriko);
+    GameAnalytics::Send(GameAnalytics::kGameDate, seller.offerKey, true);
+    if (!_character_Message_Manager) return;
+    _character_Message_Manager->Message_Moji_Set(
+        Language_Other::Language_Game(seller.offerRow, Language()), seller.portrait,
+        {Language_Other::Language_Btn(kBtnLook, Language()),
+         Language_Other::Language_Btn(kBtnDoNotLook, Language())},
+        gameObject(), "Message_Ad", false,
+        {Character_Message_Manager::kStyleLarge, Character_Message_Manager::kStyleDimmed});
+}
+
+void Ad_Manager::Message_Ad(int nam) {
+    PlayButton();
+    const Seller& seller = SellerOf(_uriko);
+    if (nam == 0) {
+        ad_start();
+    } else if (_uriko == kRope) {
+        Walk_Out();
+    } else {
+        // No rice ball: the seller stays where it stops and the run ends.
+        if (_ad_Uriko) _ad_Uriko->Taijyou_Start(true);
+        Tell_Stage("Tairyoku_Nashi_End");
+    }
+    GameAnalytics::Send(GameAnalytics::kGameDate, seller.choiceKey, nam == 0);
+}
+
+void Ad_Manager::ad_start() {
+    if (!Video_Ready()) {
+        Show_Notice(kNoVideoRow);
+        return;
+    }
+    _video_running = true;
+    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_True();
+    _adMobManager->Reword_Move_Start(gameObject());
+}
+
+bool Ad_Manager::Video_Ready() {
+    if (!_adMobManager) return false;
+    return _adMobManager->Get_Reword_chk();
+}
+
+void Ad_Manager::Show_Notice(int row) {
+    if (!_character_Message_Manager) {
+        Walk_Out();
+        return;
+    }
+    _character_Message_Manager->Message_Moji_Set(
+        Language_Other::Language_Message(row, Language()), kNoticePortrait,
+        {Language_Other::Language_Btn(kBtnClose, Language())}, gameObject(), "Message_Exit", false,
+        {Character_Message_Manager::kStyleLarge});
+}
+
+void Ad_Manager::Ad_Move_ReStart() {
+    Walk_Out();
+}
+
+void Ad_Manager::Ad_Move_End() {
+    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_False();
+    // One watched video, one reward: a repeated answer must not pay twice.
+    if (!_video_running) {
+        engine::Log::Warning("Ad_Manager: a video answer came without a running offer, no reward");
+        return;
+    }
+    _video_running = false;
+    ad_get();
+}
+
+void Ad_Manager::ad_get() {
+    const Seller& seller = SellerOf(_uriko);
+    if (_character_Message_Manager) {
+        const std::string text =
+            fmt::format("{}\n[ {}＋ {} ]", Language_Other::Language_Game(seller.rewardRow, Language()),
+                        Language_Other::Language_Tanka(seller.unitRow, Language()), seller.amount);
+        _character_Message_Manager->Message_Moji_Set(
+            text, seller.portrait, {Language_Other::Language_Btn(kBtnClose, Language())}, gameObject(),
+            "Message_Get", true, {Character_Message_Manager::kStyleNormal});
+    }
+    if (_uriko == kRope) {
+        Tell_Stage("Ad_Nawa_Get");
+    } else if (_player_Manager) {
+        _player_Manager->SendMessage("Ad_Tairyoku_Get");
+    }
+}
+
+void Ad_Manager::Ad_Move_Ng() {
+    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_False();
+    _video_running = false;
+    Show_Notice(kCannotWatchRow);
+}
+
+void Ad_Manager::Message_Exit(int /*nam*/) {
+    PlayButton();
+    Walk_Out();
+}
+
+void Ad_Manager::Message_Get(int /*nam*/) {
+    PlayButton();
+}
+
+void Ad_Manager::Taijyou_End() {
+    Player_Pose(kPoseStanding);
+    Lock_Input(false);
+}
+
+void Ad_Manager::Walk_Out() const {
+    if (_ad_Uriko) _ad_Uriko->Taijyou_Start(false);
+}
+
+void Ad_Manager::Lock_Input(bool locked) const {
+    if (_key_Manager) _key_Manager->SendMessage("Game_Stop", locked);
+}
+
+void Ad_Manager::Player_Pose(int pose) const {
+    if (_player_Manager) _player_Manager->SendMessage("Player_Anime", pose);
+}
+
+void Ad_Manager::Tell_Stage(const char* message) const {
+    if (_stage_Mangaer) _stage_Mangaer->SendMessage(message);
+}

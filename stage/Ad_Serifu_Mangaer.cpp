@@ -1,0 +1,24 @@
+#include "stage/Ad_Serifu_Mangaer.h"
+
+#include "engine/core/GameObject.h"
+
+Ad_Serifu_Mangaer::Ad_Serifu_Mangaer() {
+    Bind("Serifu_Set_False", &Ad_Serifu_Mangaer::Serifu_Set_False);
+}
+
+void Ad_Serifu_Mangaer::Start() {
+    Show(false);
+}
+
+void Ad_Serifu_Mangaer::Serifu_Set_True() {
+    Show(true);
+    Invoke("Serifu_Set_False", kShowSeconds);
+}
+
+void Ad_Serifu_Mangaer::Serifu_Set_False() {
+    Show(false);
+}
+
+void Ad_Serifu_Mangaer::Show(bool visible) {
+    if (_canvas) _canvas->SetActive(visible);
+}

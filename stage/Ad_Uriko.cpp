@@ -1,0 +1,51 @@
+#include "stage/Ad_Uriko.h"
+
+#include <cmath>
+
+#include "engine/anim/Tween.h"
+#include "engine/core/GameObject.h"
+#include "foundation/AudioManager.h"
+#include "stage/Ad_Manager.h"
+
+void Ad_Uriko::Syoki_Set(int nam) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("Ad_Uriko");
+    gameObject()->SetActive(true);
+    _nam = nam;
+    Pose(kWalkIn);
+    const engine::Vector3 player = PlayerPosition();
+    engine::Tween::Kill(gameObject());
+    transform().localPosition = {kEdgeX, player.y, player.z};
+    engine::Ref<Ad_Uriko> self(this);
+    engine::Tween::MoveLocal(gameObject(), {player.x - kBeside, player.y, player.z}, WalkSeconds(),
+                             engine::Ease::Linear)
+        .OnComplete([self] {
+            if (!self) return;
+            self->Pose(kOffer);
+            if (self->_ad_Manager) self->_ad_Manager->ad_serifu_set();
+        });
+}
+
+void Ad_Uriko::Taijyou_Start(bool end) {
+    Pose(kWalkOut);
+    const engine::Vector3 player = PlayerPosition();
+    engine::Tween::Kill(gameObject());
+    engine::Ref<Ad_Uriko> self(this);
+    engine::Tween::MoveLocal(gameObject(), {kEdgeX, player.y, player.z}, WalkSeconds(), engine::Ease::Linear)
+        .OnComplete([self, end] {
+            if (!self || end) return;
+            if (self->_ad_Manager) self->_ad_Manager->Taijyou_End();
+            self->gameObject()->SetActive(false);
+        });
+}
+
+void Ad_Uriko::Pose(int offset) {
+    if (_animator) _animator->SetInteger("Ugoki", 3 * _nam + offset);
+}
+
+engine::Vector3 Ad_Uriko::PlayerPosition() const {
+    return _playerObj ? _playerObj->transform().localPosition : engine::Vector3{};
+}
+
+float Ad_Uriko::WalkSeconds() const {
+    return std::fabs(PlayerPosition().x - kEdgeX) * _speed;
+}

@@ -1,0 +1,33 @@
+#include "stage/Mirelund_Car.h"
+
+#include "engine/anim/Tween.h"
+#include "engine/core/GameObject.h"
+#include "stage/Result_Manager.h"
+
+Mirelund_Car::Mirelund_Car() {
+    Bind("car_start", &Mirelund_Car::car_start);
+    Bind("next_car", &Mirelund_Car::next_car);
+}
+
+void Mirelund_Car::Syoki_Set(int syu, int nam) {
+    if (_zoo && _zoo_Sprite_Manager) {
+        _zoo->sprite =
+            syu == kAnimal ? _zoo_Sprite_Manager->ZooSpriteP(nam) : _zoo_Sprite_Manager->KyugoSprite(nam);
+        _zoo->SetNativeSize();
+    }
+    Invoke("car_start", kStartDelay);
+    Invoke("next_car", kNextDelay);
+}
+
+void Mirelund_Car::car_start() {
+    engine::Vector3 to = transform().localPosition;
+    to.x -= kDriveDistance;
+    engine::Ref<engine::GameObject> truck(gameObject());
+    engine::Tween::MoveLocal(gameObject(), to, kDriveSeconds, engine::Ease::Linear).OnComplete([truck] {
+        if (truck) engine::GameObject::Destroy(truck.get());
+    });
+}
+
+void Mirelund_Car::next_car() {
+    if (_result_Manager) _result_Manager->Next_Car();
+}

@@ -1,0 +1,167 @@
+#include "stage/Result_Manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/AudioManager.h"
+#include "foundation/DateManager.h"
+#include "foundation/SaveData.h"
+#include "foundation/Stage_Date.h"
+#include "framework/ads/GameAdManager.h"
+#include "stage/Mirelund_Car.h"
+#include "texts/Language_Other.h"
+
+namespace {
+
+using My_Date_Constants::Stage_Date;
+
+constexpr int kRowClose = 2;
+constexpr int kRowSkip = 3;
+constexpr int kSceneZoo = 1;
+constexpr int kSceneEnding = 6;
+constexpr int kGirlRescued = 3;
+constexpr int kEndingStarted = 4;
+constexpr float kFirstCarDelay = 1.0f;
+
+void PlaySE(std::string_view name) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
+}
+
+// The girl's storyline state. The save record holds it once the story is in; until then the girl
+// cannot have been rescued, and there is nothing to write.
+template <class Record>
+int GirlState(const Record& save) {
+    if constexpr (requires { save.Kanojyo_Put; }) {
+        return save.Kanojyo_Put;
+    } else {
+        return 0;
+    }
+}
+
+template <class Record>
+void SetGirlState(Record& save, [[maybe_unused]] int state) {
+    if constexpr (requires { save.Kanojyo_Put; }) save.Kanojyo_Put = state;
+}
+
+int TakeFirst(std::vector<int>& list) {
+    const int first = list.front();
+    list.erase(list.begin());
+    return first;
+}
+
+}  // namespace
+
+Result_Manager::Result_Manager() {
+    Bind("Next_Car", &Result_Manager::Next_Car);
+    Bind("Btn_Exit", &Result_Manager::Btn_Exit);
+    Bind("Ad_Interstitial_End", &Result_Manager::Ad_Interstitial_End);
+}
+
+void Result_Manager::Start() {
+    if (_canvas_Result) {
+        _canvas_Result->SetActive(false);
+        if (auto* canvas = _canvas_Result->GetComponent<engine::Canvas>()) canvas->SetEnabled(false);
+    }
+    if (_mirelund_Pre) _mirelund_Pre->SetActive(false);
+}
+
+void Result_Manager::Syoki_Set(std::vector<int> zoo, std::vector<int> kyugo) {
+    if (_opened) {
+        // Two endings can fire in one run (the treasure while stamina runs out): the trucks and the
+        // picture belong to the first.
+        engine::Log::Warning("Result_Manager: the result screen is already open");
+        return;
+    }
+    _opened = true;
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopBGM();
+    if (_canvas_Result) {
+        _canvas_Result->SetActive(true);
+        if (auto* canvas = _canvas_Result->GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
+    }
+    _list_mirelund = std::move(zoo);
+    _list_kyugo = std::move(kyugo);
+    ShowButton(kRowSkip);
+    _seika_ari = !_list_mirelund.empty() || !_list_kyugo.empty();
+    ShowPicture(_seika_ari ? kSomethingFound : kNothingFound);
+    PlaySE(_seika_ari ? "Riza_Ok" : "Riza_Ng");
+    Invoke("Next_Car", kFirstCarDelay);
+}
+
+void Result_Manager::Next_Car() {
+    int kind = Mirelund_Car::kAnimal;
+    int number = 0;
+    if (!_list_mirelund.empty()) {
+        number = TakeFirst(_list_mirelund);
+    } else if (!_list_kyugo.empty()) {
+        kind = Mirelund_Car::kRescued;
+        number = TakeFirst(_list_kyugo);
+    } else {
+        ShowPicture(_seika_ari ? kFinishedFound : kFinishedEmpty);
+        PlaySE("Riza_End");
+        ShowButton(kRowClose);
+        return;
+    }
+    if (!_mirelund_Pre || !_target_obj) {
+        engine::Log::Error("Result_Manager: no truck template, the next one is skipped");
+        Invoke("Next_Car", Mirelund_Car::kNextDelay);
+        return;
+    }
+    engine::GameObject* truck = engine::Resources::Instantiate(*_mirelund_Pre, _target_obj.get());
+    truck->transform().localPosition = {0.0f, 0.0f, 0.0f};
+    truck->SetActive(true);
+    PlaySE("Torakku");
+    if (auto* car = truck->GetComponent<Mirelund_Car>()) {
+        car->_result_Manager = this;
+        car->Syoki_Set(kind, number);
+    }
+}
+
+void Result_Manager::Btn_Exit() {
+    if (_leaving) return;  // the scene change is under way; a second press must not count again
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopSE();
+    PlaySE("Btn");
+    engine::Log::Info("ボタン");
+
+    SaveData& save = SaveData::Instance();
+    if (GirlState(save) == kGirlRescued) {
+        _leaving = true;
+        DateManager::ScreenChange(kSceneEnding);
+        SetGirlState(save, kEndingStarted);
+        return;
+    }
+    if (save.Stage_Open > 0 && Interstitial_Due()) {
+        if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_True();
+        com::quenby::loomcraft::GameAdManager::Instance()->ShowInterstitial();
+        return;
+    }
+    _leaving = true;
+    DateManager::ScreenChange(kSceneZoo);
+}
+
+bool Result_Manager::Interstitial_Due() {
+    using com::quenby::loomcraft::GameAdManager;
+    if (Stage_Date::Result_Cnt >= GameAdManager::InstCounter() &&
+        GameAdManager::Instance()->CheckInterstitialTime()) {
+        Stage_Date::Result_Cnt = 0;
+        return true;
+    }
+    Stage_Date::Result_Cnt += 1;
+    return false;
+}
+
+void Result_Manager::Ad_Interstitial_End() {
+    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_False();
+    if (_leaving) return;
+    _leaving = true;
+    DateManager::ScreenChange(kSceneZoo);
+}
+
+void Result_Manager::ShowPicture(int index) {
+    if (_playerImage) _playerImage->sprite = _playerSprite[static_cast<std::size_t>(index)];
+}
+
+void Result_Manager::ShowButton(int row) {
+    if (_text_btn) _text_btn->text = Language_Other::Language_Btn(row, SaveData::Instance().My_Language);
+}

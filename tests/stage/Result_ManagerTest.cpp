@@ -1,0 +1,169 @@
+#include "stage/Result_Manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/TansakuResultPart.h"
+#include "scenes/TansakuStageParts.h"
+#include "stage/Mirelund_Car.h"
+#include "stage/Zoo_Sprite_Manager.h"
+#include "tests/foundation/RootSceneFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using My_Date_Constants::Stage_Date;
+
+void BuildResultStage(engine::Scene&) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>();
+    GameObject* root = GameObject::Create("Stage_UI");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    auto* sprites = scenes::BuildZooSprites(GameObject::Create("Zoo_Sprite_Manager"));
+    auto* notice = scenes::BuildAdNotice(root);
+    scenes::BuildResultScreen(root, sprites, notice);
+}
+
+// The result screen in the exploration scene, reached from the root scene through the scene switch.
+class Result_ManagerTest : public roottest::RootTest {
+  protected:
+    void SetUp() override {
+        RootTest::SetUp();
+        Start(
+            [] {
+                roottest::Scenes()();
+                engine::SceneManager::RegisterScene("Tansaku", BuildResultStage);
+            },
+            Folder());
+        SaveData::Instance().My_Language = 1;
+        EnterStage();
+    }
+
+    void EnterStage() {
+        DateManager::ScreenChange(2);
+        FinishChange();
+        ASSERT_EQ(roottest::ActiveScene(), "Tansaku");
+        result = GameObject::FindObjectOfType<Result_Manager>();
+        ASSERT_NE(result, nullptr);
+    }
+
+    std::vector<GameObject*> Trucks() const {
+        std::vector<GameObject*> trucks;
+        for (GameObject* child : result->_target_obj->children())
+            if (child->alive() && child->activeSelf()) trucks.push_back(child);
+        return trucks;
+    }
+    std::string Picture() const { return result->_playerImage->sprite; }
+    std::string Label() const { return result->_text_btn->text; }
+    static int PlayingSE(std::string_view clip) {
+        int playing = 0;
+        for (engine::AudioSource* source : AudioManager::Instance()->_seSourceList)
+            if (source->isPlaying() && source->clip() && source->clip()->name() == clip) ++playing;
+        return playing;
+    }
+
+    Result_Manager* result = nullptr;
+};
+
+TEST_F(Result_ManagerTest, HiddenUntilTheRunEnds) {
+    EXPECT_FALSE(result->_canvas_Result->activeSelf());
+    EXPECT_FALSE(result->_mirelund_Pre->activeSelf());
+}
+
+TEST_F(Result_ManagerTest, EmptyRunShowsNothingFoundThenFinishesASecondLater) {
+    result->Syoki_Set({}, {});
+    EXPECT_TRUE(result->_canvas_Result->activeSelf());
+    EXPECT_EQ(Picture(), "Result_Nothing");
+    EXPECT_EQ(Label(), "Skip");
+    EXPECT_EQ(PlayingSE("Riza_Ng"), 1);
+    game->StepSeconds(1.05f);
+    EXPECT_EQ(Picture(), "Result_End_Nothing");
+    EXPECT_EQ(Label(), "Close");
+    EXPECT_EQ(PlayingSE("Riza_End"), 1);
+    EXPECT_TRUE(Trucks().empty());
+}
+
+TEST_F(Result_ManagerTest, TrucksCarryTheAnimalsInDiggingOrderThenTheRescuedEveryTwoSeconds) {
+    result->Syoki_Set({113, 284}, {5});
+    EXPECT_EQ(Picture(), "Result_Found");
+    EXPECT_EQ(PlayingSE("Riza_Ok"), 1);
+
+    struct Arrival {
+        float at;
+        std::size_t trucks;
+        const char* newest;
+    };
+    const Arrival arrivals[] = {
+        {0.95f, 0, ""}, {1.05f, 1, "ZooP110"}, {3.05f, 2, "ZooP280"}, {5.05f, 3, "Kyugo_5"}};
+    float now = 0.0f;
+    for (const Arrival& a : arrivals) {
+        game->StepSeconds(a.at - now);
+        now = a.at;
+        SCOPED_TRACE(now);
+        ASSERT_EQ(Trucks().size(), a.trucks);
+        if (a.trucks == 0) continue;
+        engine::Image* picture = Trucks().back()->GetComponent<Mirelund_Car>()->_zoo.get();
+        EXPECT_EQ(picture->sprite, a.newest);
+    }
+    EXPECT_EQ(Label(), "Skip");
+    game->StepSeconds(6.95f - now);
+    EXPECT_EQ(Picture(), "Result_Found");
+    game->StepSeconds(0.1f);
+    EXPECT_EQ(Picture(), "Result_End_Found");
+    EXPECT_EQ(Label(), "Close");
+    // The first truck left the screen 5 seconds after it set off, 600 units to the left.
+    EXPECT_EQ(Trucks().size(), 2u);
+}
+
+TEST_F(Result_ManagerTest, ASecondEndingOfTheSameRunDoesNotOpenItAgain) {
+    result->Syoki_Set({120}, {});
+    result->Syoki_Set({120, 130}, {7});
+    game->StepSeconds(10.0f);
+    EXPECT_EQ(Picture(), "Result_End_Found");
+    EXPECT_TRUE(result->_list_mirelund.empty());
+    EXPECT_TRUE(result->_list_kyugo.empty());
+    EXPECT_TRUE(Trucks().empty());
+}
+
+TEST_F(Result_ManagerTest, WithOnlyTheFirstAreaOpenTheButtonGoesToTheZooAndCountsNothing) {
+    SaveData::Instance().Mirelund_Box = {113};
+    result->Syoki_Set({113}, {});
+    ASSERT_TRUE(game->Click("Btn_Result"));  // works while the truck still runs
+    ASSERT_TRUE(game->Click("Btn_Result"));
+    FinishChange();
+    EXPECT_EQ(roottest::ActiveScene(), "Zoo");
+    EXPECT_EQ(Stage_Date::Result_Cnt, 0);
+    EXPECT_EQ(SavedRecord().Mirelund_Box, std::vector<int>{113});
+}
+
+TEST_F(Result_ManagerTest, FromTheSecondAreaEveryFourthExitShowsTheInterstitialAndStays) {
+    SaveData::Instance().Stage_Open = 1;
+    game->StepSeconds(61.0f);  // past the interval since the launch
+    for (int exit = 1; exit <= 4; ++exit) {
+        SCOPED_TRACE(exit);
+        if (exit > 1 && roottest::ActiveScene() != "Tansaku") EnterStage();
+        result->Syoki_Set({}, {});
+        ASSERT_TRUE(game->Click("Btn_Result"));
+        FinishChange();
+        const bool stays = exit == 4;
+        EXPECT_EQ(roottest::ActiveScene(), stays ? "Tansaku" : "Zoo");
+        EXPECT_EQ(Stage_Date::Result_Cnt, exit <= 3 ? exit : exit - 4);
+        if (stays) {
+            ASSERT_TRUE(game->Click("Btn_Result"));
+            FinishChange();
+            EXPECT_EQ(roottest::ActiveScene(), "Zoo");
+            EXPECT_EQ(Stage_Date::Result_Cnt, 1);
+            break;
+        }
+    }
+}
+
+}  // namespace
