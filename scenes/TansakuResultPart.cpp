@@ -36,7 +36,7 @@ constexpr Color kLane = Color::From255(90, 80, 70);
 constexpr Color kButton = Color::From255(240, 170, 60);
 constexpr Color kButtonInk = Color::From255(40, 30, 20);
 constexpr Vector2 kTruckSize{220.0f, 120.0f};
-constexpr Vector2 kSellerSize{0.9f, 1.2f};
+constexpr Vector2 kSellerSize{0.62f, 1.1f};  // narrow enough to stand 0.7 beside the player
 
 GameObject* AddElement(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
     GameObject* object = GameObject::Create(name, parent);
@@ -78,7 +78,8 @@ Result_Manager* BuildResultScreen(GameObject* root, Zoo_Sprite_Manager* sprites,
 
     GameObject* lane = AddElement("Result_Lane", canvas, {0, -60}, {640, 190});
     lane->AddComponent<engine::Image>(kLane);
-    GameObject* cars = AddElement("Result_Cars", lane, {420, 0}, {0, 0});
+    // Trucks drive 600 units: from half off the right edge to half off the left one.
+    GameObject* cars = AddElement("Result_Cars", lane, {300, 0}, {0, 0});
     result->_target_obj = cars;
     engine::Ref<Zoo_Sprite_Manager> pictures(sprites);
     result->_mirelund_Pre = engine::Resources::Build(

@@ -95,6 +95,14 @@ std::string Zoo_Sprite_Manager::KyugoSprite(int nam) const {
 }
 
 Zoo_Sprite_Manager::Nawa_Shape Zoo_Sprite_Manager::NawaShape(int kind) {
+    constexpr Nawa_Shape kOne{6, {0.0f, 0.0f}, 1, {{{0, 0}}}};
+    constexpr Nawa_Shape kTall{8, {0.0f, 0.0f}, 2, {{{0, 0}, {0, 1}}}};
+    constexpr Nawa_Shape kWide{7, {0.45f, 0.0f}, 2, {{{0, 0}, {1, 0}}}};
+    constexpr Nawa_Shape kWide3{10, {0.9f, 0.0f}, 3, {{{0, 0}, {1, 0}, {2, 0}}}};
+    constexpr Nawa_Shape kSquare{4, {0.45f, -0.9f}, 4, {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}};
+    constexpr Nawa_Shape kNoTopRight{3, {0.45f, -0.9f}, 3, {{{0, 0}, {0, 1}, {1, 1}}}};
+    constexpr Nawa_Shape kNoTopLeft{3, {-0.45f, -0.9f}, 3, {{{1, 0}, {0, 1}, {1, 1}}}};
+    constexpr Nawa_Shape kBigNoTopRight{9, {0.9f, -0.9f}, 5, {{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}}}};
     switch (kind) {
         case 130:
         case 150:
@@ -103,32 +111,47 @@ Zoo_Sprite_Manager::Nawa_Shape Zoo_Sprite_Manager::NawaShape(int kind) {
         case 230:
         case 240:
         case 250:
-            return {6, {0.0f, 0.0f}};
+            return kOne;
         case 140:
         case 260:
         case 320:
-            return {8, {0.0f, 0.0f}};
+            return kTall;
         case 180:
         case 300:
         case 310:
-            return {7, {0.45f, 0.0f}};
+            return kWide;
         case 290:
-            return {10, {0.9f, 0.0f}};
+            return kWide3;
         case 120:
         case 170:
         case 330:
-            return {4, {0.45f, -0.9f}};
+            return kSquare;
         case 110:
         case 200:
         case 220:
-            return {3, {0.45f, -0.9f}};
+            return kNoTopRight;
         case 160:
         case 270:
-            return {3, {-0.45f, -0.9f}};
+            return kNoTopLeft;
         case 280:
-            return {9, {0.9f, -0.9f}};
+            return kBigNoTopRight;
         default:
             engine::Log::Warning(fmt::format("☆縄のイラスト呼び出し設定が設定されてません。{}", kind));
             return {};
     }
+}
+
+std::vector<int> Zoo_Sprite_Manager::Nawa_Cells(int hai, int nam, int cnt_x, int total) {
+    const Nawa_Shape shape = NawaShape((nam / 10) * 10);
+    const int part = PartOf(nam);
+    if (cnt_x <= 0 || total <= 0 || part < 0 || part >= shape.count) return {};
+    const Cell hit = shape.cells[static_cast<std::size_t>(part)];
+    std::vector<int> ring;
+    for (int i = 0; i < shape.count; ++i) {
+        const Cell cell = shape.cells[static_cast<std::size_t>(i)];
+        // Whole rows up or down wrap around the ring; within a row the neighbours are side by side.
+        const int rows = ((hai + (cell.y - hit.y) * cnt_x) % total + total) % total;
+        ring.push_back(rows + (cell.x - hit.x));
+    }
+    return ring;
 }

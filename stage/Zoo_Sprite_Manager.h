@@ -81,13 +81,25 @@ class Zoo_Sprite_Manager : public engine::Component {
     std::string NawaSprite(int type, int nam) const;
     std::string KyugoSprite(int nam) const;
 
-    // How the rope is drawn over an animal: its piece type and where its top sits from the first
-    // cell. Kinds without a shape have type 0 (and are logged).
+    // A cell of an animal's shape: columns to the right and rows down from the shape's top left.
+    struct Cell {
+        int x = 0;
+        int y = 0;
+    };
+    // How the rope is drawn over an animal: its piece type, where its top sits from the first
+    // cell, and the occupied cells by part digit. Kinds without a shape have type 0 and no cells
+    // (and are logged).
     struct Nawa_Shape {
         int type = 0;
         engine::Vector2 top;
+        int count = 0;
+        std::array<Cell, 5> cells{};
     };
     static Nawa_Shape NawaShape(int kind);
+    // The ring indices of the whole animal that the hit cell (ring index hai, number nam) belongs
+    // to, in shape order: top row first, left to right. Rows above and below wrap around the ring
+    // of `total` cells, `cnt_x` to a row.
+    static std::vector<int> Nawa_Cells(int hai, int nam, int cnt_x, int total);
 
     // Every kind's picture members, from the first kind on.
     static const std::array<Pictures Zoo_Sprite_Manager::*, kKinds> kZooParts;

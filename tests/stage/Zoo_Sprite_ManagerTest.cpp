@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -83,6 +84,44 @@ TEST_F(Zoo_Sprite_ManagerTest, RopePiecesByTypeAndCell) {
     EXPECT_EQ(sprites->NawaSprite(6, 1), "");
     EXPECT_EQ(sprites->NawaSprite(2, 0), "");
     EXPECT_EQ(sprites->NawaSprite(11, 0), "");
+}
+
+}  // namespace
+
+namespace {
+
+struct PullCase {
+    int hai;
+    int nam;
+    std::vector<int> cells;
+};
+
+// A ring of 7 columns and 20 rows (140 cells).
+const PullCase kPulls[] = {
+    {30, 120, {30, 31, 37, 38}},      // 2 x 2 hit at its top left
+    {38, 123, {30, 31, 37, 38}},      // ... and at its bottom right: the same four cells
+    {10, 110, {10, 17, 18}},          // without the top right, hit at the top left
+    {17, 111, {10, 17, 18}},          //   bottom left
+    {18, 112, {10, 17, 18}},          //   bottom right
+    {19, 161, {13, 19, 20}},          // without the top left, bottom left
+    {133, 140, {133, 0}},             // two rows tall across the ring's last and first rows
+    {2, 141, {135, 2}},               //   hit from below the wrap
+    {50, 282, {43, 44, 50, 51, 52}},  // 3 x 2 without the top right, hit at its bottom left
+    {22, 292, {20, 21, 22}},          // three wide, hit at the right
+    {5, 130, {5}},
+};
+
+TEST(Zoo_Sprite_ManagerPull, EveryCellOfTheHitAnimalInShapeOrder) {
+    for (const PullCase& c : kPulls) {
+        SCOPED_TRACE(testing::Message() << c.nam << " at " << c.hai);
+        EXPECT_EQ(Zoo_Sprite_Manager::Nawa_Cells(c.hai, c.nam, 7, 140), c.cells);
+    }
+}
+
+TEST(Zoo_Sprite_ManagerPull, ANumberThatIsNoPartOfAnAnimalListsNothing) {
+    EXPECT_TRUE(Zoo_Sprite_Manager::Nawa_Cells(5, 134, 7, 140).empty());
+    EXPECT_TRUE(Zoo_Sprite_Manager::Nawa_Cells(5, 340, 7, 140).empty());
+    EXPECT_TRUE(Zoo_Sprite_Manager::Nawa_Cells(5, 120, 0, 0).empty());
 }
 
 }  // namespace
