@@ -177,6 +177,18 @@ TEST_F(DateManagerTest, RequestDuringAChangeIsIgnoredSoTheEndingStillComes) {
     EXPECT_EQ(roottest::ActiveScene(), "Zoo");
 }
 
+TEST_F(DateManagerTest, WithoutTheFadeTheSceneStillChanges) {
+    Start(roottest::Scenes(), SavedGame([](SaveData&) {}));
+    engine::GameObject::Destroy(engine::GameObject::Find("FadeInOut"));
+    game->Step();
+    DateManager::ScreenChange(3);
+    game->Step(2);
+
+    EXPECT_TRUE(game->LogContains("FadeInOutis nothing"));
+    EXPECT_EQ(roottest::ActiveScene(), "Labo");
+    EXPECT_EQ(roottest::PlayingTrack(), "Bgm_Labo");
+}
+
 TEST_F(DateManagerTest, LaterRootManagerRemovesItself) {
     Start(roottest::Scenes(), SavedGame([](SaveData&) {}));
     DateManager* first = engine::GameObject::FindObjectOfType<DateManager>();
