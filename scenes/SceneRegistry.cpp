@@ -10,6 +10,7 @@
 #include "scenes/MediaDemoScene.h"
 #include "scenes/PlaceholderScene.h"
 #include "scenes/ScrollDemoScene.h"
+#include "scenes/TansakuScene.h"
 #include "scenes/WidgetDemoScene.h"
 
 namespace scenes {
@@ -25,6 +26,7 @@ void RegisterAllScenes() {
     for (const DateManager::SceneEntry& entry : DateManager::kScenes)
         engine::SceneManager::RegisterScene(std::string(entry.name), PlaceholderScene(entry.name));
     engine::SceneManager::RegisterScene("Language_Serect_Start", BuildLanguageSerectStartScene);
+    engine::SceneManager::RegisterScene("Tansaku", BuildTansakuScene);
 }
 
 }  // namespace scenes

@@ -1,0 +1,462 @@
+#include "scenes/TansakuScene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"  // Text owns its texture inline
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
+#include "foundation/BarMove.h"
+#include "foundation/Tween_Poyon.h"
+#include "scenes/TansakuStageParts.h"
+#include "stage/CameraController.h"
+#include "stage/Haikei_Sprite_Manager.h"
+#include "stage/Ice.h"
+#include "stage/Key_Manager.h"
+#include "stage/Player_Anime.h"
+#include "stage/Player_Hit.h"
+#include "stage/Player_Manager.h"
+#include "stage/Stage_Manager.h"
+#include "stage/UI_Coin_Manager.h"
+#include "stage/Zoo_Sprite_Manager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kCell = 0.9f;
+constexpr Vector2 kCellSize{kCell, kCell};
+constexpr Vector2 kPlayerSize{0.66f, 0.8f};
+constexpr Vector3 kPlayerStart{0.0f, 3.9f, 0.0f};
+constexpr float kStripHeight = 3.0f;
+constexpr float kStripTop = 4.5f;
+constexpr int kStrips = 6;
+constexpr int kOrderBackground = -10;
+constexpr int kOrderBack = 0;
+constexpr int kOrderFront = 1;
+constexpr int kOrderCrack = 2;
+constexpr int kOrderPieces = 3;
+constexpr int kOrderPlayer = 5;
+constexpr int kOrderMask = 20;
+constexpr Color kInk = Color::From255(240, 244, 250);
+constexpr Color kPanel = Color::From255(20, 28, 46, 210);
+
+// Pictures of the blocks by kind 1 to 9, and the colour their placeholders are drawn in.
+struct KindLook {
+    const char* label;
+    Color color;
+};
+constexpr std::array<KindLook, 9> kKinds{{
+    {"Plain", Color::From255(176, 226, 250)},
+    {"Hard", Color::From255(112, 170, 232)},
+    {"Harder", Color::From255(70, 116, 206)},
+    {"Rock", Color::From255(92, 92, 104)},
+    {"Coin", Color::From255(250, 214, 92)},
+    {"Coin bag", Color::From255(226, 150, 60)},
+    {"Treasure", Color::From255(250, 96, 170)},
+    {"Rice ball", Color::From255(244, 244, 232)},
+    {"Hardest", Color::From255(38, 58, 138)},
+}};
+
+// A placeholder picture in a wanted colour: no art ships, and a placeholder's colour comes from its
+// name, so the name's folder is picked to land near the colour and a tint takes it the rest of
+// the way (a tint can only darken). The label stays the last part of the name.
+struct Look {
+    std::string picture;
+    Color tint;
+};
+
+Look PlaceholderLook(std::string_view folder, std::string_view label, Color wanted) {
+    static std::map<std::string, Look, std::less<>> cache;
+    const std::string key =
+        fmt::format("{}/{}#{}{}{}{}", folder, label, wanted.r, wanted.g, wanted.b, wanted.a);
+    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    constexpr int kVariants = 160;
+    Look best{};
+    float bestMiss = 1e9f;
+    for (int variant = 0; variant < kVariants; ++variant) {
+        std::string picture = fmt::format("{}/{}/{}", folder, variant, label);
+        const Color own = engine::SpriteLibrary::PlaceholderColor(picture);
+        const float miss = std::max(0.0f, wanted.r - own.r) + std::max(0.0f, wanted.g - own.g) +
+                           std::max(0.0f, wanted.b - own.b);
+        if (miss >= bestMiss) continue;
+        bestMiss = miss;
+        auto channel = [](float want, float have) {
+            return have <= 0.0f ? 1.0f : std::min(1.0f, want / have);
+        };
+        best = {std::move(picture), Color(channel(wanted.r, own.r), channel(wanted.g, own.g),
+                                          channel(wanted.b, own.b), wanted.a)};
+    }
+    cache.emplace(key, best);
+    return best;
+}
+
+std::string Tinted(Ice& ice, std::string_view folder, std::string_view label, Color wanted) {
+    Look look = PlaceholderLook(folder, label, wanted);
+    ice._picture_tint[look.picture] = look.tint;
+    return look.picture;
+}
+
+// One hue per animal kind, so the cells of one animal read as one block.
+Color AnimalColor(int kind) {
+    const int step = (kind - Zoo_Sprite_Manager::kFirstKind) / 10;
+    constexpr std::array<Color, 6> palette{Color::From255(236, 150, 120), Color::From255(150, 220, 130),
+                                           Color::From255(230, 200, 110), Color::From255(200, 140, 220),
+                                           Color::From255(120, 210, 210), Color::From255(240, 170, 200)};
+    return palette[static_cast<std::size_t>(step) % palette.size()];
+}
+
+GameObject* AddSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector2 size,
+                      int order) {
+    GameObject* object = GameObject::Create(name, parent);
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>(picture, size);
+    sprite->sortingOrder = order;
+    return object;
+}
+
+GameObject* AddElement(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    RectTransform::Add(object, position, size);
+    return object;
+}
+
+engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                       const std::string& content, int fontSize, engine::TextAnchor alignment) {
+    auto* text =
+        AddElement(name, parent, position, size)->AddComponent<engine::Text>(content, fontSize, kInk);
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+// Everything the scene hands to its components, as the fields of an editor would.
+struct Stage {
+    Stage_Manager* stage = nullptr;
+    Player_Manager* player = nullptr;
+    Key_Manager* keys = nullptr;
+    CameraController* follow = nullptr;
+    Zoo_Sprite_Manager* zoo = nullptr;
+    GameObject* camera = nullptr;
+    GameObject* iceGroup = nullptr;
+    GameObject* coinTemplate = nullptr;
+};
+
+void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice& ice) {
+    for (int k = 0; k < Zoo_Sprite_Manager::kKinds; ++k) {
+        const int kind = Zoo_Sprite_Manager::kFirstKind + 10 * k;
+        Zoo_Sprite_Manager::Pictures& parts = zoo.*Zoo_Sprite_Manager::kZooParts[static_cast<std::size_t>(k)];
+        parts.clear();
+        for (int part = 0; part < 5; ++part) {
+            parts.push_back(Tinted(ice, "Zoo", fmt::format("{}-{}", kind, part), AnimalColor(kind)));
+        }
+        zoo.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(k)] = fmt::format("Zoo/{}", kind);
+    }
+    constexpr Color capsule = Color::From255(255, 160, 90);
+    zoo._capsule = {Tinted(ice, "Zoo", "Capsule L", capsule), Tinted(ice, "Zoo", "Capsule R", capsule)};
+}
+
+void SetCellPictures(Ice& ice) {
+    std::array<std::string*, 9> fronts{&ice._ice_Syurui0, &ice._ice_Syurui1, &ice._ice_Syurui2,
+                                       &ice._ice_Syurui3, &ice._ice_Syurui4, &ice._ice_Syurui5,
+                                       &ice._ice_Syurui6, &ice._ice_Syurui7, &ice._ice_Syurui8};
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        *fronts[i] = Tinted(ice, "Ice", kKinds[i].label, kKinds[i].color);
+    std::array<std::string*, 5> backs{&ice._ice_Ushiro0, &ice._ice_Ushiro1, &ice._ice_Ushiro2,
+                                      &ice._ice_Ushiro3, &ice._ice_Ushiro4};
+    for (std::size_t i = 0; i < backs.size(); ++i)
+        *backs[i] = Tinted(ice, "Ice", fmt::format("Back {}", i), Color::From255(40, 60, 90));
+    // One crack frame for each durability step a level-0 drill passes through.
+    constexpr Color crack = Color::From255(20, 30, 60, 130);
+    ice._ice_Hibi_4 = {Tinted(ice, "Crack", "Crack 1", crack), Tinted(ice, "Crack", "Crack 2", crack),
+                       Tinted(ice, "Crack", "Crack 3", crack)};
+    ice._ice_Hibi_2 = {ice._ice_Hibi_4[0]};
+    ice._ice_Hibi_3 = {ice._ice_Hibi_4[0], ice._ice_Hibi_4[1]};
+    std::array<Ice::Pictures*, 4> pieces{&ice._ice_Break_1, &ice._ice_Break_2, &ice._ice_Break_3,
+                                         &ice._ice_Break_4};
+    for (std::size_t set = 0; set < pieces.size(); ++set) {
+        pieces[set]->clear();
+        const Color color = kKinds[set == 3 ? 8 : set].color;
+        for (int i = 0; i < Ice::kBreakPieces; ++i) {
+            pieces[set]->push_back(Tinted(ice, "Piece", fmt::format("{}-{}", set + 1, i), color));
+        }
+    }
+}
+
+// The cell that the ring copies: front, back and crack pictures, five break pieces and the spray.
+GameObject* BuildCellTemplate(const Stage& stage) {
+    engine::Ref<Zoo_Sprite_Manager> zoo(stage.zoo);
+    engine::Ref<Player_Manager> player(stage.player);
+    engine::Ref<Stage_Manager> manager(stage.stage);
+    engine::Ref<GameObject> coin(stage.coinTemplate);
+    return engine::Resources::Build(
+        [zoo, player, manager, coin](GameObject* parent) {
+            GameObject* cell = GameObject::Create("Ice", parent);
+            cell->AddComponent<engine::BoxCollider2D>()->SetSize(kCellSize);
+            GameObject* back = AddSprite("Ushiro", cell, "", kCellSize, kOrderBack);
+            GameObject* front = AddSprite("Sprite", cell, "", kCellSize, kOrderFront);
+            GameObject* crack = AddSprite("Hibi", cell, "", kCellSize, kOrderCrack);
+            GameObject* pieces = GameObject::Create("Break", cell);
+            auto* ice = cell->AddComponent<Ice>();
+            for (int i = 0; i < Ice::kBreakPieces; ++i) {
+                const float x = (static_cast<float>(i % 3) - 1.0f) * 0.28f;
+                const float y = i < 3 ? 0.18f : -0.18f;
+                GameObject* piece =
+                    AddSprite(fmt::format("Piece_{}", i), pieces, "", {0.34f, 0.34f}, kOrderPieces);
+                piece->transform().localPosition = {x, y, -0.1f};
+                auto* body = piece->AddComponent<engine::Rigidbody2D>();
+                body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+                body->SetMass(0.1f);
+                ice->_iceBreak[static_cast<std::size_t>(i)] = piece->GetComponent<engine::SpriteRenderer>();
+                ice->_break_rigidbody.emplace_back(body);
+            }
+            GameObject* nozzle = GameObject::Create("Particle", cell);
+            auto* spray = nozzle->AddComponent<engine::ParticleSystem>();
+            spray->startSpeed = 2.5f;
+            spray->startSize = 0.1f;
+            spray->coneAngle = 70.0f;
+            spray->gravityModifier = 0.5f;
+            ice->_particle = spray;
+            ice->_iceSprite = front->GetComponent<engine::SpriteRenderer>();
+            ice->_iceHibi = crack->GetComponent<engine::SpriteRenderer>();
+            ice->_ice_Ushiro = back->GetComponent<engine::SpriteRenderer>();
+            ice->_iceBreak_gloop = pieces;
+            ice->_zoo_Sprite_Manager = zoo;
+            ice->_player = player;
+            ice->_stage_Manager = manager;
+            ice->_coin_Pre = coin;
+            SetCellPictures(*ice);
+            // Capsules keep the pieces they find: start every cell with the plain ice ones.
+            for (std::size_t i = 0; i < ice->_iceBreak.size(); ++i) {
+                auto* piece = ice->_iceBreak[i].get();
+                piece->sprite = ice->_ice_Break_1[i];
+                piece->color = ice->_picture_tint[piece->sprite];
+            }
+            if (Zoo_Sprite_Manager* pictures = zoo.get()) FillZooPictures(*pictures, *ice);
+            return cell;
+        },
+        stage.iceGroup);
+}
+
+std::shared_ptr<engine::AnimatorController> PlayerPoses() {
+    struct Pose {
+        int ugoki;
+        const char* picture;
+        const char* hook;
+    };
+    constexpr std::array<Pose, 14> poses{{{1, "Pose/Stand", nullptr},
+                                          {0, "Pose/Blocked", nullptr},
+                                          {2, "Pose/Drill L", "Partcle_Start_L"},
+                                          {3, "Pose/Drill R", "Partcle_Start_R"},
+                                          {4, "Pose/Drill dn", "Partcle_Start_Mae"},
+                                          {5, "Pose/Walk L", nullptr},
+                                          {6, "Pose/Walk R", nullptr},
+                                          {7, "Pose/Rope", nullptr},
+                                          {8, "Pose/Pull up", nullptr},
+                                          {10, "Pose/Eat", nullptr},
+                                          {11, "Pose/Exhausted", nullptr},
+                                          {12, "Pose/Treasure", nullptr},
+                                          {13, "Pose/No rope", nullptr},
+                                          {14, "Pose/Leave", nullptr}}};
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddInt("Ugoki", 1);
+    for (const Pose& pose : poses) {
+        const std::string state = fmt::format("Pose{}", pose.ugoki);
+        engine::AnimatorState played{.name = state, .length = 0.3f, .frames = {{0.0f, pose.picture}}};
+        if (pose.hook) played.events.push_back({0.0f, pose.hook});
+        controller->AddState(std::move(played));
+        controller->AddTransition(
+            {.to = state, .conditions = {{"Ugoki", engine::AnimatorConditionMode::Equals, pose.ugoki}}});
+    }
+    return controller;
+}
+
+void AddSensor(GameObject* player, Player_Manager* manager, const char* name, Vector2 at, Vector2 size) {
+    GameObject* sensor = GameObject::Create(name, player);
+    sensor->transform().localPosition = {at.x, at.y, 0.0f};
+    auto* box = sensor->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    auto* hit = sensor->AddComponent<Player_Hit>();
+    hit->_player = manager;
+    hit->_name = name;
+}
+
+Player_Manager* BuildPlayer() {
+    GameObject* player = GameObject::Create("Player");
+    player->transform().localPosition = kPlayerStart;
+    player->AddComponent<engine::SpriteRenderer>("Pose/Stand", kPlayerSize)->sortingOrder = kOrderPlayer;
+    auto* body = player->AddComponent<engine::Rigidbody2D>();
+    body->SetFreezeRotation(true);
+    player->AddComponent<engine::BoxCollider2D>()->SetSize(kPlayerSize);
+    auto* manager = player->AddComponent<Player_Manager>();
+    manager->rb2d = body;
+    auto* animator = player->AddComponent<engine::Animator>();
+    animator->SetController(PlayerPoses());
+    manager->_animation = animator;
+    AddSensor(player, manager, "Right", {kPlayerSize.x / 2 + 0.05f, -0.05f}, {0.14f, 0.4f});
+    AddSensor(player, manager, "Left", {-kPlayerSize.x / 2 - 0.05f, -0.05f}, {0.14f, 0.4f});
+    AddSensor(player, manager, "Down", {0.0f, -kPlayerSize.y / 2 - 0.04f}, {0.3f, 0.12f});
+
+    GameObject* dust = GameObject::Create("Dust", player);
+    dust->transform().localPosition = {0.0f, -0.35f, -0.1f};
+    auto* particle = dust->AddComponent<engine::ParticleSystem>();
+    particle->startColor = Color::From255(200, 230, 255);
+    particle->burstCount = 6;
+    particle->maxParticles = 12;
+    particle->startSize = 0.06f;
+    player->AddComponent<Player_Anime>()->_particle = particle;
+    return manager;
+}
+
+void BuildBackgrounds(Stage_Manager& stage) {
+    auto* pictures = GameObject::Create("Haikei_Sprite_Manager")->AddComponent<Haikei_Sprite_Manager>();
+    std::array<Haikei_Sprite_Manager::Pictures*, 4> areas{&pictures->Stage_0, &pictures->Stage_1,
+                                                          &pictures->Stage_2, &pictures->Stage_3};
+    // Pale by the name, darkened by the strips' tint, so the blocks stand out.
+    constexpr std::array<Color, 4> hues{Color::From255(150, 200, 240), Color::From255(150, 220, 210),
+                                        Color::From255(180, 170, 240), Color::From255(200, 160, 200)};
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        for (const char* part : {"top", "a", "b"})
+            areas[area]->push_back(
+                PlaceholderLook("Haikei", fmt::format("Area{} {}", area, part), hues[area]).picture);
+    }
+    stage._haikei_Sprite_Manager = pictures;
+    GameObject* group = GameObject::Create("Haikei");
+    for (int i = 0; i < kStrips; ++i) {
+        GameObject* strip =
+            AddSprite(fmt::format("Haikei_{}", i), group, "", {6.4f, kStripHeight}, kOrderBackground);
+        strip->transform().localPosition = {0.0f, kStripTop - kStripHeight * static_cast<float>(i), 1.0f};
+        auto* renderer = strip->GetComponent<engine::SpriteRenderer>();
+        renderer->color = Color::From255(80, 88, 110);
+        stage._haikeiObj.emplace_back(strip);
+        stage._haikeiSprite.emplace_back(renderer);
+    }
+}
+
+GameObject* BuildCamera(CameraController& follow) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().localPosition = {0.0f, 0.0f, -10.0f};
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->orthographicSize = 5.68f;
+    view->backgroundColor = Color::From255(14, 22, 40);
+    // The darkness below the shaft's lit part; it slides away when the bottom comes into view.
+    GameObject* mask = AddSprite("Mask", camera, "Stage/ ", {6.4f, 2.4f}, kOrderMask);
+    mask->transform().localPosition = {0.0f, -4.5f, 9.0f};
+    mask->GetComponent<engine::SpriteRenderer>()->color = Color(0.0f, 0.0f, 0.0f, 0.55f);
+    follow._camera = camera;
+    follow._maskObj = mask;
+    return camera;
+}
+
+void BuildField(GameObject* canvas, Key_Manager& keys) {
+    GameObject* field = AddElement("Field", canvas, {0.0f, -70.0f}, {640.0f, 996.0f});
+    field->AddComponent<engine::Image>(Color::clear());
+    auto* trigger = field->AddComponent<engine::EventTrigger>();
+    trigger->Add(engine::EventTriggerType::PointerDown, &keys, "Btn_Down");
+    trigger->Add(engine::EventTriggerType::PointerUp, &keys, "Btn_Up");
+}
+
+void BuildStamina(GameObject* canvas, Player_Manager& player) {
+    GameObject* gauge = AddElement("Tairyoku", canvas, {-150.0f, 520.0f}, {300.0f, 64.0f});
+    gauge->AddComponent<engine::Image>(kPanel)->raycastTarget = false;
+    GameObject* frame = AddElement("Bar_Frame", gauge, {0.0f, -12.0f}, {270.0f, 20.0f});
+    frame->AddComponent<engine::Image>(Color::From255(60, 40, 40))->raycastTarget = false;
+    GameObject* bar = AddElement("Bar", frame, {-135.0f, 0.0f}, {270.0f, 20.0f});
+    bar->GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+    bar->AddComponent<engine::Image>(Color::From255(250, 170, 60))->raycastTarget = false;
+    auto* meter = gauge->AddComponent<BarMove>();
+    meter->_objBar = bar;
+    player._barMove = meter;
+    AddLabel("Text_Title", gauge, {-80.0f, 14.0f}, {110.0f, 30.0f}, "Stamina", 20,
+             engine::TextAnchor::MiddleLeft);
+    player._text_tairyoku = AddLabel("Text_Tairyoku", gauge, {60.0f, 14.0f}, {150.0f, 30.0f}, "", 22,
+                                     engine::TextAnchor::MiddleRight);
+    auto* bounce = gauge->AddComponent<Tween_Poyon>();
+    bounce->Speed = 0.08f;
+    bounce->End_scale = 1.1f;
+    player._tairyoku_tween_Poyon = bounce;
+}
+
+void BuildCanvas(const Stage& stage) {
+    GameObject* canvas = GameObject::Create("Canvas_UI");
+    canvas->AddComponent<engine::Canvas>();
+    BuildField(canvas, *stage.keys);
+    BuildStamina(canvas, *stage.player);
+    stage.player->_ui_coin_Manager = BuildCoinCounter(canvas, {160.0f, 520.0f});
+
+    GameObject* rope = AddElement("Nawa", canvas, {-220.0f, 455.0f}, {160.0f, 48.0f});
+    rope->AddComponent<engine::Image>(kPanel)->raycastTarget = false;
+    AddElement("Nawa_Icon", rope, {-50.0f, 0.0f}, {40.0f, 40.0f})
+        ->AddComponent<engine::Image>("Rope")
+        ->raycastTarget = false;
+    stage.stage->_text_nawa =
+        AddLabel("Text_Nawa", rope, {20.0f, 0.0f}, {100.0f, 44.0f}, "", 26, engine::TextAnchor::MiddleLeft);
+
+    GameObject* exit = AddElement("Btn_Exit", canvas, {255.0f, 455.0f}, {110.0f, 52.0f});
+    exit->AddComponent<engine::Image>(Color::From255(200, 80, 80));
+    exit->AddComponent<engine::Button>()->AddListener(stage.stage, "Btn_Exit");
+    AddLabel("Text", exit, {0.0f, 0.0f}, {110.0f, 52.0f}, "Exit", 26, engine::TextAnchor::MiddleCenter);
+    stage.stage->_btn_exit = exit;
+}
+
+}  // namespace
+
+void BuildTansakuScene(engine::Scene& /*scene*/) {
+    if (!GameObject::FindObjectOfType<AudioManager>())
+        GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    Stage stage;
+    GameObject* root = GameObject::Create("Stage_Manager");
+    stage.stage = root->AddComponent<Stage_Manager>();
+    stage.follow = root->AddComponent<CameraController>();
+    stage.keys = GameObject::Create("Key_Manager")->AddComponent<Key_Manager>();
+    stage.zoo = GameObject::Create("Zoo_Sprite_Manager")->AddComponent<Zoo_Sprite_Manager>();
+    stage.camera = BuildCamera(*stage.follow);
+    BuildBackgrounds(*stage.stage);
+    stage.player = BuildPlayer();
+    stage.iceGroup = GameObject::Create("Stage_Ice_Gloop");
+    stage.coinTemplate = BuildFieldCoinTemplate(stage.iceGroup);
+    GameObject* cell = BuildCellTemplate(stage);
+
+    stage.stage->_iceObj = cell;
+    stage.stage->_ice_Sprite = cell->FindChild("Sprite");
+    stage.stage->_stage_Ice_Gloop = stage.iceGroup;
+    stage.stage->_cameraController = stage.follow;
+    stage.stage->_key_Manager = stage.keys;
+    stage.stage->_player = stage.player;
+    stage.follow->_stage_Manager = stage.stage;
+    stage.follow->_player = stage.player->gameObject();
+    stage.keys->_player = stage.player;
+    stage.player->_stage_Manager = stage.stage;
+    stage.player->_key_Manager = stage.keys;
+    BuildCanvas(stage);
+}
+
+}  // namespace scenes

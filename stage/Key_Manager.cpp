@@ -1,0 +1,46 @@
+#include "stage/Key_Manager.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "stage/Player_Manager.h"
+
+namespace {
+constexpr float kReferenceWidth = 640.0f;
+}
+
+void Key_Manager::Start() {
+    const int width = engine::Platform::screenWidth();
+    if (width <= 0) {
+        engine::Log::Warning("Key_Manager: no screen width yet; strokes are read as reference pixels");
+        _tani = 1.0f;
+        return;
+    }
+    _tani = kReferenceWidth / static_cast<float>(width);
+}
+
+void Key_Manager::Update() {
+    if (!_move_chk || _game_stop) return;
+    _time_cnt += engine::Time::deltaTime();
+    if (_time_cnt < _time_cnt_max) return;
+    const engine::Vector2 p = engine::Input::mousePosition();
+    const float move_x = (_mae_zahyou.x - p.x) * _tani;
+    const float move_y = (_mae_zahyou.y - p.y) * _tani;
+    _mae_zahyou = p;
+    _time_cnt = 0.0f;
+    if (Player_Manager* player = _player.get()) player->Plyaer_Move_Down(move_x, move_y);
+}
+
+void Key_Manager::Btn_Down() {
+    _mae_zahyou = engine::Input::mousePosition();
+    _move_chk = true;
+    if (Player_Manager* player = _player.get()) player->Plyaer_Move_Down();
+}
+
+void Key_Manager::Btn_Up() {
+    _move_chk = false;
+    _time_cnt = 0.0f;
+    _mae_zahyou = {};
+    if (Player_Manager* player = _player.get()) player->Plyaer_Move_Up();
+}

@@ -1,0 +1,254 @@
+#include "stage/Player_Manager.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "foundation/AudioManager.h"
+#include "foundation/SaveData.h"
+#include "foundation/Stage_Date.h"
+#include "foundation/Web_Date.h"
+#include "stage/Coin_Manager.h"
+#include "stage/Key_Manager.h"
+#include "stage/Stage_Manager.h"
+
+namespace {
+
+using My_Date_Constants::Stage_Date;
+using My_Date_Constants::Web_Date;
+
+constexpr int kCapsule = 1000;
+
+std::string Flag(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+void Player_Manager::Awake() {
+    Bind("syoki_Set", &Player_Manager::syoki_Set);
+    Bind("Coin_hit", &Player_Manager::Coin_hit);
+    Bind("Ad_Tairyoku_Get", &Player_Manager::Ad_Tairyoku_Get);
+}
+
+void Player_Manager::Start() {
+    if (engine::Rigidbody2D* body = rb2d.get()) body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    _tairyoku_cnt = Tairyoku_Max();
+    if (BarMove* bar = _barMove.get()) {
+        const auto max = static_cast<float>(_tairyoku_cnt);
+        bar->SetBar(max, 1.0f, max);
+    }
+    tairyoku_show();
+    Invoke("syoki_Set", 0.2f);
+}
+
+int Player_Manager::Tairyoku_Max() const {
+    const int level = SaveData::Instance().Lv_Tairyoku;
+    if (level >= 0 && level < static_cast<int>(Stage_Date::Player_Tairyoku.size()))
+        return Stage_Date::Player_Tairyoku[static_cast<std::size_t>(level)];
+    return Stage_Date::Player_Tairyoku[0];
+}
+
+void Player_Manager::syoki_Set() {
+    if (engine::Rigidbody2D* body = rb2d.get()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+}
+
+void Player_Manager::FixedUpdate() {
+    if (!_ugoki) return;
+    if (engine::Rigidbody2D* body = rb2d.get()) body->SetVelocity({scroll * direction_X, 0.0f});
+}
+
+void Player_Manager::Plyaer_Move_Down(float move_x, float move_y) {
+    label(_text_moseX, fmt::format("move_x/{}", move_x));
+    label(_text_moseY, fmt::format("move_y/{}", move_y));
+    if (_hit_down) {
+        if (std::fabs(move_x) <= _mouse_X_small) {
+            drill_down();
+            return;
+        }
+        _hit_down = false;
+        label(_text_hit_down, "_hit_down/" + Flag(_hit_down));
+        label(_text_jyoutai, fmt::format("hit_down解除{}>{}", std::fabs(move_x), _move_speed_big));
+    }
+    if (move_y > _mouse_Y) {
+        _hit_down = true;
+        direction_X = 0.0f;
+        _power_cnt = 0.0f;
+        Player_Anime(kPoseDrillDown);
+        label(_text_hit_down, "_hit_down/" + Flag(_hit_down));
+        label(_text_jyoutai, "下おした");
+        return;
+    }
+    drill_side();
+    walk(move_x);
+}
+
+void Player_Manager::walk(float move_x) {
+    if (move_x > _mouse_X_big) {
+        direction_X = -_move_speed_big;
+        Player_Anime(kPoseWalkLeft);
+        label(_text_jyoutai, "左大");
+    } else if (move_x > _mouse_X_small) {
+        if (direction_X == -_move_speed_big) return;  // a fast walk stays fast
+        direction_X = -_move_speed_small;
+        Player_Anime(kPoseWalkLeft);
+        label(_text_jyoutai, "左小");
+    } else if (move_x < -_mouse_X_big) {
+        direction_X = _move_speed_big;
+        Player_Anime(kPoseWalkRight);
+        label(_text_jyoutai, "右大");
+    } else if (move_x < -_mouse_X_small && direction_X != _move_speed_big) {
+        direction_X = _move_speed_small;
+        Player_Anime(kPoseWalkRight);
+        label(_text_jyoutai, "右小");
+    }
+}
+
+void Player_Manager::drill_down() {
+    label(_text_jyoutai, "hit_down実行中");
+    power_step(_ice_Obj_Down.get());
+}
+
+void Player_Manager::drill_side() {
+    // Only a block that a side sensor touches now is drilled, never one the player walked away from.
+    engine::GameObject* target = nullptr;
+    if (_hit_right && (target = _ice_Obj_R.get())) {
+        Player_Anime(kPoseDrillRight);
+    } else if (_hit_left && (target = _ice_Obj_L.get())) {
+        Player_Anime(kPoseDrillLeft);
+    } else {
+        return;
+    }
+    _ice_Obj_LR = target;
+    power_step(target);
+}
+
+void Player_Manager::power_step(engine::GameObject* target) {
+    _power_cnt += engine::Time::deltaTime();
+    if (_power_cnt <= _power_max || !target) return;
+    label(_text_hitOBJ, "接触中：" + target->name());
+    target->SendMessage("Message_Break", direction_X, engine::SendMessageOptions::DontRequireReceiver);
+    _power_cnt = 0.0f;
+}
+
+void Player_Manager::Plyaer_Move_Up() {
+    _hit_down = false;
+    _power_cnt = 0.0f;
+    direction_X = 0.0f;
+    label(_text_hit_down, "_hit_down/" + Flag(_hit_down));
+    const Key_Manager* keys = _key_Manager.get();
+    if (keys && keys->Get_Game_Stop()) return;
+    Player_Anime(kPoseStand);
+}
+
+void Player_Manager::Enter_Trigger(std::string_view name, engine::GameObject* obj) {
+    if (!obj) return;
+    if (obj->CompareTag(Coin_Manager::kItemTag)) {
+        Coin_hit(obj);
+        return;
+    }
+    if (name == "Right" || name == "Left") {
+        const bool right = name == "Right";
+        _power_cnt = 0.0f;
+        (right ? _hit_right : _hit_left) = true;
+        (right ? _ice_Obj_R : _ice_Obj_L) = obj;
+        _ice_Obj_LR = obj;
+        label(right ? _text_hit_rigth : _text_hit_left,
+              fmt::format("{}/{}", right ? "hit_right" : "hit_left", Flag(true)));
+        label(_text_iceLR, "横：" + obj->name());
+    } else if (name == "Down") {
+        _power_cnt = 0.0f;
+        _ugoki = true;
+        _ice_Obj_Down = obj;
+        label(_text_ugoi, "_ugoki/" + Flag(_ugoki));
+        label(_text_iceDown, "下：" + obj->name());
+    }
+}
+
+void Player_Manager::Stay_Trigger(std::string_view name, engine::GameObject* obj) {
+    if (!obj) return;
+    if (obj->CompareTag(Coin_Manager::kItemTag)) {
+        engine::Log::Debug("アイテムに接触" + obj->name());
+        return;
+    }
+    if (name != "Down") return;
+    _ugoki = true;
+    if (_hit_down) _ice_Obj_Down = obj;
+}
+
+void Player_Manager::Exit_Trigger(std::string_view name, engine::GameObject* obj) {
+    if (!obj || obj->CompareTag(Coin_Manager::kItemTag)) return;
+    if (name == "Right" || name == "Left") {
+        const bool right = name == "Right";
+        engine::Ref<engine::GameObject>& touching = right ? _ice_Obj_R : _ice_Obj_L;
+        if (touching.get() != obj) return;
+        touching = nullptr;
+        (right ? _hit_right : _hit_left) = false;
+        label(right ? _text_hit_rigth : _text_hit_left,
+              fmt::format("{}/{}", right ? "hit_right" : "hit_left", Flag(false)));
+        if (_ice_Obj_LR.get() != obj) return;
+        _power_cnt = 0.0f;
+        _ice_Obj_LR = right ? _ice_Obj_L : _ice_Obj_R;
+    } else if (name == "Down") {
+        _ugoki = false;
+        label(_text_ugoi, "_ugoki/" + Flag(_ugoki));
+    }
+}
+
+void Player_Manager::Player_Anime(int nam) {
+    if (nam == _anime_ugoki) return;
+    _anime_ugoki = nam;
+    if (engine::Animator* animator = _animation.get()) animator->SetInteger("Ugoki", nam);
+}
+
+void Player_Manager::Tairyoku_Hit(int nam, bool chk, int syu) {
+    if (nam < 0 && syu >= kCapsule && _tairyoku_cnt < 2) return;
+    _tairyoku_cnt = std::clamp(_tairyoku_cnt + nam, 0, Tairyoku_Max());
+    tairyoku_show();
+    engine::Log::Debug("■ここアニメーション");
+    if (_tairyoku_cnt == 0 && chk) tairyoku_nashi();
+}
+
+void Player_Manager::tairyoku_nashi() {
+    Player_Anime(kPoseExhausted);
+    Stage_Manager* stage = _stage_Manager.get();
+    if (!_ad_tairyoku && engine::Random::Range(0, Web_Date::Ad_Move_Tansaku_Onigiri) == 0 && stage &&
+        stage->Onigiri_Seller()) {
+        return;
+    }
+    if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(true);
+    if (stage) stage->Tairyoku_Nashi_End();
+}
+
+void Player_Manager::Tairyoku_Get(int tairyoku) {
+    engine::Log::Debug("■アニメ：おにぎり食べるがつぶれてる");
+    Player_Anime(kPoseEat);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("Onigiri");
+    _tairyoku_cnt = std::min(_tairyoku_cnt + tairyoku, Tairyoku_Max());
+    if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(false);
+    tairyoku_show();
+    if (Tween_Poyon* bounce = _tairyoku_tween_Poyon.get()) bounce->Move_Start();
+}
+
+void Player_Manager::Ad_Tairyoku_Get() {
+    _ad_tairyoku = true;
+    Tairyoku_Get(Stage_Date::Ad_Onigiri_Get);
+}
+
+void Player_Manager::Coin_hit(engine::GameObject* obj) {
+    if (!obj) return;
+    if (auto* coin = obj->GetComponent<Coin_Manager>()) coin->Coin_Get();
+}
+
+void Player_Manager::tairyoku_show() {
+    label(_text_tairyoku, fmt::format("{}/{}", _tairyoku_cnt, Tairyoku_Max()));
+    if (BarMove* bar = _barMove.get()) bar->SetCnt(static_cast<float>(_tairyoku_cnt));
+}
+
+void Player_Manager::label(const engine::Ref<engine::Text>& text, std::string value) {
+    if (engine::Text* target = text.get()) target->text = std::move(value);
+}

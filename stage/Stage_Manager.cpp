@@ -1,0 +1,300 @@
+#include "stage/Stage_Manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "foundation/AudioManager.h"
+#include "foundation/Character_Message_Manager.h"
+#include "foundation/SaveData.h"
+#include "foundation/Stage_Date.h"
+#include "stage/CameraController.h"
+#include "stage/Coin_Manager.h"
+#include "stage/Haikei_Sprite_Manager.h"
+#include "stage/Ice.h"
+#include "stage/Key_Manager.h"
+#include "stage/Player_Manager.h"
+#include "stage/Stage_Generator.h"
+#include "texts/Language_Other.h"
+
+namespace {
+
+using My_Date_Constants::Stage_Date;
+
+constexpr float kFallbackCell = 0.9f;
+constexpr float kExitSeconds = 2.5f;
+constexpr float kTreasureSeconds = 3.0f;
+
+// The girl's storyline state, once the save record carries it; until then she is never due.
+template <class Save>
+int KanojyoPut(const Save& save) {
+    if constexpr (requires { save.Kanojyo_Put; })
+        return save.Kanojyo_Put;
+    else
+        return 0;
+}
+
+void PlaySE(std::string_view name) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
+}
+
+int Wrap(int index, int total) {
+    return total <= 0 ? 0 : ((index % total) + total) % total;
+}
+
+}  // namespace
+
+void Stage_Manager::Awake() {
+    Bind("Btn_Exit", &Stage_Manager::Btn_Exit);
+    Bind("TansakuEnd_Message", &Stage_Manager::TansakuEnd_Message);
+    Bind("Takara_End", &Stage_Manager::Takara_End);
+    Bind("Exit_visible", &Stage_Manager::Exit_visible);
+}
+
+void Stage_Manager::Start() {
+    if (engine::GameObject* original = _iceObj.get())
+        original->transform().localPosition = {-10.0f, 0.0f, 0.0f};
+    _ice_size = {kFallbackCell, kFallbackCell};
+    engine::GameObject* sizer = _ice_Sprite.get();
+    if (const auto* sprite = sizer ? sizer->GetComponent<engine::SpriteRenderer>() : nullptr) {
+        const engine::Rect bounds = sprite->bounds();
+        if (bounds.width > 0.0f && bounds.height > 0.0f) _ice_size = {bounds.width, bounds.height};
+    } else {
+        engine::Log::Warning("Stage_Manager: no cell sprite to size the cells by; using 0.9 units");
+    }
+    Stage_cnt_x = static_cast<int>(std::floor(_screenSize_Sprite.x / _ice_size.x));
+    Stage_cnt_y = static_cast<int>(std::floor(_screenSize_Sprite.y / _ice_size.y));
+    if (Stage_cnt_x != Stage_Generator::kColumns)
+        engine::Log::Warning(fmt::format("Stage_Manager: {} columns fit, the stream has rows of {}",
+                                         Stage_cnt_x, Stage_Generator::kColumns));
+    _start_x = std::fmod(_screenSize_Sprite.x, _ice_size.x) * 0.5f -
+               (_screensize_Sprite_harf.x - _ice_size.x * 0.5f);
+    stage_start_set();
+    stage_obj_set();
+    haikei_start();
+}
+
+void Stage_Manager::stage_start_set() {
+    _nawa_cnt = Stage_Generator::Nawa_Count(SaveData::Instance().Lv_Nawa);
+    nawa_cnt_set();
+}
+
+void Stage_Manager::nawa_cnt_set() {
+    if (engine::Text* text = _text_nawa.get()) text->text = fmt::format("× {}", _nawa_cnt);
+}
+
+void Stage_Manager::stage_set() {
+    const SaveData& save = SaveData::Instance();
+    Stage_Generator generator(*_random);
+    Stage_Generator::Stream stream =
+        generator.stage_set(Stage_Date::Serect_Stage, _nawa_cnt, {KanojyoPut(save), save.Book_Kyugo});
+    _ice_list_date = std::move(stream._ice_list_date);
+    _ice_last_block = stream._ice_last_block;
+}
+
+void Stage_Manager::stage_obj_set() {
+    stage_set();
+    const int n = Stage_cnt_x * (Stage_cnt_y + 6);
+    const auto taken = std::min(static_cast<std::size_t>(std::max(n, 0)), _ice_list_date.size());
+    Stage_date_nam.assign(_ice_list_date.begin(),
+                          _ice_list_date.begin() + static_cast<std::ptrdiff_t>(taken));
+    Stage_date_nam.resize(static_cast<std::size_t>(std::max(n, 0)), 0);
+    _ice_list_date.erase(_ice_list_date.begin(), _ice_list_date.begin() + static_cast<std::ptrdiff_t>(taken));
+    _ice_preObj.clear();
+    _iceS.clear();
+    engine::GameObject* original = _iceObj.get();
+    if (!original) {
+        engine::Log::Error("Stage_Manager: no cell template; the shaft stays empty");
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        engine::GameObject* cell = engine::Resources::Instantiate(*original, _stage_Ice_Gloop.get());
+        const engine::Vector2 at = Stage_Zahyo(i);
+        cell->transform().localPosition = {at.x, at.y, 0.0f};
+        Ice* ice = cell->GetComponent<Ice>();
+        _iceS.emplace_back(ice);
+        _ice_preObj.emplace_back(cell);
+        cell->SetName(fmt::format("Ice_{}", i));
+        if (ice) ice->Syoki_Set(i, Stage_date_nam[static_cast<std::size_t>(i)]);
+    }
+    Stage_total = n;
+    _ice_start_nam = 0;
+    _ice_end_nam = n - 1;
+}
+
+engine::Vector2 Stage_Manager::Stage_Zahyo(int i) const {
+    const int columns = std::max(Stage_cnt_x, 1);
+    return {_start_x + _ice_size.x * static_cast<float>(i % columns),
+            _start_y - _ice_size.y * static_cast<float>(i / columns)};
+}
+
+void Stage_Manager::Camera_Set(float cameraY) {
+    if (_ice_narabikae_chk || _ice_preObj.empty()) return;
+    engine::GameObject* top = _ice_preObj[static_cast<std::size_t>(_ice_start_nam)].get();
+    if (!top) return;
+    if (_ice_small_Y > cameraY - top->transform().localPosition.y) {
+        ice_down();
+        haikei_set();
+    }
+}
+
+void Stage_Manager::ice_down() {
+    _ice_narabikae_chk = true;
+    engine::GameObject* bottom = _ice_preObj[static_cast<std::size_t>(_ice_end_nam)].get();
+    const float y = (bottom ? bottom->transform().localPosition.y : 0.0f) - _ice_size.y;
+    for (int j = _ice_start_nam; j < _ice_start_nam + Stage_cnt_x; ++j) {
+        if (_ice_list_date.empty()) break;
+        const auto index = static_cast<std::size_t>(j);
+        if (engine::GameObject* cell = _ice_preObj[index].get()) {
+            engine::Vector3& place = cell->transform().localPosition;
+            place = {place.x, y, place.z};
+        }
+        const int kind = _ice_list_date.front();
+        Stage_date_nam[index] = kind;
+        if (Ice* ice = _iceS[index].get()) ice->Syoki_Set(j, kind);
+        _ice_list_date.erase(_ice_list_date.begin());
+        if (static_cast<int>(_ice_list_date.size()) == _ice_last_block) {
+            if (CameraController* camera = _cameraController.get()) {
+                camera->Stop_Camera();
+                camera->Light_Open();
+            }
+            break;
+        }
+    }
+    _ice_narabikae_chk = false;
+    if (_ice_start_nam == Stage_total - Stage_cnt_x) {
+        _ice_start_nam = 0;
+        _ice_end_nam = Stage_total - 1;
+        return;
+    }
+    _ice_end_nam = _ice_start_nam + Stage_cnt_x - 1;
+    _ice_start_nam += Stage_cnt_x;
+}
+
+void Stage_Manager::haikei_start() {
+    const int stage = Stage_Date::Serect_Stage;
+    for (std::size_t i = 0; i < _haikeiSprite.size(); ++i) {
+        engine::SpriteRenderer* strip = _haikeiSprite[i].get();
+        if (!strip || !_haikei_Sprite_Manager) continue;
+        strip->sprite =
+            _haikei_Sprite_Manager->HaikeiSprite(stage, haikei_start_nam(stage, static_cast<int>(i)));
+    }
+    _haikei_top = 0;
+    haikei_loop_cnt(stage);
+}
+
+int Stage_Manager::haikei_start_nam(int /*stg*/, int nam) const {
+    if (nam < 0 || nam >= static_cast<int>(Stage_Date::Haikei_Start.size())) return 0;
+    return Stage_Date::Haikei_Start[static_cast<std::size_t>(nam)];
+}
+
+int Stage_Manager::haikei_loop_nam(int /*stg*/, int nam) const {
+    if (nam < 0 || nam >= static_cast<int>(Stage_Date::Haikei_Loop.size())) return 0;
+    return Stage_Date::Haikei_Loop[static_cast<std::size_t>(nam)];
+}
+
+void Stage_Manager::haikei_loop_cnt(int /*stg*/) {
+    _stage_loop_cnt = 0;
+    _stage_haikei_loop.assign(Stage_Date::Haikei_Loop.begin(), Stage_Date::Haikei_Loop.end());
+    _stage_loop_max = static_cast<int>(_stage_haikei_loop.size());
+}
+
+void Stage_Manager::haikei_set() {
+    const int strips = static_cast<int>(std::min(_haikeiObj.size(), _haikeiSprite.size()));
+    if (strips == 0) return;
+    engine::SpriteRenderer* top = _haikeiSprite[static_cast<std::size_t>(_haikei_top)].get();
+    engine::GameObject* topObj = _haikeiObj[static_cast<std::size_t>(_haikei_top)].get();
+    if (!top || !topObj || Coin_Manager::VisibleToAnyCamera(*top)) return;
+    const int before = _haikei_top == 0 ? strips - 1 : _haikei_top - 1;
+    engine::GameObject* previous = _haikeiObj[static_cast<std::size_t>(before)].get();
+    engine::Vector3& place = topObj->transform().localPosition;
+    place.y = (previous ? previous->transform().localPosition.y : place.y) - _haikei_h;
+    if (_haikei_Sprite_Manager && _stage_loop_max > 0)
+        top->sprite = _haikei_Sprite_Manager->HaikeiSprite(
+            Stage_Date::Serect_Stage, _stage_haikei_loop[static_cast<std::size_t>(_stage_loop_cnt)]);
+    if (++_stage_loop_cnt >= _stage_loop_max) _stage_loop_cnt = 0;
+    if (++_haikei_top >= strips) _haikei_top = 0;
+}
+
+int Stage_Manager::big_hai(int hai) const {
+    return Wrap(hai + Stage_cnt_x, Stage_total);
+}
+
+int Stage_Manager::small_hai(int hai) const {
+    return Wrap(hai - Stage_cnt_x, Stage_total);
+}
+
+int Stage_Manager::Break_Capsule(int hai, int syu) {
+    const int other = syu % 2 == 1 ? hai - 1 : hai + 1;
+    if (other < 0 || other >= static_cast<int>(_iceS.size())) {
+        engine::Log::Warning(fmt::format("Stage_Manager: capsule half {} has no partner cell", hai));
+        return hai;
+    }
+    if (Ice* ice = _iceS[static_cast<std::size_t>(other)].get()) ice->Break_Ice();
+    return other;
+}
+
+void Stage_Manager::Zoo_Ice_Hit(int hai, int syu) {
+    // The rope pull takes the animal up from here once it is in the game.
+    engine::Log::Info(
+        fmt::format("Stage_Manager: animal cell {} (kind {}) hit; {} ropes left", hai, syu, _nawa_cnt));
+}
+
+bool Stage_Manager::Onigiri_Seller() {
+    engine::Log::Info("Stage_Manager: no rice-ball seller in this scene; the run ends");
+    return false;
+}
+
+void Stage_Manager::Btn_Exit() {
+    PlaySE("Btn");
+    engine::Log::Info("ボタン");
+    if (_ending) return;
+    auto* box = engine::GameObject::FindObjectOfType<Character_Message_Manager>();
+    if (!box) {
+        TansakuEnd_Message(0);
+        return;
+    }
+    const int language = SaveData::Instance().My_Language;
+    box->Message_Moji_Set(Language_Other::Language_Game(2, language), 0, {"Yes", "No"}, gameObject(),
+                          "TansakuEnd_Message", false, {0, 0});
+}
+
+void Stage_Manager::TansakuEnd_Message(int btn_nam) {
+    PlaySE("Btn");
+    engine::Log::Info("ボタン");
+    if (btn_nam == 0) StartCoroutine(Result_set(kExitSeconds, Player_Manager::kPoseLeave));
+}
+
+void Stage_Manager::Exit_visible() {
+    if (engine::GameObject* button = _btn_exit.get()) button->SetActive(false);
+}
+
+void Stage_Manager::Takara_End() {
+    StartCoroutine(Result_set(kTreasureSeconds, 12));
+}
+
+void Stage_Manager::Tairyoku_Nashi_End() {
+    StartCoroutine(Result_set(kExitSeconds, Player_Manager::kPoseLeave));
+}
+
+engine::Routine Stage_Manager::Result_set(float byo, int ani) {
+    // Exhaustion, the exit and the treasure can meet in one moment; the run ends once.
+    if (_ending) co_return;
+    _ending = true;
+    if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(true);
+    if (Player_Manager* player = _player.get()) player->Player_Anime(ani);
+    co_await engine::WaitForSeconds(byo);
+    open_result();
+    if (engine::GameObject* group = _stage_Ice_Gloop.get())
+        group->BroadcastMessage("Message_Coin_End", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void Stage_Manager::open_result() {
+    // The result screen opens over the stage once it is in the game.
+    engine::Log::Info(fmt::format("Stage_Manager: the run has ended; {} animals, {} rescued",
+                                  _list_mirelund.size(), _list_kyugo.size()));
+}

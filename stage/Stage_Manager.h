@@ -1,0 +1,99 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "stage/Stage_Random.h"
+
+class CameraController;
+class Haikei_Sprite_Manager;
+class Ice;
+class Key_Manager;
+class Player_Manager;
+
+// The exploration run's controller: generates the run's cell stream, keeps the ring of cell
+// objects a few rows taller than the screen and refills its top row at the bottom as the camera
+// descends, cycles the background strips, and starts the run's endings.
+class Stage_Manager : public engine::Component {
+  public:
+    // Set by the scene.
+    engine::Ref<engine::GameObject> _iceObj;
+    engine::Ref<engine::GameObject> _ice_Sprite;
+    engine::Ref<engine::GameObject> _stage_Ice_Gloop;
+    engine::Ref<CameraController> _cameraController;
+    std::vector<engine::Ref<engine::GameObject>> _haikeiObj;
+    std::vector<engine::Ref<engine::SpriteRenderer>> _haikeiSprite;
+    engine::Ref<Haikei_Sprite_Manager> _haikei_Sprite_Manager;
+    engine::Ref<engine::Text> _text_nawa;
+    engine::Ref<engine::GameObject> _btn_exit;
+    engine::Ref<Key_Manager> _key_Manager;
+    engine::Ref<Player_Manager> _player;
+    // Where the run's random draws come from; tests replay a run through their own source.
+    Stage_Random* _random = &Stage_Random::Engine();
+
+    engine::Vector2 _screenSize_Sprite{6.4f, 11.36f};
+    engine::Vector2 _screensize_Sprite_harf{3.2f, 5.68f};
+    engine::Vector2 _ice_size;
+    int Stage_cnt_x = 0;
+    int Stage_cnt_y = 0;
+    int Stage_total = 0;
+    float _start_x = 0.0f;
+    float _start_y = 3.0f;
+    std::vector<int> Stage_date_nam;
+    std::vector<engine::Ref<engine::GameObject>> _ice_preObj;
+    std::vector<engine::Ref<Ice>> _iceS;
+    int _ice_start_nam = 0;
+    int _ice_end_nam = 0;
+    float _ice_small_Y = -8.0f;
+    bool _ice_narabikae_chk = false;
+    std::vector<int> _ice_list_date;
+    int _ice_last_block = 0;
+    int _nawa_cnt = 0;
+    float _haikei_h = 3.0f;
+    int _haikei_top = 0;
+    std::vector<int> _stage_haikei_loop;
+    int _stage_loop_max = 0;
+    int _stage_loop_cnt = 0;
+    std::vector<int> _list_mirelund;
+    std::vector<int> _list_kyugo;
+
+    void Awake() override;
+    void Start() override;
+
+    void stage_start_set();
+    void stage_set();
+    void stage_obj_set();
+    engine::Vector2 Stage_Zahyo(int i) const;
+    void Camera_Set(float cameraY);
+    void ice_down();
+    void haikei_set();
+    int haikei_start_nam(int stg, int nam) const;
+    int haikei_loop_nam(int stg, int nam) const;
+    void haikei_loop_cnt(int stg);
+    int big_hai(int hai) const;
+    int small_hai(int hai) const;
+    void nawa_cnt_set();
+
+    int Break_Capsule(int hai, int syu);
+    void Zoo_Ice_Hit(int hai, int syu);
+    // Calls the rice-ball seller; false when there is none to come.
+    bool Onigiri_Seller();
+
+    void Btn_Exit();
+    void TansakuEnd_Message(int btn_nam);
+    void Exit_visible();
+    void Takara_End();
+    void Tairyoku_Nashi_End();
+    engine::Routine Result_set(float byo, int ani);
+    bool ending() const { return _ending; }
+
+  private:
+    void haikei_start();
+    void open_result();
+
+    bool _ending = false;
+};
