@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/TansakuStageParts.h"
 #include "stage/Ad_Manager.h"
 #include "stage/Ad_Uriko.h"
 #include "stage/Mirelund_Car.h"
@@ -122,6 +123,19 @@ Ad_Manager* BuildSeller(GameObject* root, GameObject* player, Character_Message_
     manager->_ad_Serifu_Mangaer = notice;
     uriko->_ad_Manager = manager;
     return manager;
+}
+
+StageEndings BuildStageEndings(GameObject* root, Zoo_Sprite_Manager* sprites, GameObject* stage,
+                               GameObject* keys, GameObject* player) {
+    StageEndings made;
+    made.box = BuildStageMessageBox(root);
+    made.notice = BuildAdNotice(root);
+    made.result = BuildResultScreen(root, sprites, made.notice);
+    made.seller = BuildSeller(root, player, made.box, made.notice);
+    made.seller->_stage_Mangaer = stage;
+    made.seller->_key_Manager = keys;
+    made.seller->_player_Manager = player;
+    return made;
 }
 
 }  // namespace scenes

@@ -22,4 +22,17 @@ Result_Manager* BuildResultScreen(engine::GameObject* root, Zoo_Sprite_Manager* 
 Ad_Manager* BuildSeller(engine::GameObject* root, engine::GameObject* player, Character_Message_Manager* box,
                         Ad_Serifu_Mangaer* notice);
 
+// Everything the stage's endings and its seller need, in one call: the question box, the ad
+// notice, the result screen and the seller, with the seller talking to the stage controller, the
+// input lock and the player on their objects.
+struct StageEndings {
+    Character_Message_Manager* box = nullptr;
+    Ad_Serifu_Mangaer* notice = nullptr;
+    Result_Manager* result = nullptr;
+    Ad_Manager* seller = nullptr;
+};
+StageEndings BuildStageEndings(engine::GameObject* root, Zoo_Sprite_Manager* sprites,
+                               engine::GameObject* stage, engine::GameObject* keys,
+                               engine::GameObject* player);
+
 }  // namespace scenes

@@ -76,12 +76,10 @@ class Ad_ManagerTest : public ::testing::Test {
         GameObject* player = GameObject::Create("Player", field);
         player->transform().localPosition = {1.0f, 2.0f, 0.0f};
         player->AddComponent<StageRecorder>(heard);
-        auto* box = scenes::BuildStageMessageBox(root);
-        notice = scenes::BuildAdNotice(root);
-        seller = scenes::BuildSeller(root, player, box, notice);
-        seller->_player_Manager = player;
-        seller->_key_Manager = player;
-        seller->_stage_Mangaer = player;
+        auto* sprites = scenes::BuildZooSprites(GameObject::Create("Zoo_Sprite_Manager"));
+        const scenes::StageEndings endings = scenes::BuildStageEndings(root, sprites, player, player, player);
+        notice = endings.notice;
+        seller = endings.seller;
     }
 
     std::string BoxText() const {
