@@ -150,7 +150,12 @@ Zoo_Sprite_Manager* BuildZooSprites(GameObject* holder) {
         sprites->*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(i)] = fmt::format("ZooP{}", kind);
     }
     sprites->_capsule = {"Capsule_L", "Capsule_R"};
-    sprites->_nawa0 = {"Nawa_Top"};
+    FillRopeAndRescuePictures(*sprites);
+    return sprites;
+}
+
+void FillRopeAndRescuePictures(Zoo_Sprite_Manager& sprites) {
+    sprites._nawa0 = {"Nawa_Top"};
     const std::array<std::pair<Zoo_Sprite_Manager::Pictures Zoo_Sprite_Manager::*, int>, 8> ropes{{
         {&Zoo_Sprite_Manager::_nawa3, 3},
         {&Zoo_Sprite_Manager::_nawa4, 4},
@@ -162,9 +167,8 @@ Zoo_Sprite_Manager* BuildZooSprites(GameObject* holder) {
         {&Zoo_Sprite_Manager::_nawa10, 10},
     }};
     for (const auto& [member, type] : ropes)
-        sprites->*member = Numbered(fmt::format("Nawa{}", type), std::max(PartsOfRopeType(type), 1));
-    sprites->_kyugosya = Numbered("Kyugo", kRescues);
-    return sprites;
+        sprites.*member = Numbered(fmt::format("Nawa{}", type), std::max(PartsOfRopeType(type), 1));
+    sprites._kyugosya = Numbered("Kyugo", kRescues);
 }
 
 Character_Message_Manager* BuildStageMessageBox(GameObject* root) {

@@ -26,6 +26,8 @@ engine::GameObject* BuildFieldCoinTemplate(engine::GameObject* parent);
 
 // The picture table of animals, capsules, ropes and rescued people, on `holder`.
 Zoo_Sprite_Manager* BuildZooSprites(engine::GameObject* holder);
+// Only the rope and rescued-people pictures, for a table whose animal pictures are set elsewhere.
+void FillRopeAndRescuePictures(Zoo_Sprite_Manager& sprites);
 
 // The stage's modal question box on a canvas of its own above the stage's screens, with the
 // portraits of the professor, the assistant, the girl, the two sellers and the notice.
