@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +27,7 @@
 #include "foundation/Kihon.h"
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
+#include "foundation/StringEncryptor.h"
 
 namespace roottest {
 
@@ -110,7 +115,15 @@ class RootTest : public ::testing::Test {
         return folder_;
     }
 
-    // What a new process would read from the save file.
+    // The save file's record as stored, read beside the running game's own record.
+    static nlohmann::json SavedFile() {
+        std::ifstream in(SaveData::GetSaveFilePath(), std::ios::binary);
+        const std::string cipher((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::optional<std::string> plain = StringEncryptor::Decrypt(cipher);
+        return plain ? nlohmann::json::parse(*plain, nullptr, false) : nlohmann::json();
+    }
+
+    // What a new process would read from the save file (the game's record is replaced by it).
     static SaveData& SavedRecord() {
         SaveData::UnloadForTests();
         return SaveData::Instance();
