@@ -22,7 +22,8 @@ void RegisterAllScenes() {
     engine::SceneManager::RegisterScene("ScrollDemo", BuildScrollDemoScene);
 
     engine::SceneManager::RegisterScene(std::string(kBootSceneName), BuildBootScene);
-    // Every scene of the scene table; those whose screens are not in yet stand as placeholders.
+    // Every scene of the scene table; those whose screens are not in yet stand as placeholders, and a
+    // scene registered after this loop replaces its placeholder.
     for (const DateManager::SceneEntry& entry : DateManager::kScenes)
         engine::SceneManager::RegisterScene(std::string(entry.name), PlaceholderScene(entry.name));
     engine::SceneManager::RegisterScene("Language_Serect_Start", BuildLanguageSerectStartScene);
