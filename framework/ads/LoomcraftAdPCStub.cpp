@@ -45,8 +45,14 @@ void LoomcraftAdPCStub::Init() {
 }
 
 void LoomcraftAdPCStub::SetBannerLayout(LoomcraftAdBannerGravity side, int, int) {
+    if (side == gravity) return;
     gravity = side;
-    if (banner) GameObject::Destroy(banner.get());  // rebuilt at the new edge when next shown
+    if (!banner) return;
+    // Rebuilt at the new edge, as visible as it was.
+    const bool shown = banner->activeSelf();
+    GameObject::Destroy(banner.get());
+    banner.reset();
+    if (shown) ShowBanner();
 }
 
 void LoomcraftAdPCStub::ShowRewardAd(Action successCallback, Action) {

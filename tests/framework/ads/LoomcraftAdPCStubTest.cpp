@@ -100,4 +100,16 @@ TEST_F(PCStubTest, BannerIsAStripAlongTheBottom) {
     EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ad_banner_show_success", "ad_banner_show_success"}));
 }
 
+TEST_F(PCStubTest, BannerMovesToTheTopWhenItsLayoutSaysSo) {
+    GameAdManager::Instance()->ShowBanner();
+    LoomcraftAdMgr::Instance()->GetBannerPlugin()->SetBannerLayout(LoomcraftAdBannerGravity::TOP, 320, 50);
+    Frames(1);
+    ASSERT_TRUE(Showing(LoomcraftAdPCStub::kBannerName));
+    const auto* strip = engine::GameObject::Find(LoomcraftAdPCStub::kBannerName)
+                            ->GetChild(0)
+                            ->GetComponent<engine::RectTransform>();
+    const engine::Rect area = strip->canvasRect();
+    EXPECT_FLOAT_EQ(area.y + area.height, 1136.0f);
+}
+
 }  // namespace
