@@ -54,7 +54,7 @@ GameObject* AddElement(const std::string& name, GameObject* parent, Vector2 posi
     return object;
 }
 
-// How many cells each rope piece type covers, which is how many parts its animals have.
+// How many cells each rope segment type covers, which is how many parts its animals have.
 int PartsOfRopeType(int type) {
     switch (type) {
         case 6:

@@ -12,9 +12,9 @@ class Character_Message_Manager;
 
 namespace scenes {
 
-// Pieces of the exploration scene that its builder puts together: the coin counter, the coin that
-// blocks drop, the picture table, the question box and the ad notice. Each returns what the other
-// pieces hold in their fields.
+// What the exploration scene's builder puts together from here: the coin counter, the coin that
+// blocks drop, the picture table, the question box and the ad notice. Each returns what the others
+// hold in their fields.
 
 // The counter at `position` on the canvas, tagged so that field coins find it; its flying coin is
 // a template that the counter copies for every coin.

@@ -77,7 +77,7 @@ class Zoo_Sprite_Manager : public engine::Component {
     std::string ZooSprite(int nam) const;
     // The whole block of the animal that a stored number of any of its parts belongs to.
     std::string ZooSpriteP(int nam) const;
-    // A rope picture: type 0 is the rope top, 3 to 10 the pieces of a shape, by occupied cell.
+    // A rope picture: type 0 is the rope top, 3 to 10 the segments of a shape, by occupied cell.
     std::string NawaSprite(int type, int nam) const;
     std::string KyugoSprite(int nam) const;
 
@@ -86,7 +86,7 @@ class Zoo_Sprite_Manager : public engine::Component {
         int x = 0;
         int y = 0;
     };
-    // How the rope is drawn over an animal: its piece type, where its top sits from the first
+    // How the rope is drawn over an animal: its segment type, where its top sits from the first
     // cell, and the occupied cells by part digit. Kinds without a shape have type 0 and no cells
     // (and are logged).
     struct Nawa_Shape {

@@ -78,7 +78,7 @@ TEST_F(Zoo_Sprite_ManagerTest, RopeTypeAndTopOffsetByAnimalKind) {
     }
 }
 
-TEST_F(Zoo_Sprite_ManagerTest, RopePiecesByTypeAndCell) {
+TEST_F(Zoo_Sprite_ManagerTest, RopeSegmentsByTypeAndCell) {
     EXPECT_EQ(sprites->NawaSprite(0, 0), "Nawa_Top");
     EXPECT_EQ(sprites->NawaSprite(9, 4), "Nawa9_4");
     EXPECT_EQ(sprites->NawaSprite(6, 1), "");
