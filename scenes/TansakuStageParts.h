@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -15,6 +17,10 @@ namespace scenes {
 // What the exploration scene's builder puts together from here: the coin counter, the coin that
 // blocks drop, the picture table, the question box and the ad notice. Each returns what the others
 // hold in their fields.
+
+// A UI element of `size` whose middle sits `position` from the middle of its parent.
+engine::GameObject* AddUiElement(const std::string& name, engine::GameObject* parent,
+                                 engine::Vector2 position, engine::Vector2 size);
 
 // The counter at `position` on the canvas, tagged so that field coins find it; its flying coin is
 // a template that the counter copies for every coin.
