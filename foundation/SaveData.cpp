@@ -200,6 +200,7 @@ void SaveData::VisitFields(Visitor& visit) {
     visit("Opning", Opning);
     visit("Tyuto_Cnt", Tyuto_Cnt);
     visit("Tyuto_Kobetu", Tyuto_Kobetu);
+    visit("Kanojyo_Put", Kanojyo_Put);
     visit("Book0_Zoo_Cnt", Book0_Zoo_Cnt);
     visit("Book1_Zoo_Cnt", Book1_Zoo_Cnt);
     visit("Book2_Zoo_Cnt", Book2_Zoo_Cnt);

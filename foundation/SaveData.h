@@ -44,6 +44,7 @@ class SaveData {
     bool Opning = false;
     int Tyuto_Cnt = 1;
     std::array<bool, 9> Tyuto_Kobetu{};
+    int Kanojyo_Put = 0;  // girl storyline: 0 none ... 5 closing message shown
     std::array<int, kAnimals> Book0_Zoo_Cnt{};
     std::array<int, kAnimals> Book1_Zoo_Cnt{};
     std::array<int, kAnimals> Book2_Zoo_Cnt{};

@@ -29,22 +29,6 @@ void PlaySE(std::string_view name) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
 }
 
-// The girl's storyline state. The save record holds it once the story is in; until then the girl
-// cannot have been rescued, and there is nothing to write.
-template <class Record>
-int GirlState(const Record& save) {
-    if constexpr (requires { save.Kanojyo_Put; }) {
-        return save.Kanojyo_Put;
-    } else {
-        return 0;
-    }
-}
-
-template <class Record>
-void SetGirlState(Record& save, [[maybe_unused]] int state) {
-    if constexpr (requires { save.Kanojyo_Put; }) save.Kanojyo_Put = state;
-}
-
 int TakeFirst(std::vector<int>& list) {
     const int first = list.front();
     list.erase(list.begin());
@@ -125,10 +109,10 @@ void Result_Manager::Btn_Exit() {
     engine::Log::Info("ボタン");
 
     SaveData& save = SaveData::Instance();
-    if (GirlState(save) == kGirlRescued) {
+    if (save.Kanojyo_Put == kGirlRescued) {
         _leaving = true;
         DateManager::ScreenChange(kSceneEnding);
-        SetGirlState(save, kEndingStarted);
+        save.Kanojyo_Put = kEndingStarted;
         return;
     }
     if (save.Stage_Open > 0 && Interstitial_Due()) {

@@ -33,7 +33,7 @@ std::string NewGameJson() {
            R"("Ad_Jisya":false,"Ad_Jisya_Cnt":0,"Osirase":"","My_Coin":0,"Lv_Tairyoku":0,"Lv_Nawa":0,)" +
            R"("Lv_Mirelund_Box":0,"Lv_Doriru":0,"Stage_Open":0,"Syakin_Cnt":0,"Mirelund_Box":[],"Opning":false,)" +
            R"("Tyuto_Cnt":1,"Tyuto_Kobetu":)" + Repeat("false", 9) +                                        //
-           R"(,"Book0_Zoo_Cnt":)" + zeros25 + R"(,"Book1_Zoo_Cnt":)" + zeros25 +                            //
+           R"(,"Kanojyo_Put":0,"Book0_Zoo_Cnt":)" + zeros25 + R"(,"Book1_Zoo_Cnt":)" + zeros25 +            //
            R"(,"Book2_Zoo_Cnt":)" + zeros25 + R"(,"Book3_Zoo_Cnt":)" + zeros25 +                            //
            R"(,"Book0_NEW":)" + falses25 + R"(,"Book1_NEW":)" + falses25 + R"(,"Book2_NEW":)" + falses25 +  //
            R"(,"Book3_NEW":)" + falses25 + R"(,"Book_Kyugo":)" + Repeat("false", 50) +                      //
