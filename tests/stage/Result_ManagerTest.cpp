@@ -144,6 +144,16 @@ TEST_F(Result_ManagerTest, WithOnlyTheFirstAreaOpenTheButtonGoesToTheZooAndCount
     EXPECT_EQ(SavedRecord().Mirelund_Box, std::vector<int>{113});
 }
 
+TEST_F(Result_ManagerTest, RightAfterTheGirlsRescueTheButtonOpensTheEndingAndMarksItStarted) {
+    SaveData::Instance().Kanojyo_Put = 3;
+    result->Syoki_Set({}, {20});
+    ASSERT_TRUE(game->Click("Btn_Result"));
+    FinishChange();
+    EXPECT_EQ(roottest::ActiveScene(), "Ending");
+    EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 4);
+    EXPECT_EQ(Stage_Date::Result_Cnt, 0);
+}
+
 TEST_F(Result_ManagerTest, FromTheSecondAreaEveryFourthExitShowsTheInterstitialAndStays) {
     SaveData::Instance().Stage_Open = 1;
     game->StepSeconds(61.0f);  // past the interval since the launch
