@@ -232,7 +232,6 @@ GameObject* BuildCellTemplate(const Stage& stage) {
                 piece->transform().localPosition = {x, y, -0.1f};
                 auto* body = piece->AddComponent<engine::Rigidbody2D>();
                 body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-                body->SetMass(0.1f);
                 ice->_iceBreak[static_cast<std::size_t>(i)] = piece->GetComponent<engine::SpriteRenderer>();
                 ice->_break_rigidbody.emplace_back(body);
             }
@@ -371,6 +370,12 @@ GameObject* BuildCamera(CameraController& follow) {
     GameObject* mask = AddSprite("Mask", camera, "Stage/ ", {6.4f, 2.4f}, kOrderMask);
     mask->transform().localPosition = {0.0f, -4.5f, 9.0f};
     mask->GetComponent<engine::SpriteRenderer>()->color = Color(0.0f, 0.0f, 0.0f, 0.55f);
+    // The shaft's sides, riding with the view, so that a walk cannot leave the field.
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject* wall = GameObject::Create(side < 0.0f ? "Wall_Left" : "Wall_Right", camera);
+        wall->transform().localPosition = {side * (3.2f + 0.25f), 0.0f, 10.0f};
+        wall->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 40.0f});
+    }
     follow._camera = camera;
     follow._maskObj = mask;
     return camera;

@@ -100,6 +100,9 @@ void Ice::Awake() {
 }
 
 void Ice::Syoki_Set(int nam, int syu) {
+    // A refill starts afresh: pieces still flying from the last burst go home now.
+    CancelInvoke("ice_break_stop");
+    ice_break_stop();
     if (engine::SpriteRenderer* front = _iceSprite.get()) front->SetEnabled(true);
     if (engine::SpriteRenderer* hibi = _iceHibi.get()) hibi->SetEnabled(false);
     _hai = nam;

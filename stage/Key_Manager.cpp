@@ -10,6 +10,12 @@ namespace {
 constexpr float kReferenceWidth = 640.0f;
 }
 
+void Key_Manager::Awake() {
+    Bind("Btn_Down", &Key_Manager::Btn_Down);
+    Bind("Btn_Up", &Key_Manager::Btn_Up);
+    Bind("Game_Stop", &Key_Manager::Game_Stop);
+}
+
 void Key_Manager::Start() {
     const int width = engine::Platform::screenWidth();
     if (width <= 0) {

@@ -20,6 +20,7 @@ class Key_Manager : public engine::Component {
     engine::Vector2 _mae_zahyou;
     bool _game_stop = false;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

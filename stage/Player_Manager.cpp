@@ -110,7 +110,9 @@ void Player_Manager::walk(float move_x) {
 
 void Player_Manager::drill_down() {
     label(_text_jyoutai, "hit_down実行中");
-    power_step(_ice_Obj_Down.get());
+    // The block below is remembered after the feet leave it; while falling it is no target, or
+    // the drill would reach back to a cell the ring has meanwhile moved and refilled.
+    power_step(_ugoki ? _ice_Obj_Down.get() : nullptr);
 }
 
 void Player_Manager::drill_side() {

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stage/Coin_Manager.h"
+#include "tests/stage/TansakuFixture.h"
+
+namespace {
+
+using stagetest::TansakuTest;
+
+struct DrillCase {
+    int kind;
+    int level;                        // SaveData::Lv_Doriru
+    int hitsToBurst;                  // 0: never bursts
+    std::vector<std::string> cracks;  // the crack label shown after each hit before the burst
+    int staminaPerHit;
+};
+
+int Coins() {
+    return static_cast<int>(engine::GameObject::FindObjectsOfType<Coin_Manager>().size());
+}
+
+TEST_F(TansakuTest, BlocksTakeHitsByHardnessAndDrillLevel) {
+    const DrillCase cases[] = {
+        {1, 0, 1, {}, 1},
+        {2, 0, 2, {"Crack 1"}, 1},
+        {3, 0, 3, {"Crack 1", "Crack 2"}, 1},
+        {3, 1, 2, {"Crack 2"}, 1},
+        {3, 2, 1, {}, 1},
+        {9, 0, 4, {"Crack 1", "Crack 2", "Crack 3"}, 1},
+        {9, 1, 2, {"Crack 2"}, 1},
+        {9, 2, 2, {"Crack 3"}, 1},
+        {9, 3, 1, {}, 1},
+        {9, 7, 4, {"Crack 1", "Crack 2", "Crack 3"}, 1},  // a damaged drill level drills as level 0
+        {4, 3, 0, {}, 0},
+    };
+    int row = 4;
+    for (const DrillCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " level " << c.level);
+        SaveData::Instance().Lv_Doriru = c.level;
+        Lay(row, 0, c.kind);
+        Ice* ice = Cell(row, 0);
+        const int hits = c.hitsToBurst == 0 ? 6 : c.hitsToBurst;
+        for (int hit = 1; hit <= hits; ++hit) {
+            player->_tairyoku_cnt = 20;
+            ice->gameObject()->SendMessage("Message_Break", 0.0f);
+            EXPECT_EQ(player->_tairyoku_cnt, 20 - c.staminaPerHit) << "hit " << hit;
+            if (hit == c.hitsToBurst) break;
+            EXPECT_FALSE(ice->spent()) << "hit " << hit;
+            if (c.kind == 4) {
+                EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseBlocked);
+                EXPECT_EQ(ice->_taikyu, 1000);
+                continue;
+            }
+            ASSERT_LE(static_cast<std::size_t>(hit), c.cracks.size());
+            EXPECT_TRUE(ice->_iceHibi->enabled());
+            EXPECT_NE(ice->_iceHibi->sprite.find(c.cracks[static_cast<std::size_t>(hit - 1)]),
+                      std::string::npos);
+        }
+        if (c.hitsToBurst > 0) {
+            EXPECT_TRUE(ice->spent());
+            EXPECT_FALSE(ice->_iceSprite->enabled());
+            EXPECT_EQ(ice->_boxCollider.get(), nullptr);
+        }
+        player->Player_Anime(Player_Manager::kPoseStand);
+        ++row;
+    }
+}
+
+TEST_F(TansakuTest, ABrokenBlockIgnoresLateHitsAndPaysItsCoinsOnce) {
+    struct Case {
+        int kind;
+        int coins;
+    };
+    const Case cases[] = {{5, 1}, {6, 5}};
+    int row = 5;
+    for (const Case& c : cases) {
+        Lay(row, 0, c.kind);
+        Ice* ice = Cell(row, 0);
+        const int before = Coins();
+        ice->gameObject()->SendMessage("Message_Break", 0.0f);
+        ASSERT_TRUE(ice->spent());
+        const int stamina = player->_tairyoku_cnt;
+        ice->gameObject()->SendMessage("Message_Break", 0.0f);
+        ice->gameObject()->SendMessage("Message_Break", 0.5f);
+        EXPECT_EQ(player->_tairyoku_cnt, stamina);
+        game->StepSeconds(0.1f * static_cast<float>(c.coins) + 0.1f);
+        EXPECT_EQ(Coins() - before, c.coins) << "kind " << c.kind;
+        EXPECT_EQ(stage->Stage_date_nam[static_cast<std::size_t>(row * 7)], 0);
+        row += 2;
+    }
+}
+
+TEST_F(TansakuTest, ARefilledCellIsWholeAgain) {
+    Lay(5, 0, 1);
+    Cell(5, 0)->gameObject()->SendMessage("Message_Break", 0.0f);
+    ASSERT_TRUE(Cell(5, 0)->spent());
+    game->Step();
+    Lay(5, 0, 2);
+    Ice* ice = Cell(5, 0);
+    EXPECT_FALSE(ice->spent());
+    EXPECT_NE(ice->_boxCollider.get(), nullptr);
+    EXPECT_TRUE(ice->_iceSprite->enabled());
+    EXPECT_FALSE(ice->_iceHibi->enabled());
+    EXPECT_EQ(ice->_taikyu, 2);
+    Lay(5, 0, 0);
+    EXPECT_FALSE(ice->gameObject()->activeSelf());
+}
+
+}  // namespace

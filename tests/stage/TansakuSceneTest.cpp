@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/anim/Tween.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/stage/TansakuFixture.h"
+
+namespace {
+
+using stagetest::TansakuTest;
+
+constexpr int kStartStamina = 20;
+
+TEST_F(TansakuTest, TheRunStartsStandingOnThePlainTopRowWithFullStaminaAndTheRopes) {
+    WaitToStand();
+    EXPECT_TRUE(player->_ugoki);
+    EXPECT_NEAR(PlayerY(), 3.0f + 0.45f + 0.4f, 0.05f);
+    EXPECT_EQ(player->_tairyoku_cnt, kStartStamina);
+    ASSERT_NE(stage->_text_nawa.get(), nullptr);
+    EXPECT_EQ(stage->_text_nawa->text, "× 2");
+    ASSERT_NE(player->_text_tairyoku.get(), nullptr);
+    EXPECT_EQ(player->_text_tairyoku->text, "20/20");
+    EXPECT_EQ(stage->Stage_total, 7 * (12 + 6));
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(stage->Stage_date_nam[static_cast<std::size_t>(column)], 1);
+    // Standing still moves neither the camera nor the ring.
+    game->Step(120);
+    EXPECT_EQ(stage->_ice_start_nam, 0);
+    EXPECT_FLOAT_EQ(engine::GameObject::Find("Main Camera")->transform().localPosition.y, 0.0f);
+}
+
+TEST_F(TansakuTest, ADownwardStrokeEntersDrillModeAndTheFirstHitFollowsOnceTheCounterPassesTheThreshold) {
+    LayColumn({1, 1, 1});
+    WaitToStand();
+    Press();
+    Stroke({0.0f, -30.0f});
+    EXPECT_TRUE(player->_hit_down);
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseDrillDown);
+    EXPECT_EQ(player->_tairyoku_cnt, kStartStamina);
+
+    // One frame's time a sample: twelve samples reach 0.2 but do not pass it.
+    Hold(11);
+    EXPECT_EQ(player->_tairyoku_cnt, kStartStamina);
+    EXPECT_FALSE(Cell(0, 3)->spent());
+    Hold(2);
+    EXPECT_EQ(player->_tairyoku_cnt, kStartStamina - 1);
+    EXPECT_TRUE(Cell(0, 3)->spent());
+    EXPECT_EQ(stage->Stage_date_nam[3], 0);
+    Release();
+    EXPECT_FALSE(player->_hit_down);
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseStand);
+}
+
+TEST_F(TansakuTest, ThePlayerFallsIntoTheDrilledHoleAndStandsAgain) {
+    LayColumn({1, 1, 1});
+    WaitToStand();
+    const float top = PlayerY();
+    Press();
+    Stroke({0.0f, -30.0f});
+    Hold(13);
+    Release();
+    ASSERT_TRUE(Cell(0, 3)->spent());
+    game->Step(2);
+    EXPECT_FALSE(player->_ugoki);
+    WaitToStand(60);
+    EXPECT_TRUE(player->_ugoki);
+    EXPECT_NEAR(PlayerY(), top - 0.9f, 0.05f);
+    EXPECT_LT(std::fabs(player->rb2d->velocity().y), 0.5f);
+    EXPECT_NEAR(PlayerX(), 0.0f, 0.05f);
+}
+
+TEST_F(TansakuTest, ABurstBlockIsNoDrillTargetWhileThePlayerFallsPastIt) {
+    // A coin block over a deep, wide hole: the drill stays on through the whole fall, and no side
+    // block passes by to restart its counter.
+    LayColumn({5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+    for (int row = 1; row <= 10; ++row) {
+        Lay(row, 2, 0);
+        Lay(row, 4, 0);
+    }
+    WaitToStand();
+    Press();
+    Stroke({0.0f, -30.0f});
+    Hold(13);
+    ASSERT_TRUE(Cell(0, 3)->spent());
+    ASSERT_EQ(player->_tairyoku_cnt, kStartStamina - 1);
+    int frames = 0;
+    while (!player->_ugoki && frames++ < 120)
+        game->Move(finger);
+    ASSERT_TRUE(player->_ugoki) << "never landed";
+    ASSERT_GT(frames, 13 * kFramesPerSample) << "the fall should outlast a drill step";
+    EXPECT_EQ(player->_tairyoku_cnt, kStartStamina - 1);
+    EXPECT_FALSE(Cell(11, 3)->spent());
+    EXPECT_EQ(Cell(11, 3)->_taikyu, 1);
+    // The camera followed and moved the broken top row to the bottom on the way: nothing there
+    // was drilled either.
+    EXPECT_GT(stage->_ice_start_nam, 0);
+    EXPECT_EQ(
+        Cell(0, 3)->_taikyu,
+        My_Date_Constants::Stage_Date::Ice_Taikyu[static_cast<std::size_t>(std::min(Cell(0, 3)->_syu, 9))]);
+    Release();
+}
+
+TEST_F(TansakuTest, DrillingPlainIceAtStaminaOneExhaustsAndEndsTheRun) {
+    LayColumn({1, 1, 1});
+    WaitToStand();
+    player->Tairyoku_Hit(-(kStartStamina - 1), false, 1);
+    ASSERT_EQ(player->_tairyoku_cnt, 1);
+    Press();
+    Stroke({0.0f, -30.0f});
+    Hold(13);
+    EXPECT_EQ(player->_tairyoku_cnt, 0);
+    EXPECT_TRUE(keys->Get_Game_Stop());
+    EXPECT_TRUE(stage->ending());
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseLeave);
+    EXPECT_EQ(player->_text_tairyoku->text, "0/20");
+    // Locked: strokes no longer reach the player.
+    const float y = PlayerY();
+    Stroke({-90.0f, 0.0f});
+    EXPECT_FLOAT_EQ(player->direction_X, 0.0f);
+    game->StepSeconds(2.6f);
+    EXPECT_TRUE(game->LogContains("the run has ended"));
+    EXPECT_LE(PlayerY(), y);
+}
+
+TEST_F(TansakuTest, ARiceBallAtStaminaZeroFeedsWithoutExhausting) {
+    LayColumn({8, 1, 1});
+    WaitToStand();
+    player->Tairyoku_Hit(-kStartStamina, false, 1);
+    ASSERT_EQ(player->_tairyoku_cnt, 0);
+    Press();
+    Stroke({0.0f, -30.0f});
+    Hold(13);
+    EXPECT_EQ(player->_tairyoku_cnt, 4);
+    EXPECT_FALSE(stage->ending());
+    EXPECT_FALSE(keys->Get_Game_Stop());
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseEat);
+    Release();
+}
+
+struct WalkCase {
+    const char* name;
+    float first;   // stroke of the first sample (x, reference pixels; negative is a stroke to the left)
+    float second;  // the next sample's stroke
+    float direction;
+    int pose;
+};
+
+class TansakuWalkTest : public TansakuTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(TansakuWalkTest, SidewaysStrokesWalkAndAFastWalkStaysFast) {
+    const WalkCase& c = GetParam();
+    WaitToStand();
+    const float x = PlayerX();
+    Press();
+    Stroke({c.first, 0.0f});
+    Stroke({c.second, 0.0f});
+    EXPECT_FLOAT_EQ(player->direction_X, c.direction);
+    EXPECT_EQ(player->_anime_ugoki, c.pose);
+    EXPECT_FALSE(player->_hit_down);
+    // scroll 10: 1.5 or 3.5 units a second, sideways only (the floor's friction takes a little).
+    const float from = PlayerX();
+    const float y = PlayerY();
+    Hold(5);
+    const float speed = (PlayerX() - from) / (5.0f * kFramesPerSample / 60.0f);
+    EXPECT_NEAR(speed, 10.0f * c.direction, 0.1f + std::fabs(c.direction));
+    EXPECT_NEAR(PlayerY(), y, 0.02f);
+    EXPECT_EQ(PlayerX() < x, c.direction < 0.0f);
+    EXPECT_EQ(PlayerX() == x, c.direction == 0.0f);
+    Release();
+    EXPECT_FLOAT_EQ(player->direction_X, 0.0f);
+}
+
+// A stroke to the left moves the pointer left, which the samples read as positive move_x.
+INSTANTIATE_TEST_SUITE_P(Strokes, TansakuWalkTest,
+                         ::testing::Values(WalkCase{"FastLeftStaysFast", -60.0f, -30.0f, -0.35f, 5},
+                                           WalkCase{"FastRightStaysFast", 60.0f, 30.0f, 0.35f, 6},
+                                           WalkCase{"SlowLeft", -30.0f, -30.0f, -0.15f, 5},
+                                           WalkCase{"SlowRight", 30.0f, 30.0f, 0.15f, 6},
+                                           WalkCase{"FastLeftThenSlowRight", -60.0f, 30.0f, 0.15f, 6},
+                                           WalkCase{"TinyStrokeStandsStill", 10.0f, -10.0f, 0.0f, 1}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(TansakuTest, InDrillModeASidewaysStrokeLeavesItAndWalksInTheSameSample) {
+    WaitToStand();
+    Press();
+    Stroke({0.0f, -30.0f});
+    ASSERT_TRUE(player->_hit_down);
+    Stroke({-60.0f, 0.0f});
+    EXPECT_FALSE(player->_hit_down);
+    EXPECT_FLOAT_EQ(player->direction_X, -0.35f);
+    Release();
+}
+
+TEST_F(TansakuTest, SidewaysDrillingHitsOnlyABlockASideSensorTouchesNow) {
+    // A pit three cells wide in the top row: the player drops into its middle.
+    for (int column = 1; column <= 5; ++column) {
+        Lay(0, column, column == 1 || column == 5 ? 1 : 0);
+        Lay(1, column, 1);
+    }
+    WaitToStand(60);
+    ASSERT_FALSE(player->_hit_left);
+    Press();
+    for (int i = 0; i < 12 && !player->_hit_left; ++i)
+        Stroke({-60.0f, 0.0f});
+    ASSERT_TRUE(player->_hit_left);
+    const int touchedHits = Cell(0, 1)->_taikyu;
+    Release();
+    // Back to the middle, out of the block's reach, then a finger that barely moves.
+    Press();
+    for (int i = 0; i < 12 && player->_hit_left; ++i)
+        Stroke({60.0f, 0.0f});
+    Release();
+    ASSERT_FALSE(player->_hit_left);
+    game->Step(10);
+    const int stamina = player->_tairyoku_cnt;
+    Press();
+    Hold(20);
+    Release();
+    EXPECT_EQ(player->_tairyoku_cnt, stamina);
+    EXPECT_EQ(Cell(0, 1)->_taikyu, touchedHits);
+    EXPECT_FALSE(Cell(0, 1)->spent());
+}
+
+TEST_F(TansakuTest, AgainstASideBlockASmallDragDrillsIt) {
+    Lay(0, 2, 1);
+    Lay(0, 3, 0);
+    Lay(1, 3, 1);
+    Lay(0, 4, 2);
+    WaitToStand(60);
+    ASSERT_TRUE(player->_hit_right);
+    Press();
+    Hold(14);
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseDrillRight);
+    EXPECT_EQ(player->_tairyoku_cnt, kStartStamina - 1);
+    EXPECT_EQ(Cell(0, 4)->_taikyu, 1);
+    EXPECT_TRUE(Cell(0, 4)->_iceHibi->enabled());
+    Release();
+}
+
+TEST_F(TansakuTest, TheRingRecyclesRowsAsTheCameraDescendsAndStopsAtTheBottom) {
+    // The player sinks through the blocks as if nothing held it.
+    player->rb2d->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    for (auto* box : player->gameObject()->GetComponentsInChildren<engine::BoxCollider2D>())
+        box->SetEnabled(false);
+    engine::GameObject* camera = engine::GameObject::Find("Main Camera");
+    engine::GameObject* mask = camera->FindChild("Mask");
+    CameraController* follow = stage->_cameraController.get();
+    // Three more plain rows than any generated run is short of, so that the ring wraps once.
+    stage->_ice_list_date.insert(stage->_ice_list_date.begin(), 21, 1);
+    std::vector<int> stream = stage->_ice_list_date;
+    std::size_t consumed = 0;
+    int expectedStart = 0;
+    int recycled = 0;
+    float lastCameraY = camera->transform().localPosition.y;
+    for (int frame = 0; frame < 60 * 60 && follow->_camera_move; ++frame) {
+        player->transform().localPosition.y -= 0.08f;
+        const int before = stage->_ice_start_nam;
+        game->Step();
+        EXPECT_LE(camera->transform().localPosition.y, lastCameraY + 1e-4f) << "the camera never moves up";
+        lastCameraY = camera->transform().localPosition.y;
+        if (stage->_ice_start_nam == before) continue;
+        // One row a completed camera step, refilled from the front of the stream, wrapping at the end.
+        ++recycled;
+        EXPECT_EQ(before, expectedStart);
+        for (int j = before; j < before + 7 && consumed < stream.size(); ++j)
+            EXPECT_EQ(stage->Stage_date_nam[static_cast<std::size_t>(j)], stream[consumed++]) << "cell " << j;
+        expectedStart = (before + 7) % stage->Stage_total;
+        EXPECT_EQ(stage->_ice_start_nam, expectedStart);
+        EXPECT_EQ(stage->_ice_list_date.size(), stream.size() - consumed);
+    }
+    EXPECT_FALSE(follow->_camera_move);
+    EXPECT_EQ(recycled, static_cast<int>(stream.size() - 35) / 7);
+    EXPECT_GT(recycled, stage->Stage_total / 7) << "the ring should have wrapped";
+    EXPECT_EQ(stage->_ice_list_date.size(), 35u);
+    EXPECT_NE(std::find(stage->Stage_date_nam.begin(), stage->Stage_date_nam.end(), 7),
+              stage->Stage_date_nam.end());
+    // The bottom is in view: the camera stays and the darkness slides away over three seconds.
+    const float stopped = camera->transform().localPosition.y;
+    const int start = stage->_ice_start_nam;
+    game->StepSeconds(1.0f);
+    EXPECT_GT(mask->transform().localPosition.y, -10.0f);
+    for (int frame = 0; frame < 180; ++frame) {
+        player->transform().localPosition.y -= 0.08f;
+        game->Step();
+    }
+    EXPECT_FLOAT_EQ(camera->transform().localPosition.y, stopped);
+    EXPECT_EQ(stage->_ice_start_nam, start);
+    EXPECT_NEAR(mask->transform().localPosition.y, -10.0f, 1e-3f);
+}
+
+TEST_F(TansakuTest, TheExitButtonEndsTheRunOnce) {
+    WaitToStand();
+    ASSERT_TRUE(game->Click("Btn_Exit"));
+    EXPECT_TRUE(stage->ending());
+    EXPECT_TRUE(keys->Get_Game_Stop());
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseLeave);
+    game->ClearLog();
+    ASSERT_TRUE(game->Click("Btn_Exit"));
+    game->StepSeconds(3.0f);
+    int endings = 0;
+    for (const auto& line : game->logLines())
+        endings += line.text.find("the run has ended") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(endings, 1);
+}
+
+}  // namespace
