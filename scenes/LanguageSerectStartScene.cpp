@@ -1,7 +1,6 @@
 #include "scenes/LanguageSerectStartScene.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Texture.h"  // Text owns its texture inline
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

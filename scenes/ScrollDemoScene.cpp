@@ -1,7 +1,6 @@
 #include "scenes/ScrollDemoScene.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Texture.h"  // Text owns its texture inline
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/Texture.h"  // Text owns its texture inline
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"  // Text owns its texture inline
 #include "engine/ui/Text.h"
 #include "foundation/SaveData.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"  // Text.h needs it complete
 #include "engine/ui/Text.h"
 
 namespace engine {
