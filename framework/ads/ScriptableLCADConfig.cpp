@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
@@ -78,6 +79,8 @@ void ScriptableLCADConfig::LoadConfigureJson() {
     if (!text) return;
     try {
         const Json json = Json::parse(FrameworkUtils::StripByteOrderMarks(*text));
+        // A list would hand out its positions as keys.
+        if (!json.is_object()) throw std::invalid_argument("the ad ids are not a JSON object");
         std::vector<std::pair<std::string, std::string>> ids;
         for (const auto& [key, value] : json.items())
             ids.emplace_back(key, value.get<std::string>());

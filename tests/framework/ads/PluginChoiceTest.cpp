@@ -122,4 +122,14 @@ TEST_F(AdsTest, AdIdsAreFoundWithoutRegardToCase) {
     EXPECT_EQ(config->GetAdConfigureID("lcad.banner"), std::nullopt);
 }
 
+TEST_F(AdsTest, AdIdsThatAreNoObjectAreRefusedAndLeaveNoIds) {
+    std::filesystem::create_directories(assets() / "AndroidConfig");
+    std::ofstream(assets() / "AndroidConfig" / "LCADLocalData.json") << R"(["v-1","i-1"])";
+    OnAndroid();
+    const ScriptableLCADConfig* config = LoomcraftAdMgr::GetConfig();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->GetAdConfigureID("0"), std::nullopt);
+    EXPECT_TRUE(LoggedLine("the ad ids are not a JSON object"));
+}
+
 }  // namespace
