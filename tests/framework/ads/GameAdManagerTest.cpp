@@ -129,4 +129,35 @@ TEST_F(GameAdManagerTest, RemovingTheBannerReachesThePluginEvenWithAdsOff) {
     EXPECT_EQ(sdk.calls, std::vector<std::string>{"hideBannerAd()"});
 }
 
+TEST_F(GameAdManagerTest, BannerHiddenForSecondsComesBackASecondLaterWithoutAnEvent) {
+    RecordingAdSdkBridge& sdk = OnAndroid();
+    GameAdManager* ads = GameAdManager::Instance();
+    ads->Init();
+    sdk.calls.clear();
+    ads->HideBannerForSeconds(2);
+    EXPECT_TRUE(LoggedLine("Hide Banner ad"));
+    EXPECT_TRUE(sdk.calls.empty());  // not before the next frame
+    Frames(2, 0.1f);
+    EXPECT_EQ(sdk.calls, std::vector<std::string>{"hideBannerAd()"});
+    Frames(27, 0.1f);  // 2.8 s: the two seconds and most of the extra one
+    EXPECT_EQ(sdk.calls, std::vector<std::string>{"hideBannerAd()"});
+    Frames(4, 0.1f);
+    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"hideBannerAd()", "showBannerAd()"}));
+    EXPECT_TRUE(AdEvents().empty());
+}
+
+TEST_F(GameAdManagerTest, AdRemovalIsStoredAndReadBack) {
+    GameAdManager* ads = GameAdManager::Instance();
+    EXPECT_FALSE(ads->IsAdRemoved());
+    ads->SetAdRemove(true);
+    EXPECT_TRUE(ads->isAdRemoved);
+    Restart();
+    EXPECT_EQ(XPrefs::GetInt("lc_ad_remove", 0), 1);
+    GameAdManager* again = GameAdManager::Instance();
+    EXPECT_TRUE(again->IsAdRemoved());
+    again->SetAdRemove(false);
+    EXPECT_FALSE(again->IsAdRemoved());
+    EXPECT_EQ(XPrefs::GetInt("lc_ad_remove", 1), 0);
+}
+
 }  // namespace

@@ -5,7 +5,11 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -187,6 +191,30 @@ TEST_F(PartnerEndpoint, SlowReplyTimesOut) {
     releaseStall = true;
     EXPECT_EQ(outcome.failure, std::optional<std::string>("Processing the request Timed Out!"));
     EXPECT_TRUE(LoggedContaining("Processing the request Timed Out!"));
+}
+
+TEST_F(PartnerEndpoint, RefusedConnectionFailsAsATransportError) {
+    // A port bound but not listening refuses every connection while the test holds it.
+    const int closed = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(closed, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(closed, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(getsockname(closed, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int closedPort = ntohs(address.sin_port);
+    OrvaneAdAdc::SetEndpointBase("http://127.0.0.1:" + std::to_string(closedPort));
+    std::optional<std::string> failure;
+    OrvaneAdAdc::FetchOrvaneAdcInfo(
+        "b", "c", [](const webview::WebAdInfo&) { FAIL() << "no reply can arrive"; },
+        [&](const std::string& message) { failure = message; });
+    PumpUntilQuiet();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->rfind("Request Finished with Error! ", 0), 0u) << *failure;
+    EXPECT_GT(failure->size(), std::string_view("Request Finished with Error! ").size());
+    EXPECT_TRUE(LoggedContaining("Request Finished with Error! "));
+    close(closed);
 }
 
 TEST_F(PartnerEndpoint, QueryValuesArePercentEncoded) {
