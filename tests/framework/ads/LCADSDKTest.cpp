@@ -129,4 +129,39 @@ TEST_F(LCADSDKTest, CallsReachTheSdkByTheirJavaNames) {
                                         "showBannerAd()", "hideBannerAd()"}));
 }
 
+// Writes each banner answer it gets as "show:text".
+class BannerListener : public com::quenby::loomcraft::plugin::ILCADSDKBannerCallback {
+  public:
+    void onBannerLoaded(const std::string& text) override { got.push_back("loaded:" + text); }
+    void onBannerShow(const std::string& text) override { got.push_back("show:" + text); }
+    void onBannerClose(const std::string& text) override { got.push_back("close:" + text); }
+    void onBannerError(const std::string& text) override { got.push_back("error:" + text); }
+    std::vector<std::string> got;
+};
+
+TEST_F(LCADSDKTest, BannerAnswersReachAListenerOnceOneIsSet) {
+    const std::vector<std::string> answers = {"onBannerLoadedCallback", "onBannerShowCallback",
+                                              "onBannerCloseCallback", "onBannerErrorCallback"};
+    LCADSDK::Instance();
+    for (const auto& method : answers)
+        ASSERT_TRUE(RecordingAdSdkBridge::Send({method, "banner"}));
+    BannerListener listener;
+    LCADSDK::Instance()->SetBannerListener(&listener);
+    for (const auto& method : answers)
+        ASSERT_TRUE(RecordingAdSdkBridge::Send({method, "banner"}));
+    EXPECT_EQ(listener.got, (std::vector<std::string>{"show:banner", "close:banner", "error:banner"}));
+    LCADSDK::Instance()->SetBannerListener(nullptr);
+}
+
+TEST_F(LCADSDKTest, DestroyedManagerIsForgottenAndMadeAgain) {
+    LCADSDK* first = LCADSDK::Instance();
+    engine::GameObject::Destroy(first->gameObject());
+    Frames(1);
+    EXPECT_EQ(engine::GameObject::Find("LCADEngineMgr"), nullptr);
+    LCADSDK* second = LCADSDK::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(engine::GameObject::Find("LCADEngineMgr"), second->gameObject());
+    EXPECT_EQ(LCADSDK::Instance(), second);
+}
+
 }  // namespace
