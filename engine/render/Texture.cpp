@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/render/SdlLibraries.h"
 
 namespace engine {
@@ -104,30 +106,80 @@ void Texture::SetPixel(int x, int y, Color color) {
     Touch();
 }
 
+namespace {
+
+// An SDL stream that appends to a string, so the encoders hand their bytes to AtomicFile.
+struct ByteSink {
+    std::string bytes;
+    std::size_t position = 0;
+};
+
+size_t SinkWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto* sink = static_cast<ByteSink*>(stream->hidden.unknown.data1);
+    const std::size_t length = size * count;
+    if (sink->position + length > sink->bytes.size()) sink->bytes.resize(sink->position + length);
+    sink->bytes.replace(sink->position, length, static_cast<const char*>(data), length);
+    sink->position += length;
+    return count;
+}
+
+Sint64 SinkSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    auto* sink = static_cast<ByteSink*>(stream->hidden.unknown.data1);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink->position)
+                                                : static_cast<Sint64>(sink->bytes.size());
+    if (base + offset < 0) return -1;
+    sink->position = static_cast<std::size_t>(base + offset);
+    return base + offset;
+}
+
+Sint64 SinkSize(SDL_RWops* stream) {
+    return static_cast<Sint64>(static_cast<ByteSink*>(stream->hidden.unknown.data1)->bytes.size());
+}
+
+size_t SinkRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+
+int SinkClose(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+SDL_RWops* OpenSink(ByteSink& sink) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->size = SinkSize;
+    stream->seek = SinkSeek;
+    stream->read = SinkRead;
+    stream->write = SinkWrite;
+    stream->close = SinkClose;
+    stream->hidden.unknown.data1 = &sink;
+    return stream;
+}
+
+}  // namespace
+
 bool Texture::Save(const std::filesystem::path& path, ImageFormat format, int jpegQuality) const {
     if (empty()) {
         Log::Error(fmt::format("Texture: nothing to write to {}", path.string()));
         return false;
     }
     if (!SdlLibraries::EnsureImage()) return false;
+    ByteSink sink;
+    SDL_RWops* stream = OpenSink(sink);
+    const int result = !stream ? -1
+                       : format == ImageFormat::Png
+                           ? IMG_SavePNG_RW(surface_.get(), stream, 1)
+                           : IMG_SaveJPG_RW(surface_.get(), stream, 1, std::clamp(jpegQuality, 1, 100));
+    if (result != 0 || sink.bytes.empty()) {
+        Log::Error(fmt::format("Texture: could not encode {}: {}", path.string(), IMG_GetError()));
+        return false;
+    }
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    const std::filesystem::path partial = path.string() + ".tmp";
-    const int result = format == ImageFormat::Png
-                           ? IMG_SavePNG(surface_.get(), partial.c_str())
-                           : IMG_SaveJPG(surface_.get(), partial.c_str(), std::clamp(jpegQuality, 1, 100));
-    if (result != 0) {
-        Log::Error(fmt::format("Texture: could not write {}: {}", path.string(), IMG_GetError()));
-        std::filesystem::remove(partial, error);
-        return false;
-    }
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        Log::Error(fmt::format("Texture: could not write {}: {}", path.string(), error.message()));
-        std::filesystem::remove(partial, error);
-        return false;
-    }
-    return true;
+    return AtomicFile::Write(path, sink.bytes);
 }
 
 }  // namespace engine
