@@ -31,7 +31,8 @@ TimeState& State() {
 }  // namespace
 
 float Time::deltaTime() {
-    return State().inFixedStep ? State().fixedDeltaTime * State().timeScale : State().deltaTime;
+    // The number of fixed steps already follows scaled time; each one stands for a whole step.
+    return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime;
 }
 float Time::unscaledDeltaTime() {
     return State().unscaledDeltaTime;

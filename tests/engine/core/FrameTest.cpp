@@ -49,6 +49,14 @@ TEST_F(Frame, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
     EXPECT_EQ(counter->fixed, 55);
 }
 
+TEST_F(Frame, FixedStepsAtHalfSpeedAddUpToTheScaledTime) {
+    engine::Time::SetTimeScale(0.5f);
+    Frames(60);
+    EXPECT_EQ(counter->fixed, 25) << "one real second at half speed is half a second of steps";
+    EXPECT_FLOAT_EQ(counter->lastFixedDelta, 0.02f) << "each step stands for a whole fixed step";
+    EXPECT_NEAR(counter->fixed * counter->lastFixedDelta, engine::Time::time(), 0.02f);
+}
+
 TEST_F(Frame, TimeScaleStopsScaledClocksOnly) {
     engine::Time::SetTimeScale(0.0f);
     Frames(30);
