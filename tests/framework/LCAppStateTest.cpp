@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "framework/GameEventMgr.h"
 #include "framework/LCAppState.h"
 #include "framework/TGlobalEvents.h"
@@ -55,6 +56,18 @@ TEST_F(LCAppStateTest, FocusChangesWhilePausedRunTheMatchingActionsOnce) {
             Notify(type);
         EXPECT_EQ(ran, c.expected) << "case with " << c.events.size() << " events";
     }
+}
+
+TEST_F(LCAppStateTest, GoingToTheBackgroundAndComingBackAreLogged) {
+    std::vector<std::string> lines;
+    const int id = engine::Log::AddListener(
+        [&](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
+    Notify(Type::Pause);
+    Notify(Type::FocusLost);
+    Notify(Type::FocusGained);
+    engine::Log::RemoveListener(id);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"[LCAppState]应用切入到了后台", "[LCAppState]应用回到了前台"}));
 }
 
 TEST_F(LCAppStateTest, BindingAnExistingNameReplacesAndUnbindRemovesFromBothMaps) {
