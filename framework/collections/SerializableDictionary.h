@@ -10,6 +10,7 @@
 #include "framework/collections/ArgumentException.h"
 #include "framework/collections/ArgumentNullException.h"
 #include "framework/collections/CopyBounds.h"
+#include "framework/collections/DictionaryEntry.h"
 #include "framework/collections/EnumeratorIterator.h"
 #include "framework/collections/HashChains.h"
 #include "framework/collections/HashHelpers.h"
@@ -305,6 +306,11 @@ class SerializableDictionary {
         }
         const TKey& Key() const requires std::is_same_v<TItem, Pair> { return CheckedCurrent().Key; }
         const TValue& Value() const requires std::is_same_v<TItem, Pair> { return CheckedCurrent().Value; }
+        // The current pair with its types erased; checked as the key and the value are.
+        DictionaryEntry Entry() const requires std::is_same_v<TItem, Pair> {
+            const Pair& pair = CheckedCurrent();
+            return DictionaryEntry{pair.Key, pair.Value};
+        }
 
         void Reset() {
             CheckVersion();

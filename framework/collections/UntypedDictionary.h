@@ -9,6 +9,7 @@
 #include "framework/collections/ArgumentException.h"
 #include "framework/collections/CopyBounds.h"
 #include "framework/collections/DictionaryEntry.h"
+#include "framework/collections/EnumeratorIterator.h"
 #include "framework/collections/SR.h"
 #include "framework/collections/SerializableDictionary.h"
 
@@ -22,7 +23,29 @@ class UntypedDictionary {
   public:
     using Dictionary = SerializableDictionary<TKey, TValue, TComparer>;
 
+    // Walks the pairs in slot order as erased entries, with the typed enumerator's change test. The
+    // current item is refused before the first step and after the last.
+    class Enumerator {
+      public:
+        bool MoveNext() { return pairs_.MoveNext(); }
+        void Reset() { pairs_.Reset(); }
+        DictionaryEntry Current() const { return pairs_.Entry(); }
+        DictionaryEntry Entry() const { return pairs_.Entry(); }
+        std::any Key() const { return pairs_.Key(); }
+        std::any Value() const { return pairs_.Value(); }
+
+      private:
+        friend class UntypedDictionary;
+        explicit Enumerator(typename Dictionary::Enumerator pairs) : pairs_(std::move(pairs)) {}
+
+        typename Dictionary::Enumerator pairs_;
+    };
+
     explicit UntypedDictionary(Dictionary& dictionary) : dictionary_(dictionary) {}
+
+    Enumerator GetEnumerator() const { return Enumerator(dictionary_.GetEnumerator()); }
+    EnumeratorIterator<Enumerator> begin() const { return EnumeratorIterator<Enumerator>(GetEnumerator()); }
+    EnumeratorEnd end() const { return {}; }
 
     static bool IsCompatibleKey(const std::any& key) {
         RequirePresent(key, "key");

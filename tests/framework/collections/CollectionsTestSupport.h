@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/collections/InvalidOperationException.h"
 #include "framework/collections/SerializableDictionary.h"
 
 namespace collections_test {
@@ -54,6 +56,15 @@ std::optional<E> Caught(Action&& action) {
         return error;
     }
     return std::nullopt;
+}
+
+// Whether every read fails as an enumerator's current item does outside its walk.
+inline bool AllRefuseOutsideTheWalk(const std::vector<std::function<void()>>& reads) {
+    for (const auto& read : reads) {
+        const auto error = Caught<com::quenby::loomcraft::InvalidOperationException>(read);
+        if (!error || std::string(error->what()) != "InvalidOperation_EnumOpCantHappen") return false;
+    }
+    return true;
 }
 
 }  // namespace collections_test

@@ -188,13 +188,8 @@ TEST(DictionaryEnumeratorTest, CheckedCurrentOnlyBetweenTheFirstAndTheLastStep) 
     const auto dictionary = DictionaryOf({{"a", 1}});
     auto enumerator = dictionary.GetEnumerator();
     const auto refused = [&] {
-        for (const auto& read :
-             std::vector<std::function<void()>>{[&] { enumerator.CheckedCurrent(); },
-                                                [&] { enumerator.Key(); }, [&] { enumerator.Value(); }}) {
-            const auto error = Caught<InvalidOperationException>(read);
-            if (!error || std::string(error->what()) != "InvalidOperation_EnumOpCantHappen") return false;
-        }
-        return true;
+        return collections_test::AllRefuseOutsideTheWalk(
+            {[&] { enumerator.CheckedCurrent(); }, [&] { enumerator.Key(); }, [&] { enumerator.Value(); }});
     };
     EXPECT_TRUE(refused()) << "before the first step";
     ASSERT_TRUE(enumerator.MoveNext());

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/collections/InvalidOperationException.h"
 #include "framework/collections/TestDictionary.h"
 #include "tests/framework/collections/CollectionsTestSupport.h"
 
@@ -127,6 +129,47 @@ TEST(UntypedDictionaryTest, CopyToEntriesFillsTheirPlacesInSlotOrder) {
     const auto tooShort = Caught<ArgumentException>([&] { untyped.CopyTo(entries, 2); });
     ASSERT_TRUE(tooShort);
     EXPECT_EQ(tooShort->Message(), "Arg_ArrayPlusOffTooSmall");
+}
+
+TEST(UntypedDictionaryTest, EnumerationHandsOutErasedEntriesInSlotOrder) {
+    auto dictionary = DictionaryOf({{"x", 0}, {"a", 1}, {"b", 2}});
+    dictionary.Remove("x");
+    dictionary.Add("c", 3);  // takes x's freed slot
+    const Untyped untyped(dictionary);
+    std::vector<std::pair<std::string, std::int32_t>> seen;
+    for (const DictionaryEntry& entry : untyped)
+        seen.emplace_back(std::any_cast<std::string>(entry.Key), std::any_cast<std::int32_t>(entry.Value));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::int32_t>>{{"c", 3}, {"a", 1}, {"b", 2}}));
+
+    auto enumerator = untyped.GetEnumerator();
+    const auto refused = [&] {
+        return collections_test::AllRefuseOutsideTheWalk(
+            {[&] { enumerator.Current(); }, [&] { enumerator.Entry(); }, [&] { enumerator.Key(); },
+             [&] { enumerator.Value(); }});
+    };
+    EXPECT_TRUE(refused()) << "before the first step";
+    ASSERT_TRUE(enumerator.MoveNext());
+    EXPECT_EQ(std::any_cast<std::string>(enumerator.Key()), "c");
+    EXPECT_EQ(std::any_cast<std::int32_t>(enumerator.Entry().Value), 3);
+    while (enumerator.MoveNext()) {
+    }
+    EXPECT_TRUE(refused()) << "after the last step";
+
+    enumerator.Reset();
+    dictionary.SetItem("a", 9);
+    const auto stale = Caught<InvalidOperationException>([&] { enumerator.MoveNext(); });
+    ASSERT_TRUE(stale);
+    EXPECT_STREQ(stale->what(), "InvalidOperation_EnumFailedVersion");
+}
+
+TEST(UntypedDictionaryTest, TypedEnumeratorGivesTheCurrentPairAsAnEntry) {
+    const auto dictionary = DictionaryOf({{"a", 1}});
+    auto enumerator = dictionary.GetEnumerator();
+    EXPECT_TRUE(Caught<InvalidOperationException>([&] { enumerator.Entry(); }));
+    ASSERT_TRUE(enumerator.MoveNext());
+    const DictionaryEntry entry = enumerator.Entry();
+    EXPECT_EQ(std::any_cast<std::string>(entry.Key), "a");
+    EXPECT_EQ(std::any_cast<std::int32_t>(entry.Value), 1);
 }
 
 }  // namespace
