@@ -29,7 +29,9 @@
 #include "foundation/AudioManager.h"
 #include "foundation/BarMove.h"
 #include "foundation/Tween_Poyon.h"
+#include "scenes/TansakuResultPart.h"
 #include "scenes/TansakuStageParts.h"
+#include "stage/Ad_Manager.h"
 #include "stage/CameraController.h"
 #include "stage/Haikei_Sprite_Manager.h"
 #include "stage/Ice.h"
@@ -37,6 +39,7 @@
 #include "stage/Player_Anime.h"
 #include "stage/Player_Hit.h"
 #include "stage/Player_Manager.h"
+#include "stage/Result_Manager.h"
 #include "stage/Stage_Manager.h"
 #include "stage/UI_Coin_Manager.h"
 #include "stage/Zoo_Sprite_Manager.h"
@@ -141,16 +144,10 @@ GameObject* AddSprite(const std::string& name, GameObject* parent, const std::st
     return object;
 }
 
-GameObject* AddElement(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    RectTransform::Add(object, position, size);
-    return object;
-}
-
 engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                        const std::string& content, int fontSize, engine::TextAnchor alignment) {
     auto* text =
-        AddElement(name, parent, position, size)->AddComponent<engine::Text>(content, fontSize, kInk);
+        AddUiElement(name, parent, position, size)->AddComponent<engine::Text>(content, fontSize, kInk);
     text->alignment = alignment;
     text->raycastTarget = false;
     return text;
@@ -180,6 +177,7 @@ void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice& ice) {
     }
     constexpr Color capsule = Color::From255(255, 160, 90);
     zoo._capsule = {Tinted(ice, "Zoo", "Capsule L", capsule), Tinted(ice, "Zoo", "Capsule R", capsule)};
+    FillRopeAndRescuePictures(zoo);
 }
 
 void SetCellPictures(Ice& ice) {
@@ -382,7 +380,7 @@ GameObject* BuildCamera(CameraController& follow) {
 }
 
 void BuildField(GameObject* canvas, Key_Manager& keys) {
-    GameObject* field = AddElement("Field", canvas, {0.0f, -70.0f}, {640.0f, 996.0f});
+    GameObject* field = AddUiElement("Field", canvas, {0.0f, -70.0f}, {640.0f, 996.0f});
     field->AddComponent<engine::Image>(Color::clear());
     auto* trigger = field->AddComponent<engine::EventTrigger>();
     trigger->Add(engine::EventTriggerType::PointerDown, &keys, "Btn_Down");
@@ -390,11 +388,11 @@ void BuildField(GameObject* canvas, Key_Manager& keys) {
 }
 
 void BuildStamina(GameObject* canvas, Player_Manager& player) {
-    GameObject* gauge = AddElement("Tairyoku", canvas, {-150.0f, 520.0f}, {300.0f, 64.0f});
+    GameObject* gauge = AddUiElement("Tairyoku", canvas, {-150.0f, 520.0f}, {300.0f, 64.0f});
     gauge->AddComponent<engine::Image>(kPanel)->raycastTarget = false;
-    GameObject* frame = AddElement("Bar_Frame", gauge, {0.0f, -12.0f}, {270.0f, 20.0f});
+    GameObject* frame = AddUiElement("Bar_Frame", gauge, {0.0f, -12.0f}, {270.0f, 20.0f});
     frame->AddComponent<engine::Image>(Color::From255(60, 40, 40))->raycastTarget = false;
-    GameObject* bar = AddElement("Bar", frame, {-135.0f, 0.0f}, {270.0f, 20.0f});
+    GameObject* bar = AddUiElement("Bar", frame, {-135.0f, 0.0f}, {270.0f, 20.0f});
     bar->GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
     bar->AddComponent<engine::Image>(Color::From255(250, 170, 60))->raycastTarget = false;
     auto* meter = gauge->AddComponent<BarMove>();
@@ -417,15 +415,19 @@ void BuildCanvas(const Stage& stage) {
     BuildStamina(canvas, *stage.player);
     stage.player->_ui_coin_Manager = BuildCoinCounter(canvas, {160.0f, 520.0f});
 
-    GameObject* rope = AddElement("Nawa", canvas, {-220.0f, 455.0f}, {160.0f, 48.0f});
+    GameObject* rope = AddUiElement("Nawa", canvas, {-220.0f, 455.0f}, {160.0f, 48.0f});
     rope->AddComponent<engine::Image>(kPanel)->raycastTarget = false;
-    AddElement("Nawa_Icon", rope, {-50.0f, 0.0f}, {40.0f, 40.0f})
+    AddUiElement("Nawa_Icon", rope, {-50.0f, 0.0f}, {40.0f, 40.0f})
         ->AddComponent<engine::Image>("Rope")
         ->raycastTarget = false;
+    auto* ropeBounce = rope->AddComponent<Tween_Poyon>();
+    ropeBounce->Speed = 0.08f;
+    ropeBounce->End_scale = 1.15f;
+    stage.stage->_nawa_tween_Poyon = ropeBounce;
     stage.stage->_text_nawa =
         AddLabel("Text_Nawa", rope, {20.0f, 0.0f}, {100.0f, 44.0f}, "", 26, engine::TextAnchor::MiddleLeft);
 
-    GameObject* exit = AddElement("Btn_Exit", canvas, {255.0f, 455.0f}, {110.0f, 52.0f});
+    GameObject* exit = AddUiElement("Btn_Exit", canvas, {255.0f, 455.0f}, {110.0f, 52.0f});
     exit->AddComponent<engine::Image>(Color::From255(200, 80, 80));
     exit->AddComponent<engine::Button>()->AddListener(stage.stage, "Btn_Exit");
     AddLabel("Text", exit, {0.0f, 0.0f}, {110.0f, 52.0f}, "Exit", 26, engine::TextAnchor::MiddleCenter);
@@ -462,6 +464,11 @@ void BuildTansakuScene(engine::Scene& /*scene*/) {
     stage.player->_stage_Manager = stage.stage;
     stage.player->_key_Manager = stage.keys;
     BuildCanvas(stage);
+
+    const StageEndings endings = BuildStageEndings(GameObject::Create("Stage_Endings"), stage.zoo, root,
+                                                   stage.keys->gameObject(), stage.player->gameObject());
+    stage.stage->_result_Manager = endings.result;
+    stage.player->_ad_Manager = endings.seller;
 }
 
 }  // namespace scenes

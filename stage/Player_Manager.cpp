@@ -12,6 +12,7 @@
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
 #include "foundation/Web_Date.h"
+#include "stage/Ad_Manager.h"
 #include "stage/Coin_Manager.h"
 #include "stage/Key_Manager.h"
 #include "stage/Stage_Manager.h"
@@ -33,6 +34,7 @@ void Player_Manager::Awake() {
     Bind("syoki_Set", &Player_Manager::syoki_Set);
     Bind("Coin_hit", &Player_Manager::Coin_hit);
     Bind("Ad_Tairyoku_Get", &Player_Manager::Ad_Tairyoku_Get);
+    Bind("Player_Anime", &Player_Manager::Player_Anime);
 }
 
 void Player_Manager::Start() {
@@ -217,13 +219,15 @@ void Player_Manager::Tairyoku_Hit(int nam, bool chk, int syu) {
 
 void Player_Manager::tairyoku_nashi() {
     Player_Anime(kPoseExhausted);
-    Stage_Manager* stage = _stage_Manager.get();
-    if (!_ad_tairyoku && engine::Random::Range(0, Web_Date::Ad_Move_Tansaku_Onigiri) == 0 && stage &&
-        stage->Onigiri_Seller()) {
-        return;
+    if (!_ad_tairyoku && engine::Random::Range(0, Web_Date::Ad_Move_Tansaku_Onigiri) == 0) {
+        if (Ad_Manager* seller = _ad_Manager.get()) {
+            seller->Syoki_Set(Ad_Manager::kRiceBall);
+            return;
+        }
+        engine::Log::Warning("Player_Manager: no rice-ball seller in this scene; the run ends");
     }
     if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(true);
-    if (stage) stage->Tairyoku_Nashi_End();
+    if (Stage_Manager* stage = _stage_Manager.get()) stage->Tairyoku_Nashi_End();
 }
 
 void Player_Manager::Tairyoku_Get(int tairyoku) {

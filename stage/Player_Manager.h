@@ -14,6 +14,7 @@
 class Stage_Manager;
 class UI_Coin_Manager;
 class Key_Manager;
+class Ad_Manager;
 
 // The player in the shaft: turns drag samples into walking, drilling down and drilling sideways,
 // sends each drill hit to the touched block by name, and keeps the stamina that the hits cost.
@@ -35,6 +36,7 @@ class Player_Manager : public engine::Component {
     engine::Ref<Stage_Manager> _stage_Manager;
     engine::Ref<UI_Coin_Manager> _ui_coin_Manager;
     engine::Ref<Key_Manager> _key_Manager;
+    engine::Ref<Ad_Manager> _ad_Manager;
     engine::Ref<engine::Animator> _animation;
     engine::Ref<BarMove> _barMove;
     engine::Ref<engine::Text> _text_tairyoku;

@@ -18,6 +18,7 @@
 #include "stage/Ice.h"
 #include "stage/Key_Manager.h"
 #include "stage/Player_Manager.h"
+#include "stage/Result_Manager.h"
 #include "stage/Stage_Generator.h"
 #include "texts/Language_Other.h"
 
@@ -53,6 +54,8 @@ void Stage_Manager::Awake() {
     Bind("TansakuEnd_Message", &Stage_Manager::TansakuEnd_Message);
     Bind("Takara_End", &Stage_Manager::Takara_End);
     Bind("Exit_visible", &Stage_Manager::Exit_visible);
+    Bind("Tairyoku_Nashi_End", &Stage_Manager::Tairyoku_Nashi_End);
+    Bind("Ad_Nawa_Get", &Stage_Manager::Ad_Nawa_Get);
 }
 
 void Stage_Manager::Start() {
@@ -85,6 +88,12 @@ void Stage_Manager::stage_start_set() {
 
 void Stage_Manager::nawa_cnt_set() {
     if (engine::Text* text = _text_nawa.get()) text->text = fmt::format("× {}", _nawa_cnt);
+}
+
+void Stage_Manager::Ad_Nawa_Get() {
+    _nawa_cnt += Stage_Date::Ad_Nawa_Get;
+    if (Tween_Poyon* bounce = _nawa_tween_Poyon.get()) bounce->Move_Start();
+    nawa_cnt_set();
 }
 
 void Stage_Manager::stage_set() {
@@ -244,11 +253,6 @@ void Stage_Manager::Zoo_Ice_Hit(int hai, int syu) {
         fmt::format("Stage_Manager: animal cell {} (kind {}) hit; {} ropes left", hai, syu, _nawa_cnt));
 }
 
-bool Stage_Manager::Onigiri_Seller() {
-    engine::Log::Info("Stage_Manager: no rice-ball seller in this scene; the run ends");
-    return false;
-}
-
 void Stage_Manager::Btn_Exit() {
     PlaySE("Btn");
     engine::Log::Info("ボタン");
@@ -294,7 +298,11 @@ engine::Routine Stage_Manager::Result_set(float byo, int ani) {
 }
 
 void Stage_Manager::open_result() {
-    // The result screen opens over the stage once it is in the game.
     engine::Log::Info(fmt::format("Stage_Manager: the run has ended; {} animals, {} rescued",
                                   _list_mirelund.size(), _list_kyugo.size()));
+    if (Result_Manager* result = _result_Manager.get()) {
+        result->Syoki_Set(_list_mirelund, _list_kyugo);
+        return;
+    }
+    engine::Log::Warning("Stage_Manager: no result screen in this scene");
 }

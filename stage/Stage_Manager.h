@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "foundation/Tween_Poyon.h"
 #include "stage/Stage_Random.h"
 
 class CameraController;
@@ -14,6 +15,7 @@ class Haikei_Sprite_Manager;
 class Ice;
 class Key_Manager;
 class Player_Manager;
+class Result_Manager;
 
 // The exploration run's controller: generates the run's cell stream, keeps the ring of cell
 // objects a few rows taller than the screen and refills its top row at the bottom as the camera
@@ -32,6 +34,8 @@ class Stage_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _btn_exit;
     engine::Ref<Key_Manager> _key_Manager;
     engine::Ref<Player_Manager> _player;
+    engine::Ref<Result_Manager> _result_Manager;
+    engine::Ref<Tween_Poyon> _nawa_tween_Poyon;
     // Where the run's random draws come from; tests replay a run through their own source.
     Stage_Random* _random = &Stage_Random::Engine();
 
@@ -77,11 +81,10 @@ class Stage_Manager : public engine::Component {
     int big_hai(int hai) const;
     int small_hai(int hai) const;
     void nawa_cnt_set();
+    void Ad_Nawa_Get();
 
     int Break_Capsule(int hai, int syu);
     void Zoo_Ice_Hit(int hai, int syu);
-    // Calls the rice-ball seller; false when there is none to come.
-    bool Onigiri_Seller();
 
     void Btn_Exit();
     void TansakuEnd_Message(int btn_nam);

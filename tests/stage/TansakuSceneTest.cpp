@@ -6,6 +6,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "stage/Result_Manager.h"
 #include "tests/stage/TansakuFixture.h"
 
 namespace {
@@ -108,6 +109,7 @@ TEST_F(TansakuTest, DrillingPlainIceAtStaminaOneExhaustsAndEndsTheRun) {
     WaitToStand();
     player->Tairyoku_Hit(-(kStartStamina - 1), false, 1);
     ASSERT_EQ(player->_tairyoku_cnt, 1);
+    player->_ad_tairyoku = true;  // the seller has been and gone: exhaustion ends the run
     Press();
     Stroke({0.0f, -30.0f});
     Hold(13);
@@ -291,15 +293,36 @@ TEST_F(TansakuTest, TheRingRecyclesRowsAsTheCameraDescendsAndStopsAtTheBottom) {
     EXPECT_NEAR(mask->transform().localPosition.y, -10.0f, 1e-3f);
 }
 
-TEST_F(TansakuTest, TheExitButtonEndsTheRunOnce) {
+TEST_F(TansakuTest, TheExitButtonAsksFirstAndEndsTheRunOnYes) {
     WaitToStand();
     ASSERT_TRUE(game->Click("Btn_Exit"));
+    EXPECT_FALSE(stage->ending());
+    ASSERT_TRUE(game->Click("Btn_Message1"));  // "No": the run goes on
+    EXPECT_FALSE(stage->ending());
+    EXPECT_FALSE(keys->Get_Game_Stop());
+
+    ASSERT_TRUE(game->Click("Btn_Exit"));
+    ASSERT_TRUE(game->Click("Btn_Message0"));
     EXPECT_TRUE(stage->ending());
     EXPECT_TRUE(keys->Get_Game_Stop());
     EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseLeave);
-    game->ClearLog();
-    ASSERT_TRUE(game->Click("Btn_Exit"));
-    game->StepSeconds(3.0f);
+    EXPECT_FALSE(stage->_result_Manager->opened());
+    game->StepSeconds(2.6f);
+    EXPECT_TRUE(stage->_result_Manager->opened());
+}
+
+TEST_F(TansakuTest, TheSellersRopeRewardRaisesTheRopeCount) {
+    stage->gameObject()->SendMessage("Ad_Nawa_Get");
+    EXPECT_EQ(stage->_nawa_cnt, 3);
+    EXPECT_EQ(stage->_text_nawa->text, "× 3");
+}
+
+TEST_F(TansakuTest, TheRunEndsOnceWhenEndingsMeet) {
+    WaitToStand();
+    stage->Tairyoku_Nashi_End();
+    stage->Takara_End();
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseLeave);
+    game->StepSeconds(3.5f);
     int endings = 0;
     for (const auto& line : game->logLines())
         endings += line.text.find("the run has ended") != std::string::npos ? 1 : 0;
