@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/testing/HeadlessGame.h"
 #include "engine/testing/LocalDateTime.h"
@@ -87,6 +88,14 @@ int RunHeadless(const LaunchOptions& options, const InputScript& script) {
         const auto file = options.screenshotDir / fmt::format("frame_{:05}.png", game.frame());
         if (!game.Screenshot(file)) ++failures;
     };
+    // A scripted run never starts a browser (the game's recorder keeps the link); the log says what a
+    // player would have seen open.
+    std::size_t linksLogged = 0;
+    const auto logLinks = [&] {
+        for (; linksLogged < game.openedLinks().size(); ++linksLogged)
+            engine::Log::Info("Headless run: link not opened: " + game.openedLinks()[linksLogged]);
+    };
+    logLinks();
     shootEvery();
     std::size_t next = 0;
     while (game.frame() < last && !game.quitRequested()) {
@@ -99,6 +108,7 @@ int RunHeadless(const LaunchOptions& options, const InputScript& script) {
             }
         }
         game.Step();
+        logLinks();
         shootEvery();
     }
     if (!options.screenshot.empty() && !game.Screenshot(options.screenshot)) {

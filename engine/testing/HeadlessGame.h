@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/OpenURLRecorder.h"
 #include "engine/testing/GameSession.h"
 
 namespace engine {
@@ -45,7 +46,8 @@ struct LogLine {
 // The engine without a window, one fixed 1/60 s frame a step: boots a scene in its own data
 // folder with a fixed seed and clock, and lets a test (or a scripted run) press, drag and release
 // at reference points (640 x 1136, origin lower-left), click objects by name, move the clock,
-// read the log and the analytics events, and take screenshots.
+// read the log, the analytics events and the links the game asked to open (no browser starts while
+// it lives), and take screenshots.
 class HeadlessGame {
   public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -92,6 +94,8 @@ class HeadlessGame {
     void ClearLog() { log_.clear(); }
     const std::vector<Analytics::Event>& analyticsEvents() const { return analytics_->events(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Every link OpenURL accepted since the game started, in order.
+    const std::vector<std::string>& openedLinks() const { return links_.Opened(); }
 
     // Reference point to screen pixels and back, through the letter-box of the screen size.
     Vector2 ToScreen(Vector2 reference) const;
@@ -103,6 +107,8 @@ class HeadlessGame {
     bool Screenshot(const std::filesystem::path& file);
 
   private:
+    // First in, last out: a link opened while the scene is set up or torn down is caught too.
+    OpenURLRecorder links_;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
     std::vector<LogLine> log_;

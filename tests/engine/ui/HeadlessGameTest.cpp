@@ -10,8 +10,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/OpenURL.h"
+#include "engine/platform/OpenURLRecorder.h"
 #include "engine/platform/Platform.h"
 #include "engine/testing/LocalDateTime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -82,6 +88,30 @@ TEST(HeadlessGameTest, BadSetupIsLoggedAndTheRunStillStarts) {
     EXPECT_EQ(LocalDateTime::Format(game.clockTicks()).substr(0, 10), "2026-01-01");
     EXPECT_FALSE(game.Click("Btn_Missing"));
     EXPECT_TRUE(game.LogContains("no active object \"Btn_Missing\""));
+}
+
+// A support-page button, as the settings and credits screens have.
+void RegisterLinkButton() {
+    SceneManager::RegisterScene("Links", [](Scene&) {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>(0);
+        GameObject* button = GameObject::Create("Btn_Support", canvas);
+        RectTransform::Add(button, {0, 0}, {200, 80});
+        button->AddComponent<Image>(Color::white());
+        button->AddComponent<Button>()->AddListener([] { OpenURL("https://example.com/support"); });
+    });
+}
+
+TEST(HeadlessGameTest, ALinkButtonIsRecordedAndStartsNoBrowser) {
+    {
+        HeadlessGame game({.scene = "Links", .registerScenes = RegisterLinkButton});
+        EXPECT_NE(OpenURLRecorder::Current(), nullptr);
+        ASSERT_TRUE(game.Click("Btn_Support"));
+        ASSERT_TRUE(game.Click("Btn_Support"));
+        EXPECT_EQ(game.openedLinks(),
+                  (std::vector<std::string>{"https://example.com/support", "https://example.com/support"}));
+    }
+    EXPECT_EQ(OpenURLRecorder::Current(), nullptr) << "the game unhooks its recorder when it goes";
 }
 
 TEST(HeadlessGameTest, TheBackKeyIsDownForOneFrame) {
