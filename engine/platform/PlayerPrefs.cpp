@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -37,6 +38,11 @@ std::filesystem::path PrefsPath() {
     return Platform::dataFolder() / PlayerPrefs::kFileName;
 }
 
+void SkipKey(const std::filesystem::path& path, std::string_view kind, std::string_view key) {
+    Log::Warning(fmt::format("PlayerPrefs: {} has no usable {} value for '{}'; it reads as unset",
+                             path.string(), kind, key));
+}
+
 Store Parse(const std::string& text, const std::filesystem::path& path) {
     Store store;
     const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -57,22 +63,37 @@ Store Parse(const std::string& text, const std::filesystem::path& path) {
     };
     if (const auto* ints = section("int")) {
         for (const auto& [key, v] : ints->items()) {
-            if (v.is_number_integer()) store[key] = v.get<int>();
+            // A whole number beyond int would wrap into some other value: treat it as damage to that key.
+            const bool fits = v.is_number_unsigned()
+                                  ? v.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}
+                                  : v.is_number_integer() &&
+                                        v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                        v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+            if (fits) {
+                store[key] = static_cast<int>(v.get<std::int64_t>());
+            } else {
+                SkipKey(path, "int", key);
+            }
         }
     }
     if (const auto* floats = section("float")) {
         for (const auto& [key, v] : floats->items()) {
-            if (!v.is_number()) continue;
-            const double d = v.get<double>();
+            const double d = v.is_number() ? v.get<double>() : std::numeric_limits<double>::infinity();
             // Out of float range would not survive the conversion: treat it as damage to that key.
             if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
                 store[key] = static_cast<float>(d);
+            } else {
+                SkipKey(path, "float", key);
             }
         }
     }
     if (const auto* strings = section("string")) {
         for (const auto& [key, v] : strings->items()) {
-            if (v.is_string()) store[key] = v.get<std::string>();
+            if (v.is_string()) {
+                store[key] = v.get<std::string>();
+            } else {
+                SkipKey(path, "string", key);
+            }
         }
     }
     return store;

@@ -88,6 +88,21 @@ TEST_F(PlayerPrefsTest, WrongValueTypesInTheFileAreSkipped) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("c"));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("d"));
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("e"), 0.5f);
+    EXPECT_TRUE(LoggedContaining("'a'"));
+    EXPECT_TRUE(LoggedContaining("'d'"));
+}
+
+TEST_F(PlayerPrefsTest, WholeNumbersBeyondIntAreSkippedNotWrapped) {
+    WriteFile(
+        folder / "prefs.json",
+        R"({"int": {"low": -2147483648, "high": 2147483647, "over": 4294967297, "under": -2147483649}})");
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("low"), -2147483647 - 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("high"), 2147483647);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("over"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("under"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("over", 7), 7);
+    EXPECT_TRUE(LoggedContaining("'over'"));
 }
 
 TEST_F(PlayerPrefsTest, TextThatIsNotUtf8StillSavesTheOtherKeys) {
