@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
 #include "texts/Language_Serect_Start.h"
 
@@ -46,7 +47,10 @@ class PickerTest : public testing::Test {
                 ->AddComponent<Language_Serect_Start>()
                 ->_language_Serect_Manager = g_picker;
         });
-        engine::SceneManager::RegisterScene("Cregit", [](engine::Scene&) { BuildPicker(); });
+        engine::SceneManager::RegisterScene("Cregit", [](engine::Scene&) {
+            engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+            BuildPicker();
+        });
         engine::SceneManager::RegisterScene("Zoo", [](engine::Scene&) {});
         engine::SceneManager::RegisterScene("Opning", [](engine::Scene&) {});
     }
@@ -129,6 +133,20 @@ TEST_F(PickerTest, AnotherLanguageIsAppliedSavedAndTheZooReloaded) {
     Frame();
     EXPECT_EQ(ActiveScene(), "Zoo");
     EXPECT_EQ(SavedLanguage(), kThai);
+}
+
+TEST_F(PickerTest, LanguageButtonsAndTheCloseButtonPlayTheButtonSound) {
+    Open("Cregit");
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(audio->_seDic.contains("Btn"));
+    g_picker->Syoki_Set();
+    EXPECT_EQ(audio->_nextSEName, "") << "opening the panel is silent";
+    g_picker->Btn_Chk(kThai);
+    EXPECT_EQ(audio->_nextSEName, "Btn");
+    audio->_nextSEName.clear();
+    g_picker->Btn_Exit();
+    EXPECT_EQ(audio->_nextSEName, "Btn");
 }
 
 TEST_F(PickerTest, AnIdWithoutAMarkShowsNone) {
