@@ -55,6 +55,7 @@ class GameEventMgr : public Singleton<GameEventMgr> {
         return SendKey(ToInt(key), KeyText(key), layer, param);
     }
 
+    // Drops the layer's own keys only: the next layer's key 0 sits right past the range and stays.
     void CleanUp(LayerEnum layer);
     void CleanUpAll();
     void InitModule() {}
