@@ -89,6 +89,16 @@ class UntypedDictionary {
         for (const auto& pair : dictionary_)
             array[index++] = DictionaryEntry{pair.Key, pair.Value};
     }
+    // Into pairs: the typed copy.
+    void CopyTo(std::span<typename Dictionary::Pair> array, std::int32_t index) const {
+        dictionary_.CopyTo(array, index);
+    }
+    // Into elements of any type: each live pair as a key-value pair, in slot order.
+    void CopyTo(std::span<std::any> array, std::int32_t index) const {
+        CopyBounds::Check(array.size(), index, dictionary_.Count());
+        for (const auto& pair : dictionary_)
+            array[index++] = pair;
+    }
 
   private:
     // The tests of a write, in this order: an absent key, an absent value that the value type cannot

@@ -172,4 +172,22 @@ TEST(UntypedDictionaryTest, TypedEnumeratorGivesTheCurrentPairAsAnEntry) {
     EXPECT_EQ(std::any_cast<std::int32_t>(entry.Value), 1);
 }
 
+TEST(UntypedDictionaryTest, CopyToAnyElementsWritesPairsAndToPairsIsTheTypedCopy) {
+    auto dictionary = DictionaryOf({{"a", 1}, {"b", 2}});
+    const Untyped untyped(dictionary);
+    std::vector<std::any> elements(3);
+    untyped.CopyTo(elements, 1);
+    EXPECT_FALSE(elements[0].has_value());
+    EXPECT_EQ(std::any_cast<TestDictionary::Pair>(elements[1]), (TestDictionary::Pair{"a", 1}));
+    EXPECT_EQ(std::any_cast<TestDictionary::Pair>(elements[2]), (TestDictionary::Pair{"b", 2}));
+    const auto tooShort = Caught<ArgumentException>([&] { untyped.CopyTo(elements, 2); });
+    ASSERT_TRUE(tooShort);
+    EXPECT_EQ(tooShort->Message(), "Arg_ArrayPlusOffTooSmall");
+
+    std::vector<TestDictionary::Pair> pairs(2);
+    untyped.CopyTo(pairs, 0);
+    EXPECT_EQ(pairs, (std::vector<TestDictionary::Pair>{{"a", 1}, {"b", 2}}));
+    EXPECT_TRUE(Caught<ArgumentOutOfRangeException>([&] { untyped.CopyTo(pairs, 3); }));
+}
+
 }  // namespace
