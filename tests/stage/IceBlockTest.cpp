@@ -93,6 +93,42 @@ TEST_F(TansakuTest, ABrokenBlockIgnoresLateHitsAndPaysItsCoinsOnce) {
     }
 }
 
+TEST_F(TansakuTest, OneHitOpensBothCapsuleHalvesWhichStaySolid) {
+    struct Case {
+        int stamina;
+        int after;
+        int hitColumn;  // left half 2, right half 3
+    };
+    const Case cases[] = {{20, 19, 2}, {1, 1, 3}};
+    int row = 5;
+    for (const Case& c : cases) {
+        Lay(row, 2, 1000);
+        Lay(row, 3, 1001);
+        player->_tairyoku_cnt = c.stamina;
+        Cell(row, c.hitColumn)->gameObject()->SendMessage("Message_Break", 0.0f);
+        EXPECT_EQ(player->_tairyoku_cnt, c.after);
+        for (const int column : {2, 3}) {
+            Ice* half = Cell(row, column);
+            EXPECT_TRUE(half->spent()) << column;
+            EXPECT_EQ(half->_syu, 0) << column;
+            EXPECT_NE(half->_boxCollider.get(), nullptr) << column;
+            EXPECT_FALSE(half->_iceSprite->enabled()) << column;
+        }
+        Cell(row, 5 - c.hitColumn)->gameObject()->SendMessage("Message_Break", 0.0f);
+        EXPECT_EQ(player->_tairyoku_cnt, c.after);
+        row += 2;
+    }
+}
+
+TEST_F(TansakuTest, AnAnimalCellCostsNoStaminaAndIsHandedOn) {
+    Lay(5, 0, 120);
+    game->ClearLog();
+    Cell(5, 0)->gameObject()->SendMessage("Message_Break", 0.0f);
+    EXPECT_EQ(player->_tairyoku_cnt, 20);
+    EXPECT_FALSE(Cell(5, 0)->spent());
+    EXPECT_TRUE(game->LogContains("animal cell 35 (kind 120) hit"));
+}
+
 TEST_F(TansakuTest, ARefilledCellIsWholeAgain) {
     Lay(5, 0, 1);
     Cell(5, 0)->gameObject()->SendMessage("Message_Break", 0.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -279,6 +280,16 @@ TEST_F(TansakuTest, TheRingRecyclesRowsAsTheCameraDescendsAndStopsAtTheBottom) {
     EXPECT_EQ(stage->_ice_list_date.size(), 35u);
     EXPECT_NE(std::find(stage->Stage_date_nam.begin(), stage->Stage_date_nam.end(), 7),
               stage->Stage_date_nam.end());
+    // The background strips were moved down behind the view: together they still cover it.
+    const float cameraY = camera->transform().localPosition.y;
+    std::vector<float> tops;
+    for (const auto& strip : stage->_haikeiObj)
+        tops.push_back(strip->transform().localPosition.y + stage->_haikei_h / 2);
+    std::sort(tops.begin(), tops.end());
+    for (std::size_t i = 1; i < tops.size(); ++i)
+        EXPECT_NEAR(tops[i] - tops[i - 1], stage->_haikei_h, 1e-3f);
+    EXPECT_GE(tops.back(), cameraY + 5.68f);
+    EXPECT_LE(tops.front() - stage->_haikei_h, cameraY - 5.68f);
     // The bottom is in view: the camera stays and the darkness slides away over three seconds.
     const float stopped = camera->transform().localPosition.y;
     const int start = stage->_ice_start_nam;
