@@ -48,6 +48,17 @@ TEST_F(LoomcraftTrackerTest, DesktopMakesNoServiceCallAndAnswersOrvane) {
     EXPECT_FALSE(Plugin()->enableChargeRecord);
 }
 
+TEST_F(LoomcraftTrackerTest, InsideTheEditorEvenAnAndroidBuildLeavesTheServiceAlone) {
+    OnAndroid(R"({"TapDB_Tracker_ChannelID":"abc"})").editor = true;
+    LoomcraftSystem::InitAllSystem();
+    Frames(2);
+    EXPECT_TRUE(sdk->calls.empty());
+    EXPECT_EQ(LoomcraftTrackerMgr::Instance()->GetChannelID(), "orvane");
+    engine::GameObject::Destroy(LoomcraftTrackerMgr::Instance()->gameObject());
+    Frames(1);
+    EXPECT_TRUE(sdk->calls.empty()) << "nothing to stop either";
+}
+
 TEST_F(LoomcraftTrackerTest, AndroidStartsTheServiceOnceWithTheConfiguredChannel) {
     OnAndroid(R"({"TapDB_Tracker_AppID":"app-1","TapDB_Tracker_ChannelID":"abc","GameVersion_ID":"9"})");
     LoomcraftTrackerMgr::Instance()->Init();
