@@ -1,5 +1,7 @@
 #include "scenes/BootScene.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"  // Text owns its texture inline
 #include "engine/ui/Canvas.h"
@@ -8,9 +10,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/CanvasMask.h"
+#include "foundation/Canvas_MessageMnagaer.h"
 #include "foundation/DateManager.h"
 #include "foundation/FadeInOut.h"
 #include "foundation/LogoManager.h"
+#include "framework/OrvaneRec.h"
+#include "services/AdMobManager.h"
 
 namespace {
 
@@ -19,6 +24,8 @@ using engine::GameObject;
 
 // Above every scene's own canvases: the fade covers them all.
 constexpr int kPersistentCanvasOrder = 1000;
+// Dialogs and toasts sit over the screens and under the fade.
+constexpr int kDialogCanvasOrder = 900;
 
 void BuildTitle() {
     GameObject* root = GameObject::Create("Canvas_Logo");
@@ -34,17 +41,41 @@ void BuildTitle() {
     text->raycastTarget = false;
 }
 
+void BuildAdFacade() {
+    GameObject* facade = GameObject::Create("AdMobManager");
+    facade->SetTag(std::string(AdMobManager::kTag));
+    facade->AddComponent<AdMobManager>();
+}
+
+void BuildDialogHost() {
+    GameObject* host = GameObject::Create("Canvas_MessageMnagaer");
+    host->AddComponent<engine::RectTransform>();
+    host->AddComponent<engine::Canvas>(kDialogCanvasOrder);
+    // Its own object is the dialogs' canvas, so the canvas is kept together with the host.
+    host->AddComponent<Canvas_MessageMnagaer>()->_my_Canvas = host;
+}
+
+void BuildFade() {
+    auto* fade = GameObject::Create("FadeInOut")->AddComponent<FadeInOut>();
+    fade->_fadetime = 1.0f;
+    fade->_myColor = Color::black();
+    fade->_tag_name = "Screen_Message";
+}
+
 }  // namespace
 
 void BuildBootScene(engine::Scene&) {
     BuildTitle();
 
-    GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-
-    auto* fade = GameObject::Create("FadeInOut")->AddComponent<FadeInOut>();
-    fade->_fadetime = 1.0f;
-    fade->_myColor = Color::black();
-    fade->_tag_name = "Screen_Message";
+    // The kept services of an earlier visit stay the only ones: a second copy would answer twice
+    // (ads, dialogs) or cover the screen twice (fade).
+    if (!GameObject::FindObjectOfType<OrvaneRec>())
+        GameObject::Create("OrvaneRec")->AddComponent<OrvaneRec>();
+    if (!GameObject::FindWithTag(AdMobManager::kTag)) BuildAdFacade();
+    if (!GameObject::FindObjectOfType<Canvas_MessageMnagaer>()) BuildDialogHost();
+    if (!GameObject::FindObjectOfType<AudioManager>())
+        GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    if (!GameObject::FindObjectOfType<FadeInOut>()) BuildFade();
 
     // Not tagged here: CanvasMask tags the first persistent canvas itself and removes later copies.
     GameObject* canvas = GameObject::Create("Canvas");
