@@ -57,6 +57,12 @@ class Parser {
             if (open == std::string_view::npos) break;
             const std::size_t close = text.find('>', open);
             if (close == std::string_view::npos) break;
+            // A lone '<' in the text ("a<b") must not swallow the real tag that follows it.
+            if (const std::size_t inner = text.find('<', open + 1); inner < close) {
+                pending_.append(text.substr(at, inner - at));
+                at = inner;
+                continue;
+            }
             pending_.append(text.substr(at, open - at));
             const std::string_view tag = text.substr(open + 1, close - open - 1);
             if (!Apply(tag)) pending_.append(text.substr(open, close - open + 1));
