@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using Json = nlohmann::json;
@@ -96,7 +98,8 @@ TEST(Language_TableDeathTest, BrokenAssetStopsTheGameAtTheFirstRead) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Json asset = ShippedAsset();
     Grid(asset, "Language_Btn")["rows"][5]["cells"].erase(0);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mirelund_broken_texts";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("mirelund_broken_texts_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "texts");
     std::ofstream(folder / "texts" / "Language_Other.json") << asset.dump(2);
     EXPECT_EXIT(
