@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/InputScript.h"
 #include "app/WindowRun.h"
+#include "texts/Language_Other.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -18,6 +19,12 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
+    }
+    // Every screen reads the text table; a broken one stops here with its reason, before any screen
+    // has shown half its words.
+    if (!Language_Other::Build()) {
+        std::fputs("mirelund: cannot start without its texts\n", stderr);
+        return 1;
     }
     app::InputScript script;
     if (!options.inputFile.empty()) {
