@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/platform/Http.h"
 #include "engine/testing/LocalDateTime.h"
 
 namespace app {
@@ -119,6 +120,19 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
               o.windowScale = *scale;
               return {};
           }}},
+        {"--partner-endpoint",
+         {1,
+          [](LaunchOptions& o, auto v) -> std::string {
+              // Its answer sets the ad pacing, so it is only taken over an encrypted link.
+              constexpr std::string_view kScheme = "https://";
+              const std::string base(v[0]);
+              const bool secure = base.starts_with(kScheme) && base.size() > kScheme.size();
+              if (!base.empty() && (!secure || !engine::Http::IsWebUrl(base))) {
+                  return fmt::format("--partner-endpoint takes an https:// address, not \"{}\"", v[0]);
+              }
+              o.partnerEndpoint = base;
+              return {};
+          }}},
     };
     return options;
 }
@@ -169,7 +183,8 @@ std::string CommandLine::Usage() {
     return "usage: mirelund [--data-dir DIR] [--lang zh|en|th] [--scene NAME] [--seed N] [--headless] "
            "[--frames N]\n"
            "                [--input FILE] [--screenshot FILE] [--screenshot-every N DIR]\n"
-           "                [--clock YYYY-MM-DDTHH:MM:SS] [--window-scale F] [--help]\n"
+           "                [--clock YYYY-MM-DDTHH:MM:SS] [--window-scale F] [--partner-endpoint URL] "
+           "[--help]\n"
            "\n"
            "  --data-dir DIR           where saves, preferences and analytics go (default "
            "~/.local/share/mirelund)\n"
@@ -187,7 +202,9 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE        PNG of the last frame\n"
            "  --screenshot-every N DIR a PNG every N frames into DIR\n"
            "  --clock T                start of the local clock; it then moves with frame time\n"
-           "  --window-scale F         window size as a share of 640 x 1136 (default 0.75)\n";
+           "  --window-scale F         window size as a share of 640 x 1136 (default 0.75)\n"
+           "  --partner-endpoint URL   https:// base of the partner's ad settings (default: none, the\n"
+           "                           built-in ad pacing)\n";
 }
 
 }  // namespace app

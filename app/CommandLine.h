@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::filesystem::path screenshotDir;
     std::string clock;  // "YYYY-MM-DDTHH:MM:SS", checked
     float windowScale = 0.75f;
+    std::string partnerEndpoint;  // "https://host"; empty: no remote ad settings
     bool help = false;
 };
 

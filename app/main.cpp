@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/InputScript.h"
 #include "app/WindowRun.h"
+#include "framework/ads/OrvaneAdAdc.h"
 #include "texts/Language_Other.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::fputs("mirelund: cannot start without its texts\n", stderr);
         return 1;
     }
+    com::quenby::loomcraft::OrvaneAdAdc::SetEndpointBase(options.partnerEndpoint);
     app::InputScript script;
     if (!options.inputFile.empty()) {
         script = app::InputScript::Load(options.inputFile);
