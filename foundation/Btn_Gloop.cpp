@@ -43,6 +43,8 @@ void Btn_Gloop::syoki_Set_Btn() {
         _btn_Image.emplace_back(button->GetComponent<engine::Image>());
         engine::GameObject* label = button->FindChild("Text");
         _btn_Obj_Text.emplace_back(label ? label->GetComponent<engine::Text>() : nullptr);
+        _btn_ShownItem.push_back(-1);
+        ReportShownItem(i);
         btn_Nakami(i, i);
     }
 
@@ -69,12 +71,20 @@ void Btn_Gloop::syoki_Set_Scroll() {
 void Btn_Gloop::btn_Nakami(int btn_i, int nam) {
     if (btn_i < 0 || btn_i >= PoolSize()) return;
     if (nam < 0 || nam >= static_cast<int>(_btn_Sprite.size())) return;
-    if (engine::Button* button = _btn_Button[static_cast<std::size_t>(btn_i)].get()) {
-        button->RemoveAllListeners();
-        AddButtonEvent(button, nam);
-    }
+    _btn_ShownItem[static_cast<std::size_t>(btn_i)] = nam;
     if (engine::Image* image = _btn_Image[static_cast<std::size_t>(btn_i)].get())
         image->sprite = _btn_Sprite[static_cast<std::size_t>(nam)];
+}
+
+void Btn_Gloop::ReportShownItem(int btn_i) {
+    engine::Button* button = _btn_Button[static_cast<std::size_t>(btn_i)].get();
+    if (!button) return;
+    engine::Ref<Btn_Gloop> self(this);
+    button->AddListener([self, btn_i] {
+        if (!self) return;
+        const int nam = self->_btn_ShownItem[static_cast<std::size_t>(btn_i)];
+        if (nam >= 0) self->Btn_Put(nam);
+    });
 }
 
 void Btn_Gloop::AddButtonEvent(engine::Button* button, int num) {

@@ -59,4 +59,9 @@ class Btn_Gloop : public engine::Component {
     int WantedFirstItem() const;
     void MoveRightmostToLeft();
     void MoveLeftmostToRight();
+    void ReportShownItem(int btn_i);
+
+    // The item each pool button reports when clicked; the button's click handlers that came with the
+    // template stay as the scene bound them.
+    std::vector<int> _btn_ShownItem;
 };

@@ -38,6 +38,9 @@ class AskedList : public Page_Gloop {
     void Btn_Put(int nam) override { asked.push_back(nam); }
 };
 
+// Clicks heard by what the scene bound on the button template itself (a click sound, say).
+int templateClicks = 0;
+
 void BuildBar(int pictures) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -59,7 +62,7 @@ void BuildBar(int pictures) {
             auto* place = object->AddComponent<RectTransform>(kButton);
             place->anchorMin = place->anchorMax = {0.0f, 1.0f};
             object->AddComponent<engine::Image>();
-            object->AddComponent<engine::Button>();
+            object->AddComponent<engine::Button>()->AddListener([] { ++templateClicks; });
             GameObject* label = GameObject::Create("Text", object);
             RectTransform::Add(label, {0, 0}, kButton);
             label->AddComponent<engine::Text>()->raycastTarget = false;
@@ -86,6 +89,7 @@ void BuildBar(int pictures) {
 class PictureBarTest : public testing::Test {
   protected:
     void Boot(int pictures) {
+        templateClicks = 0;
         engine::testing::HeadlessOptions options;
         options.scene = "Bar";
         options.registerScenes = [pictures] {
@@ -141,6 +145,16 @@ TEST_F(PictureBarTest, AClickAsksTheListForThatPicturesItem) {
     Boot(10);
     ASSERT_TRUE(game->Click("BTN_3"));
     EXPECT_EQ(list->asked, std::vector<int>{3});
+}
+
+TEST_F(PictureBarTest, TheTemplatesOwnClickHandlersStayWhenAButtonShowsAnotherPicture) {
+    Boot(10);
+    game->Drag({500, 568}, {500 - 2.5f * kPitch, 568}, 20);
+    Settle();
+    GameObject* moved = bar->_btn[static_cast<std::size_t>(bar->_btn_Hai_Max)].get();
+    ASSERT_TRUE(game->Click(moved->name()));
+    EXPECT_EQ(list->asked.size(), 1u) << "one item asked for per click";
+    EXPECT_EQ(templateClicks, 1);
 }
 
 TEST_F(PictureBarTest, ScrollingMovesButtonsRoundAndTheirClicksFollowThePicture) {
