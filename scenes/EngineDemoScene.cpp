@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneUi.h"
 
 namespace scenes {
 
@@ -84,30 +85,9 @@ class EngineDemoPanel : public engine::Component {
     float direction_ = 1.0f;
 };
 
-GameObject* AddElement(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    engine::RectTransform::Add(object, position, size);
-    return object;
-}
-
-engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                       std::string text, int fontSize,
-                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    auto* label =
-        AddElement(name, parent, position, size)->AddComponent<engine::Text>(std::move(text), fontSize, kInk);
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
-}
-
-engine::Button* AddButton(const std::string& name, GameObject* parent, Vector2 position, std::string label) {
-    GameObject* object = AddElement(name, parent, position, {260, 80});
-    object->AddComponent<engine::Image>(kButton);
-    auto* button = object->AddComponent<engine::Button>();
-    auto* text = AddLabel("Text", object, {0, 0}, {240, 70}, std::move(label), 28);
-    text->color = kWhite;
-    return button;
-}
+// Every demo button is the same size, its caption a little inside it.
+constexpr Vector2 kButtonSize{260, 80};
+constexpr ButtonLook kButtonLook{.face = kButton, .fontSize = 28, .ink = kWhite, .captionInset = {20, 10}};
 
 void BuildWorld() {
     GameObject* camera = GameObject::Create("Main Camera");
@@ -141,23 +121,24 @@ void BuildEngineDemoScene(engine::Scene&) {
     auto* panel = canvas->AddComponent<EngineDemoPanel>();
     panel->player = walker;
 
-    GameObject* card = AddElement("Card", canvas, {0, 130}, {600, 780});
-    card->AddComponent<engine::Image>(kPanel)->raycastTarget = false;
-    AddLabel("Title", card, {0, 340}, {560, 60}, "Mirelund engine demo", 40);
-    AddLabel("Chinese", card, {0, 270}, {560, 50}, "冰冻动物园：救出动物，赚取金币。", 30);
-    AddLabel("Thai", card, {0, 205}, {560, 56}, "สวนสัตว์น้ำแข็ง ที่นี่มีสัตว์ป่ามากมาย", 30);
+    engine::Image* cardImage = AddImage("Card", canvas, {0, 130}, {600, 780}, kPanel);
+    cardImage->raycastTarget = false;
+    GameObject* card = cardImage->gameObject();
+    AddLabel("Title", card, {0, 340}, {560, 60}, "Mirelund engine demo", 40, kInk);
+    AddLabel("Chinese", card, {0, 270}, {560, 50}, "冰冻动物园：救出动物，赚取金币。", 30, kInk);
+    AddLabel("Thai", card, {0, 205}, {560, 56}, "สวนสัตว์น้ำแข็ง ที่นี่มีสัตว์ป่ามากมาย", 30, kInk);
     AddLabel("Mixed", card, {0, 115}, {540, 110},
-             "Latin, 中文 and ไทย share one paragraph here, wrapped to the width of its box.", 24,
+             "Latin, 中文 and ไทย share one paragraph here, wrapped to the width of its box.", 24, kInk,
              engine::TextAnchor::UpperLeft);
 
-    engine::Button* count = AddButton("Btn_Count", card, {-145, 10}, "Count: 0");
+    engine::Button* count = AddButton("Btn_Count", card, {-145, 10}, kButtonSize, "Count: 0", kButtonLook);
     count->AddListener(panel, "Btn_Count", 1);
     panel->countLabel = count->gameObject()->GetComponentInChildren<engine::Text>();
-    AddButton("Btn_Fill", card, {145, 10}, "Fill")->AddListener(panel, "Btn_Fill");
+    AddButton("Btn_Fill", card, {145, 10}, kButtonSize, "Fill", kButtonLook)->AddListener(panel, "Btn_Fill");
 
-    GameObject* frame = AddElement("Gauge_Frame", card, {0, -80}, {540, 36});
-    frame->AddComponent<engine::Image>(Color::From255(60, 70, 90))->raycastTarget = false;
-    GameObject* bar = AddElement("Gauge", frame, {0, 0}, {532, 28});
+    engine::Image* frame = AddImage("Gauge_Frame", card, {0, -80}, {540, 36}, Color::From255(60, 70, 90));
+    frame->raycastTarget = false;
+    GameObject* bar = AddElement("Gauge", frame->gameObject(), {0, 0}, {532, 28});
     auto* gauge = bar->AddComponent<engine::Image>("Gauge");
     gauge->type = engine::ImageType::Filled;
     gauge->fillAmount = 0.5f;
@@ -171,7 +152,7 @@ void BuildEngineDemoScene(engine::Scene&) {
                  [panel](const engine::PointerEventData&) { panel->PadState("Down"); });
     trigger->Add(engine::EventTriggerType::PointerUp,
                  [panel](const engine::PointerEventData&) { panel->PadState("Up"); });
-    panel->padLabel = AddLabel("Pad_State", pad, {0, -45}, {240, 36}, "Up", 24);
+    panel->padLabel = AddLabel("Pad_State", pad, {0, -45}, {240, 36}, "Up", 24, kInk);
 
     GameObject* pictures = AddElement("Pictures", card, {145, -190}, {260, 130});
     for (int i = 0; i < 2; ++i) {
@@ -179,7 +160,8 @@ void BuildEngineDemoScene(engine::Scene&) {
             AddElement(i == 0 ? "Zoo_Penguin" : "Zoo_Seal", pictures, {-65.0f + 130.0f * i, 0}, {120, 120});
         picture->AddComponent<engine::Image>(picture->name())->raycastTarget = false;
     }
-    AddButton("Btn_Overlay", card, {0, -320}, "Overlay")->AddListener(panel, "Btn_Overlay");
+    AddButton("Btn_Overlay", card, {0, -320}, kButtonSize, "Overlay", kButtonLook)
+        ->AddListener(panel, "Btn_Overlay");
 
     GameObject* top = GameObject::Create("Overlay_Canvas");
     top->AddComponent<engine::Canvas>(10);
@@ -187,9 +169,7 @@ void BuildEngineDemoScene(engine::Scene&) {
     cover->AddComponent<engine::RectTransform>()->Stretch();
     cover->AddComponent<engine::Image>(Color::From255(0, 0, 0, 150));
     cover->AddComponent<engine::Button>()->AddListener(panel, "Btn_Overlay");
-    auto* note =
-        AddLabel("Overlay_Text", cover, {0, 0}, {560, 120}, "Tap to close · 点击关闭 · แตะเพื่อปิด", 32);
-    note->color = kWhite;
+    AddLabel("Overlay_Text", cover, {0, 0}, {560, 120}, "Tap to close · 点击关闭 · แตะเพื่อปิด", 32, kWhite);
     cover->SetActive(false);
     panel->overlay = cover;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneUi.h"
 #include "texts/Language_Serect_Manager.h"
 #include "texts/Language_Serect_Start.h"
 #include "texts/Word_Btn.h"
@@ -32,29 +33,6 @@ constexpr std::array<const char*, 3> kLanguageNames = {"简体中文", "English"
 constexpr float kFirstButtonY = 170.0f;
 constexpr float kButtonStep = 150.0f;
 
-GameObject* AddImage(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                     Color color) {
-    GameObject* object = GameObject::Create(name, parent);
-    engine::RectTransform::Add(object, position, size);
-    object->AddComponent<engine::Image>(color);
-    return object;
-}
-
-engine::Text* AddText(GameObject* object, std::string content, int size, Color ink) {
-    auto* text = object->AddComponent<engine::Text>(std::move(content), size, ink);
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    return text;
-}
-
-GameObject* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                     std::string content, int fontSize, Color ink) {
-    GameObject* object = GameObject::Create(name, parent);
-    engine::RectTransform::Add(object, position, size);
-    AddText(object, std::move(content), fontSize, ink);
-    return object;
-}
-
 }  // namespace
 
 namespace scenes {
@@ -69,24 +47,29 @@ Language_Serect_Manager* BuildLanguagePicker(GameObject* parent) {
     panel->AddComponent<engine::Image>(kDim);  // takes every touch meant for the screen below
     manager->_canvas = panel;
 
-    GameObject* window = AddImage("Window", panel, {0, 40}, {540, 760}, kWindow);
-    AddLabel("UI_11", window, {0, 310}, {480, 80}, "Language settings", 40, kInk)->AddComponent<Word_UI>();
+    GameObject* window = AddImage("Window", panel, {0, 40}, {540, 760}, kWindow)->gameObject();
+    AddLabel("UI_11", window, {0, 310}, {480, 80}, "Language settings", 40, kInk)
+        ->gameObject()
+        ->AddComponent<Word_UI>();
 
     for (int id = 0; id < static_cast<int>(kLanguageNames.size()); ++id) {
         const float y = kFirstButtonY - kButtonStep * static_cast<float>(id);
         GameObject* button =
-            AddImage("Btn_Language" + std::to_string(id), window, {0, y}, {420, 110}, kLanguageButton);
+            AddImage("Btn_Language" + std::to_string(id), window, {0, y}, {420, 110}, kLanguageButton)
+                ->gameObject();
         button->AddComponent<engine::Button>()->AddListener(manager, "Btn_Chk", id);
         AddLabel("Name", button, {20, 0}, {300, 100}, kLanguageNames[id], 38, kInk);
-        GameObject* mark = AddImage("Mark", button, {-160, 0}, {60, 60}, kMark);
+        GameObject* mark = AddImage("Mark", button, {-160, 0}, {60, 60}, kMark)->gameObject();
         AddLabel("Check", mark, {0, 0}, {60, 60}, "✓", 44, Color::white());
         manager->_mark.push_back(mark);
         if (id == 2) manager->_btn_tai = button;
     }
 
-    GameObject* close = AddImage("Btn_Exit", window, {0, -290}, {300, 100}, kCloseButton);
+    GameObject* close = AddImage("Btn_Exit", window, {0, -290}, {300, 100}, kCloseButton)->gameObject();
     close->AddComponent<engine::Button>()->AddListener(manager, "Btn_Exit");
-    AddLabel("Btn_2", close, {0, 0}, {280, 90}, "Close", 38, Color::white())->AddComponent<Word_Btn>();
+    AddLabel("Btn_2", close, {0, 0}, {280, 90}, "Close", 38, Color::white())
+        ->gameObject()
+        ->AddComponent<Word_Btn>();
     return manager;
 }
 

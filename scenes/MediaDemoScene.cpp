@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneUi.h"
 
 namespace scenes {
 
@@ -144,22 +145,10 @@ void BuildCanvas(MediaDemoFaller* faller) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
 
-    GameObject* title = GameObject::Create("Label_Status", canvas);
-    engine::RectTransform::Add(title, {0, 480}, {600, 60});
-    auto* text = title->AddComponent<engine::Text>("Falling", 32, Color::white());
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    faller->label = text;
-
-    GameObject* button = GameObject::Create("Btn_Drop", canvas);
-    engine::RectTransform::Add(button, {0, -480}, {240, 80});
-    button->AddComponent<engine::Image>(kButton);
-    button->AddComponent<engine::Button>()->AddListener(faller, "Btn_Drop");
-    GameObject* caption = GameObject::Create("Text", button);
-    engine::RectTransform::Add(caption, {0, 0}, {240, 80});
-    auto* captionText = caption->AddComponent<engine::Text>("Drop again", 28, kInk);
-    captionText->alignment = engine::TextAnchor::MiddleCenter;
-    captionText->raycastTarget = false;
+    faller->label = AddLabel("Label_Status", canvas, {0, 480}, {600, 60}, "Falling", 32, Color::white());
+    AddButton("Btn_Drop", canvas, {0, -480}, {240, 80}, "Drop again",
+              {.face = kButton, .fontSize = 28, .ink = kInk})
+        ->AddListener(faller, "Btn_Drop");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneUi.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
+using scenes::AddImage;
+using scenes::AddLabel;
+using scenes::AddScrollbar;
 
 constexpr Color kBackground = Color::From255(214, 236, 246);
 constexpr Color kView = Color::From255(255, 255, 255);
@@ -32,16 +36,6 @@ constexpr int kRows = 40;
 constexpr float kRowHeight = 90.0f;
 constexpr float kRowGap = 6.0f;
 constexpr Vector2 kViewSize{520.0f, 800.0f};
-
-engine::Text* AddLabel(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
-                       std::string content, int fontSize) {
-    GameObject* object = GameObject::Create(name, parent);
-    RectTransform::Add(object, position, size);
-    auto* text = object->AddComponent<engine::Text>(std::move(content), fontSize, kInk);
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    return text;
-}
 
 // A list anchored to the view's top edge, growing downwards.
 RectTransform* BuildList(GameObject* view) {
@@ -59,22 +53,10 @@ RectTransform* BuildList(GameObject* view) {
         place->pivot = {0.5f, 1.0f};
         place->SetAnchoredPosition({-10.0f, -kRowGap - row * (kRowHeight + kRowGap)});
         cell->AddComponent<engine::Image>(row % 2 == 0 ? kRowEven : kRowOdd)->raycastTarget = false;
-        AddLabel(cell, "Text", {0.0f, 0.0f}, {kViewSize.x - 40.0f, kRowHeight},
-                 fmt::format("Row {}", row + 1), 32);
+        AddLabel("Text", cell, {0.0f, 0.0f}, {kViewSize.x - 40.0f, kRowHeight},
+                 fmt::format("Row {}", row + 1), 32, kInk);
     }
     return content;
-}
-
-engine::Scrollbar* BuildScrollbar(GameObject* view) {
-    GameObject* track = GameObject::Create("Scrollbar", view);
-    RectTransform::Add(track, {kViewSize.x / 2 - 12.0f, 0.0f}, {16.0f, kViewSize.y - 8.0f});
-    track->AddComponent<engine::Image>(kBarTrack);
-    GameObject* handle = GameObject::Create("Handle", track);
-    auto* bar = track->AddComponent<engine::Scrollbar>();
-    bar->direction = engine::Scrollbar::Direction::BottomToTop;
-    bar->handleRect = handle->AddComponent<RectTransform>();
-    handle->AddComponent<engine::Image>(kBarHandle);
-    return bar;
 }
 
 }  // namespace
@@ -86,17 +68,17 @@ void BuildScrollDemoScene(engine::Scene&) {
     GameObject* background = GameObject::Create("Background", canvas);
     background->AddComponent<RectTransform>()->Stretch();
     background->AddComponent<engine::Image>(kBackground);
-    AddLabel(canvas, "Title", {0.0f, 480.0f}, {600.0f, 80.0f}, "ScrollDemo", 44);
-    engine::Text* readout = AddLabel(canvas, "Position", {0.0f, -480.0f}, {600.0f, 60.0f}, "1.00", 32);
+    AddLabel("Title", canvas, {0.0f, 480.0f}, {600.0f, 80.0f}, "ScrollDemo", 44, kInk);
+    engine::Text* readout = AddLabel("Position", canvas, {0.0f, -480.0f}, {600.0f, 60.0f}, "1.00", 32, kInk);
 
-    GameObject* view = GameObject::Create("ScrollView", canvas);
-    RectTransform::Add(view, {0.0f, 0.0f}, kViewSize);
-    view->AddComponent<engine::Image>(kView);
+    GameObject* view = AddImage("ScrollView", canvas, {0.0f, 0.0f}, kViewSize, kView)->gameObject();
     view->AddComponent<engine::Mask>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     scroll->content = BuildList(view);
-    scroll->SetVerticalScrollbar(BuildScrollbar(view));
+    scroll->SetVerticalScrollbar(
+        AddScrollbar(view, {kViewSize.x / 2 - 12.0f, 0.0f}, {16.0f, kViewSize.y - 8.0f},
+                     engine::Scrollbar::Direction::BottomToTop, kBarTrack, kBarHandle));
     engine::Ref<engine::Text> shown(readout);
     scroll->onValueChanged.AddListener([shown](Vector2 position) {
         if (shown) shown->text = fmt::format("{:.2f}", position.y);

@@ -24,6 +24,7 @@
 #include "foundation/Character_Message_Manager.h"
 #include "foundation/Page_Gloop.h"
 #include "foundation/Tween_Poyon.h"
+#include "scenes/SceneUi.h"
 
 namespace scenes {
 namespace {
@@ -54,29 +55,7 @@ constexpr Vector2 kCellSize{272.0f, 110.0f};
 constexpr Vector2 kBarView{560.0f, 100.0f};
 constexpr Vector2 kPictureSize{100.0f, 90.0f};
 
-GameObject* AddElement(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    RectTransform::Add(object, position, size);
-    return object;
-}
-
-engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                       std::string text, int fontSize, Color ink = kInk) {
-    auto* label =
-        AddElement(name, parent, position, size)->AddComponent<engine::Text>(std::move(text), fontSize, ink);
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
-
-engine::Button* AddButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                          std::string label, int fontSize = 26) {
-    GameObject* object = AddElement(name, parent, position, size);
-    object->AddComponent<engine::Image>(kButton);
-    auto* button = object->AddComponent<engine::Button>();
-    AddLabel("Text", object, {0, 0}, size - Vector2(10, 10), std::move(label), fontSize, Color::white());
-    return button;
-}
+constexpr ButtonLook kButtonLook{.face = kButton, .fontSize = 26, .captionInset = {10, 10}};
 
 // One row of the demo list: shows which list and item the pool handed it.
 class WidgetDemoCell : public engine::Component {
@@ -180,27 +159,14 @@ GameObject* AddGauge(const std::string& name, GameObject* parent, Vector2 positi
     GameObject* fill = AddElement(name, frame, {-kFrame.x / 2 + 4, 0}, kFrame - Vector2(8, 8));
     fill->GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
     fill->AddComponent<engine::Image>(kGaugeFill)->raycastTarget = false;
-    AddLabel(name + "_Label", parent, {position.x - 265, position.y}, {120, 30}, name, 24);
+    AddLabel(name + "_Label", parent, {position.x - 265, position.y}, {120, 30}, name, 24, kInk);
     return fill;
-}
-
-engine::Scrollbar* AddScrollbar(GameObject* parent, Vector2 position, Vector2 size,
-                                engine::Scrollbar::Direction direction) {
-    GameObject* track = AddElement("Scrollbar", parent, position, size);
-    track->AddComponent<engine::Image>(kBarTrack);
-    GameObject* handle = GameObject::Create("Handle", track);
-    auto* scrollbar = track->AddComponent<engine::Scrollbar>();
-    scrollbar->direction = direction;
-    scrollbar->handleRect = handle->AddComponent<RectTransform>();
-    handle->AddComponent<engine::Image>(kBarHandle);
-    return scrollbar;
 }
 
 // A scroll view with its masked content anchored at the view's top (and left, for a bar).
 std::pair<engine::ScrollRect*, RectTransform*> AddScrollView(const std::string& name, GameObject* parent,
                                                              Vector2 position, Vector2 size, bool vertical) {
-    GameObject* view = AddElement(name, parent, position, size);
-    view->AddComponent<engine::Image>(kView);
+    GameObject* view = AddImage(name, parent, position, size, kView)->gameObject();
     view->AddComponent<engine::Mask>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = !vertical;
@@ -230,7 +196,7 @@ void BuildList(GameObject* canvas) {
             place->anchorMin = place->anchorMax = {0.5f, 1.0f};
             place->pivot = {0.0f, 1.0f};
             object->AddComponent<engine::Image>(kCell)->raycastTarget = false;
-            AddLabel("Text", object, {0, 0}, kCellSize, "", 28);
+            AddLabel("Text", object, {0, 0}, kCellSize, "", 28, kInk);
             object->AddComponent<WidgetDemoCell>();
             return object;
         },
@@ -244,7 +210,7 @@ void BuildList(GameObject* canvas) {
     list->_page_ScrollView = scroll->GetComponent<RectTransform>();
     list->_page_ScrollView_ScrollRect = scroll;
     list->_page_Scrollbar = AddScrollbar(canvas, {kListView.x / 2 + 14, -230}, {14, kListView.y},
-                                         engine::Scrollbar::Direction::BottomToTop)
+                                         engine::Scrollbar::Direction::BottomToTop, kBarTrack, kBarHandle)
                                 ->gameObject();
 
     auto [barScroll, barContent] = AddScrollView("Picture_View", canvas, {0, 160}, kBarView, false);
@@ -255,7 +221,7 @@ void BuildList(GameObject* canvas) {
             object->GetComponent<RectTransform>()->anchorMax = {0.0f, 1.0f};
             object->AddComponent<engine::Image>();
             object->AddComponent<engine::Button>();
-            AddLabel("Text", object, {0, 0}, kPictureSize, "", 20);
+            AddLabel("Text", object, {0, 0}, kPictureSize, "", 20, kInk);
             return object;
         },
         barContent->gameObject());
@@ -276,11 +242,10 @@ Character_Message_Manager* BuildMessageBox(GameObject* root) {
     boxCanvas->AddComponent<RectTransform>();
     auto* box = root->AddComponent<Character_Message_Manager>();
     box->_canvas = boxCanvas;
-    AddElement("Dimming", boxCanvas, {0, 0}, {640, 1136})->AddComponent<engine::Image>(kBoxDimming);
+    AddImage("Dimming", boxCanvas, {0, 0}, {640, 1136}, kBoxDimming);
 
-    GameObject* frame = AddElement("Message_Frame", boxCanvas, {0, -180}, {580, 420});
-    frame->AddComponent<engine::Image>(kBoxFrame);
-    AddElement("Message_Panel", frame, {0, 0}, {564, 404})->AddComponent<engine::Image>(kBoxPanel);
+    GameObject* frame = AddImage("Message_Frame", boxCanvas, {0, -180}, {580, 420}, kBoxFrame)->gameObject();
+    AddImage("Message_Panel", frame, {0, 0}, {564, 404}, kBoxPanel);
     auto* bounce = frame->AddComponent<Tween_Poyon>();
     bounce->Speed = 0.1f;
     bounce->End_scale = 1.1f;
@@ -290,15 +255,14 @@ Character_Message_Manager* BuildMessageBox(GameObject* root) {
     box->_character_Image = portrait->AddComponent<engine::Image>();
     box->_sprite_Image = {"Chara_Hakase", "Chara_Jyosyu", "Chara_Kanojyo"};
 
-    engine::Text* text = AddLabel("Message_Text", frame, {0, 60}, {520, 200}, "", 30);
-    text->alignment = engine::TextAnchor::UpperLeft;
+    engine::Text* text =
+        AddLabel("Message_Text", frame, {0, 60}, {520, 200}, "", 30, kInk, engine::TextAnchor::UpperLeft);
     box->_text = text;
     for (int i = 0; i < 2; ++i) {
         // Plain white buttons: the box tints them white or grey by style, so the label is dark.
         engine::Button* button =
-            AddButton(fmt::format("Btn_Message{}", i), frame, {0, -130}, {260, 90}, "", 30);
-        button->GetComponent<engine::Image>()->color = Color::white();
-        button->gameObject()->FindChild("Text")->GetComponent<engine::Text>()->color = kInk;
+            AddButton(fmt::format("Btn_Message{}", i), frame, {0, -130}, {260, 90}, "",
+                      {.face = Color::white(), .fontSize = 30, .ink = kInk, .captionInset = {10, 10}});
         button->AddListener(box, "Btn_Exit_End", i);
         box->_btn_Obj[static_cast<std::size_t>(i)] = button->gameObject();
         box->_btn_Image[static_cast<std::size_t>(i)] = button->GetComponent<engine::Image>();
@@ -326,12 +290,10 @@ void BuildWidgetDemoScene(engine::Scene&) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<RectTransform>();
-    AddElement("Background", canvas, {0, 0}, {640, 1136})
-        ->AddComponent<engine::Image>(kBackground)
-        ->raycastTarget = false;
-    AddLabel("Title", canvas, {0, 520}, {600, 60}, "WidgetDemo", 40);
+    AddImage("Background", canvas, {0, 0}, {640, 1136}, kBackground)->raycastTarget = false;
+    AddLabel("Title", canvas, {0, 520}, {600, 60}, "WidgetDemo", 40, kInk);
     auto* panel = canvas->AddComponent<WidgetDemoPanel>();
-    panel->answer = AddLabel("Answer", canvas, {0, 460}, {600, 40}, "", 26);
+    panel->answer = AddLabel("Answer", canvas, {0, 460}, {600, 40}, "", 26, kInk);
 
     auto* bar = canvas->AddComponent<Bar>();
     bar->_objBar = AddGauge("Bar", canvas, {40, 400});
@@ -343,7 +305,8 @@ void BuildWidgetDemoScene(engine::Scene&) {
     const char* names[] = {"Btn_Box", "Btn_Dialog", "Btn_Toast", "Btn_Gauge"};
     const char* labels[] = {"Box", "Dialog", "Toast", "Gauge"};
     for (int i = 0; i < 4; ++i) {
-        AddButton(names[i], canvas, {-225.0f + 150.0f * static_cast<float>(i), 270}, {140, 70}, labels[i])
+        AddButton(names[i], canvas, {-225.0f + 150.0f * static_cast<float>(i), 270}, {140, 70}, labels[i],
+                  kButtonLook)
             ->AddListener(panel, names[i]);
     }
     BuildList(canvas);

@@ -1,0 +1,57 @@
+#include "scenes/SceneUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace scenes {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+GameObject* AddElement(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    engine::RectTransform::Add(object, position, size);
+    return object;
+}
+
+engine::Image* AddImage(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                        Color color) {
+    return AddElement(name, parent, position, size)->AddComponent<engine::Image>(color);
+}
+
+engine::Text* AddText(GameObject* object, std::string content, int fontSize, Color ink,
+                      engine::TextAnchor alignment) {
+    auto* text = object->AddComponent<engine::Text>(std::move(content), fontSize, ink);
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                       std::string content, int fontSize, Color ink, engine::TextAnchor alignment) {
+    return AddText(AddElement(name, parent, position, size), std::move(content), fontSize, ink, alignment);
+}
+
+engine::Button* AddButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                          std::string caption, const ButtonLook& look) {
+    GameObject* object = AddImage(name, parent, position, size, look.face)->gameObject();
+    auto* button = object->AddComponent<engine::Button>();
+    AddLabel("Text", object, {0, 0}, size - look.captionInset, std::move(caption), look.fontSize, look.ink);
+    return button;
+}
+
+engine::Scrollbar* AddScrollbar(GameObject* parent, Vector2 position, Vector2 size,
+                                engine::Scrollbar::Direction direction, Color track, Color handle) {
+    GameObject* trackObject = AddImage("Scrollbar", parent, position, size, track)->gameObject();
+    GameObject* handleObject = GameObject::Create("Handle", trackObject);
+    auto* scrollbar = trackObject->AddComponent<engine::Scrollbar>();
+    scrollbar->direction = direction;
+    scrollbar->handleRect = handleObject->AddComponent<engine::RectTransform>();
+    handleObject->AddComponent<engine::Image>(handle);
+    return scrollbar;
+}
+
+}  // namespace scenes

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+}  // namespace engine
+
+// The building blocks scene builders lay their screens out with, so that a label or a button
+// looks and behaves the same on every screen. Positions are from the middle of the parent.
+namespace scenes {
+
+// How a button with a caption looks: its face, its caption's size and ink, and how much smaller
+// than the button the caption's box is.
+struct ButtonLook {
+    engine::Color face;
+    int fontSize = 26;
+    engine::Color ink = engine::Color::white();
+    engine::Vector2 captionInset{};
+};
+
+// An empty UI element of `size`.
+engine::GameObject* AddElement(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                               engine::Vector2 size);
+
+// A plain coloured rectangle.
+engine::Image* AddImage(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                        engine::Vector2 size, engine::Color color);
+
+// Text on an existing element. Labels never catch touches: the element under them does.
+engine::Text* AddText(engine::GameObject* object, std::string content, int fontSize, engine::Color ink,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// An element holding only a label.
+engine::Text* AddLabel(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                       engine::Vector2 size, std::string content, int fontSize, engine::Color ink,
+                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// A button with its caption in a child named "Text".
+engine::Button* AddButton(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                          engine::Vector2 size, std::string caption, const ButtonLook& look);
+
+// A scroll bar's track with its handle as a child named "Handle".
+engine::Scrollbar* AddScrollbar(engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size,
+                                engine::Scrollbar::Direction direction, engine::Color track,
+                                engine::Color handle);
+
+}  // namespace scenes
