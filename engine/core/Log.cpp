@@ -48,8 +48,22 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()),
                      ToString(level).data(), static_cast<int>(text.size()), text.data());
     }
-    for (auto& [id, listener] : listeners)
-        listener(text, "", level);
+    // A listener that logs (a log view whose text warns, say) would otherwise call itself without end:
+    // its own lines still reach stderr, but not the listeners again.
+    static thread_local bool dispatching = false;
+    if (dispatching) return;
+    struct Dispatching {
+        Dispatching() { dispatching = true; }
+        ~Dispatching() { dispatching = false; }
+    } guard;
+    for (auto& [id, listener] : listeners) {
+        bool stillListening = false;
+        {
+            std::lock_guard lock(state.mutex);
+            stillListening = state.listeners.contains(id);  // an earlier listener may have removed it
+        }
+        if (stillListening) listener(text, "", level);
+    }
 }
 
 void Log::SetEnabled(bool enabled) {

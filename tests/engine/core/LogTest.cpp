@@ -16,3 +16,29 @@ TEST(Log, ListenersHearLinesEvenWhileStderrIsOff) {
     engine::Log::Info("after removal");
     EXPECT_EQ(heard, std::vector<std::string>{"quiet line"});
 }
+
+TEST(Log, AListenerThatLogsIsNotCalledBackForItsOwnLines) {
+    int calls = 0;
+    const int id = engine::Log::AddListener([&](std::string_view, std::string_view, engine::LogLevel) {
+        ++calls;
+        engine::Log::Warning("said by the listener");
+    });
+    engine::Log::Info("outer line");
+    engine::Log::Info("second line");
+    engine::Log::RemoveListener(id);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(Log, AListenerRemovedByAnEarlierOneDoesNotHearTheLine) {
+    std::vector<std::string> heard;
+    int second = 0;
+    const int first = engine::Log::AddListener([&](std::string_view, std::string_view, engine::LogLevel) {
+        heard.emplace_back("first");
+        engine::Log::RemoveListener(second);
+    });
+    second = engine::Log::AddListener(
+        [&](std::string_view, std::string_view, engine::LogLevel) { heard.emplace_back("second"); });
+    engine::Log::Info("line");
+    engine::Log::RemoveListener(first);
+    EXPECT_EQ(heard, std::vector<std::string>{"first"});
+}
