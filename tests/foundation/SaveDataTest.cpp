@@ -162,6 +162,19 @@ TEST_F(SaveDataTest, ProgressSurvivesASaveAndANewProcess) {
     EXPECT_TRUE(warnings_.empty());
 }
 
+TEST_F(SaveDataTest, ALineBreakAfterTheCipherTextDoesNoHarm) {
+    SaveData::Instance().My_Coin = 4321;
+    SaveData::Instance().Save();
+    const std::string saved = ReadFile();
+    for (const char* ending : {"\n", "\r\n", " \n\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(ending));
+        WriteFile(saved + ending);
+        EXPECT_EQ(RestartAndLoad().My_Coin, 4321);
+        EXPECT_FALSE(std::filesystem::exists(FilePath("SaveData.unreadable")));
+    }
+    EXPECT_TRUE(warnings_.empty());
+}
+
 TEST_F(SaveDataTest, SavingTheSameRecordTwiceWritesTheSameFile) {
     SaveData::Instance().My_Coin = 1234;
     SaveData::Instance().Save();
