@@ -15,6 +15,7 @@
 #include "framework/GameEventMgr.h"
 #include "framework/LCAppState.h"
 #include "framework/LoomcraftAppRate.h"
+#include "framework/LoomcraftSystem.h"
 #include "framework/ads/GameAdManager.h"
 #include "framework/bridge/RecordingCoreUtilsBridge.h"
 #include "framework/prefs/XPrefs.h"
@@ -121,6 +122,17 @@ TEST_F(OrvaneRecTest, NetworkLostDuringTheWaitStillCounts) {
     Frames(1);
     engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
     Frames(kCountFrames);
+    EXPECT_EQ(OrvaneRec::app_start_times, 1);
+}
+
+TEST_F(OrvaneRecTest, TheCounterWaitsOutAFrameworkPause) {
+    Bootstrap();
+    Frames(30);
+    LoomcraftSystem::SetGamePauseActive(true);
+    Frames(kCountFrames * 2);
+    EXPECT_EQ(OrvaneRec::app_start_times, 0) << "the wait is game time";
+    LoomcraftSystem::SetGamePauseActive(false);
+    Frames(kCountFrames - 30);
     EXPECT_EQ(OrvaneRec::app_start_times, 1);
 }
 
