@@ -177,6 +177,15 @@ TEST_F(MessageBoxTest, StylesEnlargeOrDimAButton) {
     Ask({"Yes", "No"}, {0, 0});
     EXPECT_EQ(Button(0)->transform().localScale.x, 1.0f);
     EXPECT_EQ(box->_btn_Image[1]->color, engine::Color::white());
+
+    // A code the box does not know leaves that button as the last question left it.
+    ASSERT_TRUE(game->Click("Btn_Message0"));
+    Ask({"Yes", "No"}, {1, 2});
+    ASSERT_TRUE(game->Click("Btn_Message0"));
+    Ask({"Yes", "No"}, {7, -1});
+    EXPECT_TRUE(Open());
+    EXPECT_FLOAT_EQ(Button(0)->transform().localScale.x, 1.1f);
+    EXPECT_EQ(box->_btn_Image[1]->color, engine::Color::From255(125, 125, 125));
 }
 
 struct RefusedCase {
