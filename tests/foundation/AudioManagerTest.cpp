@@ -100,6 +100,18 @@ TEST_F(AudioManagerTest, StopDuringAFadeIsNotUndoneByThePendingTrack) {
     EXPECT_EQ(PlayingTrack(), "Bgm_Story");
 }
 
+TEST_F(AudioManagerTest, FadeOutWithoutANextTrackEndsInSilenceAtItsOwnRate) {
+    FadeFrom("Bgm_Zoo", "Bgm_Labo");
+    audio->FadeOutBGM(0.5f);  // the waiting track is dropped, the rate halved
+    game->StepSeconds(1.5f);
+    EXPECT_EQ(PlayingTrack(), "Bgm_Zoo") << "a full volume takes 2 s at half rate";
+    game->StepSeconds(0.6f);
+
+    EXPECT_EQ(PlayingTrack(), "");
+    EXPECT_FALSE(audio->_isFadeOut);
+    EXPECT_FLOAT_EQ(audio->_bgmSource->volume(), 1.0f);
+}
+
 TEST_F(AudioManagerTest, EleventhEffectIsDroppedWhileTenPlay) {
     for (int i = 0; i < AudioManager::SE_SOURCE_NUM; ++i)
         audio->PlaySE("Bgm_Ending", 0.0f);

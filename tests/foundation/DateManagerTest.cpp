@@ -177,6 +177,18 @@ TEST_F(DateManagerTest, RequestDuringAChangeIsIgnoredSoTheEndingStillComes) {
     EXPECT_EQ(roottest::ActiveScene(), "Zoo");
 }
 
+TEST_F(DateManagerTest, AMissingTrackIsLoggedAndTheSceneStillChanges) {
+    Start(roottest::Scenes(), SavedGame([](SaveData&) {}));
+    AudioManager::Instance()->PlayBGM("Bgm_Zoo", 1.0f);
+    Stage_Date::Serect_Stage = 9;  // an area that has no music of its own
+    DateManager::ScreenChange(2);
+    FinishChange();
+
+    EXPECT_TRUE(game->LogContains("Bgm_Tansaku_9という名前のBGMがありません"));
+    EXPECT_EQ(roottest::ActiveScene(), "Tansaku");
+    EXPECT_EQ(roottest::PlayingTrack(), "Bgm_Zoo");
+}
+
 TEST_F(DateManagerTest, WithoutTheFadeTheSceneStillChanges) {
     Start(roottest::Scenes(), SavedGame([](SaveData&) {}));
     engine::GameObject::Destroy(engine::GameObject::Find("FadeInOut"));
