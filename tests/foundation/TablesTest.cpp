@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <span>
@@ -178,10 +179,15 @@ TEST(Tables, InvariantsHold) {
 }
 
 TEST(Tables, ANewProcessPlaysArea0) {
+    // Checked in a freshly started copy of this program, where no earlier test has moved them.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto freshValues = [] {
+        const bool fresh = Stage_Date::Serect_Stage == 0 && Stage_Date::Kyugo_Nam == 0 &&
+                           Stage_Date::Result_Cnt == 0 && Stage_Date::Stage_Date_Zoo[0][1] == 120;
+        std::exit(fresh ? 0 : 1);
+    };
+    EXPECT_EXIT(freshValues(), ::testing::ExitedWithCode(0), "");
     Stage_Date::ResetForTests();
-    EXPECT_EQ(Stage_Date::Serect_Stage, 0);
-    EXPECT_EQ(Stage_Date::Kyugo_Nam, 0);
-    EXPECT_EQ(Stage_Date::Result_Cnt, 0);
 }
 
 TEST(Tables, AShuffleThroughEitherNameIsSeenThroughBothAndResetRestoresTheOrder) {
