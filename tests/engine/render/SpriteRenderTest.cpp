@@ -76,7 +76,9 @@ TEST(TextureTest, PngRoundTripKeepsPixelsAndBadDataIsRefused) {
     Texture picture(3, 2, Color::clear());
     picture.SetPixel(0, 0, Color(1, 0, 0, 1));
     picture.SetPixel(2, 1, Color(0, 0, 1, 0.5f));
-    const auto file = std::filesystem::temp_directory_path() / "mirelund_texture_round_trip.png";
+    const auto folder = testing::MakeTemporaryFolder("mirelund-texture-round-trip");
+    ASSERT_FALSE(folder.empty());
+    const auto file = folder / "round_trip.png";
     ASSERT_TRUE(picture.Save(file));
     auto loaded = Texture::FromFile(file);
     ASSERT_NE(loaded, nullptr);
@@ -84,7 +86,7 @@ TEST(TextureTest, PngRoundTripKeepsPixelsAndBadDataIsRefused) {
     EXPECT_TRUE(Near(loaded->GetPixel(2, 1), Color(0, 0, 1)));
     EXPECT_NEAR(loaded->GetPixel(2, 1).a, 0.5f, 0.01f);
     EXPECT_EQ(loaded->GetPixel(1, 1), Color::clear());
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(folder);
 
     const std::vector<std::uint8_t> garbage = {0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5};
     EXPECT_EQ(Texture::FromBytes(garbage), nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "engine/testing/TemporaryAssetDir.h"
 
 namespace engine {
 namespace {
@@ -12,8 +13,9 @@ namespace {
 class TextureSaveTest : public ::testing::TestWithParam<ImageFormat> {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / "mirelund_texture_save";
-        std::filesystem::remove_all(folder_);
+        // A folder of its own: ctest runs the format cases side by side.
+        folder_ = testing::MakeTemporaryFolder("mirelund-texture-save");
+        ASSERT_FALSE(folder_.empty());
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
@@ -48,10 +50,12 @@ TEST_P(TextureSaveTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
 INSTANTIATE_TEST_SUITE_P(Formats, TextureSaveTest, ::testing::Values(ImageFormat::Png, ImageFormat::Jpeg));
 
 TEST(TextureSaveFailureTest, AnEmptyPictureWritesNothing) {
-    const auto file = std::filesystem::temp_directory_path() / "mirelund_texture_empty.png";
-    std::filesystem::remove(file);
+    const auto folder = testing::MakeTemporaryFolder("mirelund-texture-empty");
+    ASSERT_FALSE(folder.empty());
+    const auto file = folder / "empty.png";
     EXPECT_FALSE(Texture(0, 0, Color::clear()).Save(file));
     EXPECT_FALSE(std::filesystem::exists(file));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
