@@ -73,7 +73,7 @@ bool SceneManager::ProcessPendingLoad() {
     if (found == state.builders.end()) return false;
     const Builder builder = found->second;  // a builder may register scenes
 
-    World::Get().DestroySceneNow(state.active->handle());
+    World::Get().DestroySceneNow();
     state.active = std::make_unique<Scene>(name, state.nextHandle++);
     Log::Debug(fmt::format("Scene '{}' loading", name));
     {

@@ -174,11 +174,22 @@ void World::FlushDestroys() {
     }
 }
 
-void World::DestroySceneNow(int sceneHandle) {
-    for (GameObject* o : ObjectsOfScene(sceneHandle)) {
-        if (!o->kept_) MarkDestroyed(*o);
+void World::DestroySceneNow() {
+    // One scene is loaded at a time, so every root that is not kept goes. An OnDestroy that makes
+    // objects while the scene goes down makes them in the leaving scene: they go in the next pass
+    // rather than living on, unowned, through every later scene.
+    for (int pass = 0; pass < kMaxTeardownPasses; ++pass) {
+        bool marked = false;
+        for (const auto& o : objects_) {
+            if (o->parent_ || !o->alive() || o->kept_) continue;
+            MarkDestroyed(*o);
+            marked = true;
+        }
+        if (!marked) return;
+        FlushDestroys();
     }
-    FlushDestroys();
+    Log::Warning(
+        "Scene teardown: objects kept being made while the old scene went; the rest go with the next load");
 }
 
 void World::BeginBuild() {

@@ -25,8 +25,9 @@ class World {
 
     void MarkDestroyed(GameObject& object);
     void MarkDestroyed(Component& component);
-    // Destroys every object of a scene (not the kept ones) at once, with OnDisable and OnDestroy.
-    void DestroySceneNow(int sceneHandle);
+    // Destroys every object of a scene (not the kept ones) at once, with OnDisable and OnDestroy,
+    // including what their OnDestroy makes meanwhile.
+    void DestroySceneNow();
     // End of frame: runs the hooks of everything marked, then frees it.
     void FlushDestroys();
 
@@ -44,6 +45,9 @@ class World {
     void Clear();
 
   private:
+    // An OnDestroy that always makes another object must not hold the load up for ever.
+    static constexpr int kMaxTeardownPasses = 8;
+
     void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) const;
     void RunDestroyHooks(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);
     void Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);

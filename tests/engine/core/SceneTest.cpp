@@ -25,6 +25,12 @@ class Switcher : public engine::Component {
     }
 };
 
+// Leaves something behind when it goes, as a block that drops a coin when it breaks.
+class Dropper : public engine::Component {
+  public:
+    void OnDestroy() override { engine::GameObject::Create("dropped")->AddComponent<Coin>(); }
+};
+
 class Scenes : public EngineTest {
   protected:
     void SetUp() override {
@@ -106,6 +112,18 @@ TEST_F(Scenes, KeepingAChildKeepsItsWholeRoot) {
     Frames(1);
     EXPECT_NE(engine::GameObject::Find("child"), nullptr);
     EXPECT_NE(engine::GameObject::Find("holder"), nullptr);
+}
+
+TEST_F(Scenes, WhatTheLeavingSceneMakesAsItGoesGoesWithIt) {
+    engine::SceneManager::RegisterScene(
+        "Field", [](engine::Scene&) { engine::GameObject::Create("block")->AddComponent<Dropper>(); });
+    engine::SceneManager::LoadScene("Field");
+    Frames(1);
+    engine::SceneManager::LoadScene("Zoo");
+    Frames(1);
+    EXPECT_EQ(engine::GameObject::Find("block"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("dropped"), nullptr) << "made while the old scene went down";
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<Coin>().size(), 1u) << "only the zoo's own coin";
 }
 
 }  // namespace
