@@ -468,6 +468,9 @@ void BuildTansakuScene(engine::Scene& /*scene*/) {
     const StageEndings endings = BuildStageEndings(GameObject::Create("Stage_Endings"), stage.zoo, root,
                                                    stage.keys->gameObject(), stage.player->gameObject());
     stage.stage->_result_Manager = endings.result;
+    stage.stage->_character_Message_Manager = endings.box;
+    stage.stage->_ad_Manager = endings.seller;
+    stage.stage->_zoo_Sprite_Manager = stage.zoo;
     stage.player->_ad_Manager = endings.seller;
 }
 

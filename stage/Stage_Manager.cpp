@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
@@ -12,6 +13,7 @@
 #include "foundation/Character_Message_Manager.h"
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
+#include "stage/Ad_Manager.h"
 #include "stage/CameraController.h"
 #include "stage/Coin_Manager.h"
 #include "stage/Haikei_Sprite_Manager.h"
@@ -20,6 +22,7 @@
 #include "stage/Player_Manager.h"
 #include "stage/Result_Manager.h"
 #include "stage/Stage_Generator.h"
+#include "stage/Zoo_Sprite_Manager.h"
 #include "texts/Language_Other.h"
 
 namespace {
@@ -30,14 +33,16 @@ constexpr float kFallbackCell = 0.9f;
 constexpr float kExitSeconds = 2.5f;
 constexpr float kTreasureSeconds = 3.0f;
 
-// The girl's storyline state, once the save record carries it; until then she is never due.
-template <class Save>
-int KanojyoPut(const Save& save) {
-    if constexpr (requires { save.Kanojyo_Put; })
-        return save.Kanojyo_Put;
-    else
-        return 0;
-}
+constexpr float kThrowSeconds = 0.7f;
+constexpr float kHoldSeconds = 1.0f;
+constexpr float kRiseSeconds = 5.0f;
+constexpr float kRiseTo = 6.0f;
+constexpr int kPoseThrow = 7;
+constexpr int kPosePull = 8;
+constexpr int kPoseTreasure = 12;
+constexpr int kPoseNoRope = 13;
+constexpr int kBtnYes = 0;
+constexpr int kBtnNo = 1;
 
 void PlaySE(std::string_view name) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
@@ -56,6 +61,8 @@ void Stage_Manager::Awake() {
     Bind("Exit_visible", &Stage_Manager::Exit_visible);
     Bind("Tairyoku_Nashi_End", &Stage_Manager::Tairyoku_Nashi_End);
     Bind("Ad_Nawa_Get", &Stage_Manager::Ad_Nawa_Get);
+    Bind("hikiage_start", &Stage_Manager::hikiage_start);
+    Bind("Kyugo_List_Set", &Stage_Manager::Kyugo_List_Set);
 }
 
 void Stage_Manager::Start() {
@@ -100,7 +107,7 @@ void Stage_Manager::stage_set() {
     const SaveData& save = SaveData::Instance();
     Stage_Generator generator(*_random);
     Stage_Generator::Stream stream =
-        generator.stage_set(Stage_Date::Serect_Stage, _nawa_cnt, {KanojyoPut(save), save.Book_Kyugo});
+        generator.stage_set(Stage_Date::Serect_Stage, _nawa_cnt, {save.Kanojyo_Put, save.Book_Kyugo});
     _ice_list_date = std::move(stream._ice_list_date);
     _ice_last_block = stream._ice_last_block;
 }
@@ -248,23 +255,135 @@ int Stage_Manager::Break_Capsule(int hai, int syu) {
 }
 
 void Stage_Manager::Zoo_Ice_Hit(int hai, int syu) {
-    // The rope pull takes the animal up from here once it is in the game.
-    engine::Log::Info(
-        fmt::format("Stage_Manager: animal cell {} (kind {}) hit; {} ropes left", hai, syu, _nawa_cnt));
+    // One rope at a time: a second sensor reporting the same animal while the rope is out would
+    // spend a second rope on it and store it twice.
+    if (_hikiage || _ending) return;
+    if (_nawa_cnt <= 0) {
+        nawa_chk();
+        if (Player_Manager* player = _player.get()) player->Player_Anime(kPoseNoRope);
+        return;
+    }
+    _hikiage = true;
+    _ice_hai = hai;
+    _ice_syu = syu;
+    if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(true);
+    if (Player_Manager* player = _player.get()) player->Player_Anime(kPoseThrow);
+    Invoke("hikiage_start", kThrowSeconds);
+}
+
+void Stage_Manager::nawa_chk() {
+    if (Ad_Manager* seller = _ad_Manager.get()) {
+        seller->Syoki_Set(Ad_Manager::kRope);
+        return;
+    }
+    engine::Log::Warning("Stage_Manager: no rope seller in this scene");
+}
+
+void Stage_Manager::hikiage_start() {
+    _nawa_cnt -= 1;
+    nawa_cnt_set();
+    _list_mirelund.push_back(_ice_syu);
+    SaveData::Instance().Mirelund_Box.push_back(_ice_syu);
+
+    const std::vector<int> cells =
+        Zoo_Sprite_Manager::Nawa_Cells(_ice_hai, _ice_syu, Stage_cnt_x, Stage_total);
+    engine::GameObject* group = engine::GameObject::Create("Zoo_Gloop", _stage_Ice_Gloop.get());
+    rope_pictures(cells, group);
+    group->transform().localPosition = {0.0f, 0.0f, -2.0f};
+
+    // An ending that began while the rope flew keeps its own pose.
+    Player_Manager* player = _ending ? nullptr : _player.get();
+    if (player) player->Player_Anime(kPosePull);
+    PlaySE("Nawahikiage");
+    StartCoroutine(zoo_collider_destroy(cells, group));
+}
+
+void Stage_Manager::rope_pictures(const std::vector<int>& cells, engine::GameObject* group) {
+    const Zoo_Sprite_Manager::Nawa_Shape shape = Zoo_Sprite_Manager::NawaShape((_ice_syu / 10) * 10);
+    const Zoo_Sprite_Manager* pictures = _zoo_Sprite_Manager.get();
+    auto picture = [pictures](int type, int nam) {
+        return pictures ? pictures->NawaSprite(type, nam) : std::string();
+    };
+    int order = 1;
+    engine::Vector3 first{};
+    for (std::size_t n = 0; n < cells.size(); ++n) {
+        const auto hai = static_cast<std::size_t>(cells[n]);
+        if (hai >= _iceS.size() || !_iceS[hai]) continue;
+        Ice& ice = *_iceS[hai];
+        const engine::Vector3 at = ice.transform().localPosition;
+        if (n == 0) first = at;
+        // The cell's front picture as it looks now, tint and all, so the block leaves as it lay.
+        const engine::GameObject* front = ice.Ice_Sprite();
+        if (const auto* shown = front ? front->GetComponent<engine::SpriteRenderer>() : nullptr) {
+            engine::GameObject* copy = engine::GameObject::Create(fmt::format("Zoo_Sprite{}", n), group);
+            auto* sprite = copy->AddComponent<engine::SpriteRenderer>(shown->sprite, shown->size);
+            sprite->color = shown->color;
+            sprite->sortingOrder = shown->sortingOrder;
+            sprite->SetEnabled(shown->enabled());
+            copy->transform().localPosition = at;
+            order = sprite->sortingOrder;
+        }
+        engine::GameObject* rope = engine::GameObject::Create(fmt::format("nawa{}", n), group);
+        rope->AddComponent<engine::SpriteRenderer>(picture(shape.type, static_cast<int>(n)), _ice_size)
+            ->sortingOrder = order + 1;
+        rope->transform().localPosition = {at.x, at.y, -0.1f};
+    }
+    engine::GameObject* top = engine::GameObject::Create("nawa_top", group);
+    top->AddComponent<engine::SpriteRenderer>(picture(0, 0), _ice_size)->sortingOrder = order + 2;
+    top->transform().localPosition = {first.x + shape.top.x, first.y + shape.top.y, 1.0f};
+}
+
+engine::Routine Stage_Manager::zoo_collider_destroy(std::vector<int> ice_hai_gloop,
+                                                    engine::Ref<engine::GameObject> zoo_gloop) {
+    co_await engine::WaitForSeconds(kHoldSeconds);
+    for (const int hai : ice_hai_gloop) {
+        const auto index = static_cast<std::size_t>(hai);
+        if (index < _iceS.size() && _iceS[index]) _iceS[index]->Ice_Destroy();
+    }
+    if (engine::GameObject* group = zoo_gloop.get()) {
+        engine::Vector3 to = group->transform().localPosition;
+        to.y = kRiseTo;
+        engine::Tween::MoveLocal(group, to, kRiseSeconds, engine::Ease::Linear).OnComplete([zoo_gloop] {
+            if (zoo_gloop) engine::GameObject::Destroy(zoo_gloop.get());
+        });
+    }
+    hikiage_tuduku();
+}
+
+void Stage_Manager::hikiage_tuduku() {
+    _hikiage = false;
+    // A run that ended while the rope was out keeps its input locked for the result screen.
+    if (_ending) return;
+    if (Player_Manager* player = _player.get()) player->Player_Anime(Player_Manager::kPoseStand);
+    if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(false);
+}
+
+void Stage_Manager::Kyugo_List_Set(int nam) {
+    SaveData& save = SaveData::Instance();
+    if (nam < 0 || nam >= static_cast<int>(save.Book_Kyugo.size())) {
+        engine::Log::Error(fmt::format("Stage_Manager: no rescue number {}; nothing recorded", nam));
+        return;
+    }
+    _list_kyugo.push_back(nam);
+    save.Book_Kyugo[static_cast<std::size_t>(nam)] = true;
+    if (nam == Stage_Date::Kyugo_Kanojyo_Nam) save.Kanojyo_Put = 3;
 }
 
 void Stage_Manager::Btn_Exit() {
     PlaySE("Btn");
     engine::Log::Info("ボタン");
     if (_ending) return;
-    auto* box = engine::GameObject::FindObjectOfType<Character_Message_Manager>();
+    Character_Message_Manager* box = _character_Message_Manager.get();
+    if (!box) box = engine::GameObject::FindObjectOfType<Character_Message_Manager>();
     if (!box) {
         TansakuEnd_Message(0);
         return;
     }
     const int language = SaveData::Instance().My_Language;
-    box->Message_Moji_Set(Language_Other::Language_Game(2, language), 0, {"Yes", "No"}, gameObject(),
-                          "TansakuEnd_Message", false, {0, 0});
+    box->Message_Moji_Set(
+        Language_Other::Language_Game(2, language), 0,
+        {Language_Other::Language_Btn(kBtnYes, language), Language_Other::Language_Btn(kBtnNo, language)},
+        gameObject(), "TansakuEnd_Message", false, {0, 0});
 }
 
 void Stage_Manager::TansakuEnd_Message(int btn_nam) {
@@ -278,7 +397,7 @@ void Stage_Manager::Exit_visible() {
 }
 
 void Stage_Manager::Takara_End() {
-    StartCoroutine(Result_set(kTreasureSeconds, 12));
+    StartCoroutine(Result_set(kTreasureSeconds, kPoseTreasure));
 }
 
 void Stage_Manager::Tairyoku_Nashi_End() {

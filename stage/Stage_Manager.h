@@ -10,12 +10,15 @@
 #include "foundation/Tween_Poyon.h"
 #include "stage/Stage_Random.h"
 
+class Ad_Manager;
 class CameraController;
+class Character_Message_Manager;
 class Haikei_Sprite_Manager;
 class Ice;
 class Key_Manager;
 class Player_Manager;
 class Result_Manager;
+class Zoo_Sprite_Manager;
 
 // The exploration run's controller: generates the run's cell stream, keeps the ring of cell
 // objects a few rows taller than the screen and refills its top row at the bottom as the camera
@@ -35,6 +38,9 @@ class Stage_Manager : public engine::Component {
     engine::Ref<Key_Manager> _key_Manager;
     engine::Ref<Player_Manager> _player;
     engine::Ref<Result_Manager> _result_Manager;
+    engine::Ref<Character_Message_Manager> _character_Message_Manager;
+    engine::Ref<Ad_Manager> _ad_Manager;
+    engine::Ref<Zoo_Sprite_Manager> _zoo_Sprite_Manager;
     engine::Ref<Tween_Poyon> _nawa_tween_Poyon;
     // Where the run's random draws come from; tests replay a run through their own source.
     Stage_Random* _random = &Stage_Random::Engine();
@@ -57,6 +63,8 @@ class Stage_Manager : public engine::Component {
     std::vector<int> _ice_list_date;
     int _ice_last_block = 0;
     int _nawa_cnt = 0;
+    int _ice_hai = 0;
+    int _ice_syu = 0;
     float _haikei_h = 3.0f;
     int _haikei_top = 0;
     std::vector<int> _stage_haikei_loop;
@@ -85,6 +93,12 @@ class Stage_Manager : public engine::Component {
 
     int Break_Capsule(int hai, int syu);
     void Zoo_Ice_Hit(int hai, int syu);
+    void nawa_chk();
+    void hikiage_start();
+    engine::Routine zoo_collider_destroy(std::vector<int> ice_hai_gloop,
+                                         engine::Ref<engine::GameObject> zoo_gloop);
+    void hikiage_tuduku();
+    void Kyugo_List_Set(int nam);
 
     void Btn_Exit();
     void TansakuEnd_Message(int btn_nam);
@@ -97,6 +111,9 @@ class Stage_Manager : public engine::Component {
   private:
     void haikei_start();
     void open_result();
+    // The rope and the lifted animal's pictures, gathered in `group` in the ice group's space.
+    void rope_pictures(const std::vector<int>& cells, engine::GameObject* group);
 
     bool _ending = false;
+    bool _hikiage = false;  // a rope is out: from the throw until the lifted block lets go
 };

@@ -126,7 +126,9 @@ TEST_F(TansakuTest, AnAnimalCellCostsNoStaminaAndIsHandedOn) {
     Cell(5, 0)->gameObject()->SendMessage("Message_Break", 0.0f);
     EXPECT_EQ(player->_tairyoku_cnt, 20);
     EXPECT_FALSE(Cell(5, 0)->spent());
-    EXPECT_TRUE(game->LogContains("animal cell 35 (kind 120) hit"));
+    // Handed on to the rope: thrown at once, the cell itself stays until the pull.
+    EXPECT_EQ(player->_anime_ugoki, 7);
+    EXPECT_TRUE(keys->Get_Game_Stop());
 }
 
 TEST_F(TansakuTest, ARefilledCellIsWholeAgain) {
