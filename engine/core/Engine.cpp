@@ -100,8 +100,11 @@ void Engine::Step(float deltaSeconds) {
     SceneManager::ProcessPendingLoad();
     for (const InputEvent& event : Input::BeginFrame())
         Notify(event);
-    RunHooks(FramePhase::AfterInput);
     auto& world = World::Get();
+    // A press in the frame a scene arrives must find its screens started, as their Update would;
+    // what a press wakes starts right after it.
+    world.RunStarts();
+    RunHooks(FramePhase::AfterInput);
     world.RunStarts();
     RunFixedSteps();
     world.RunPass(World::Pass::Update);

@@ -6,7 +6,7 @@ namespace engine {
 
 // Points in the frame where libraries outside core (UI, physics, audio, tweens, rendering) plug in.
 enum class FramePhase {
-    AfterInput,       // input consumed, before Start: UI event dispatch
+    AfterInput,       // input consumed, after Start of what is there: UI event dispatch
     FixedStep,        // after each FixedUpdate pass: the physics step
     AfterUpdate,      // after Update and before delayed calls and routines
     Tweens,           // after delayed calls and routines, before LateUpdate
@@ -15,9 +15,10 @@ enum class FramePhase {
 };
 
 // Owns the frame. One Step runs, in this order: pending scene load, input (pause, focus and quit
-// notifications reach every component), Start of new components, fixed steps (none at time
-// scale 0, several when the frame was long), Update, delayed calls and routines, tweens, Start of
-// what became active since, LateUpdate, end-of-frame routines, destroys, rendering.
+// notifications reach every component), Start of new components, UI event dispatch, Start of what
+// it woke, fixed steps (none at time scale 0, several when the frame was long), Update, delayed
+// calls and routines, tweens, Start of what became active since, LateUpdate, end-of-frame
+// routines, destroys, rendering.
 class Engine {
   public:
     using Hook = std::function<void()>;

@@ -126,4 +126,27 @@ TEST_F(Scenes, WhatTheLeavingSceneMakesAsItGoesGoesWithIt) {
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<Coin>().size(), 1u) << "only the zoo's own coin";
 }
 
+// The first frame of a scene: a press handled in it already finds the screen started.
+TEST_F(Scenes, InputOfTheFrameASceneArrivesInFindsItStarted) {
+    struct Screen : engine::Component {
+        bool started = false;
+        void Start() override { started = true; }
+    };
+    engine::SceneManager::RegisterScene(
+        "Menu", [](engine::Scene&) { engine::GameObject::Create("menu")->AddComponent<Screen>(); });
+    bool startedAtInput = false;
+    bool sawScreen = false;
+    const int id = engine::Engine::AddHook(engine::FramePhase::AfterInput, [&] {
+        engine::GameObject* menu = engine::GameObject::Find("menu");
+        if (!menu) return;
+        sawScreen = true;
+        startedAtInput = menu->GetComponent<Screen>()->started;
+    });
+    engine::SceneManager::LoadScene("Menu");
+    Frames(1);
+    engine::Engine::RemoveHook(id);
+    EXPECT_TRUE(sawScreen);
+    EXPECT_TRUE(startedAtInput);
+}
+
 }  // namespace
