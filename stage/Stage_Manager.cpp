@@ -37,6 +37,8 @@ constexpr float kThrowSeconds = 0.7f;
 constexpr float kHoldSeconds = 1.0f;
 constexpr float kRiseSeconds = 5.0f;
 constexpr float kRiseTo = 6.0f;
+constexpr float kRopeWidth = 0.3f;
+constexpr float kRopeTopRows = 8.0f;
 constexpr int kPoseThrow = 7;
 constexpr int kPosePull = 8;
 constexpr int kPoseTreasure = 12;
@@ -304,6 +306,9 @@ void Stage_Manager::rope_pictures(const std::vector<int>& cells, engine::GameObj
     auto picture = [pictures](int type, int nam) {
         return pictures ? pictures->NawaSprite(type, nam) : std::string();
     };
+    // A strip of rope over each cell, and the rope's top reaching up out of the view.
+    const engine::Vector2 rope_size{_ice_size.x * kRopeWidth, _ice_size.y};
+    const engine::Vector2 top_size{_ice_size.x * kRopeWidth, _ice_size.y * kRopeTopRows};
     int order = 1;
     engine::Vector3 first{};
     for (std::size_t n = 0; n < cells.size(); ++n) {
@@ -323,14 +328,18 @@ void Stage_Manager::rope_pictures(const std::vector<int>& cells, engine::GameObj
             copy->transform().localPosition = at;
             order = sprite->sortingOrder;
         }
+        // The rope lies in front of the block's cells (nearer) and its top behind them.
         engine::GameObject* rope = engine::GameObject::Create(fmt::format("nawa{}", n), group);
-        rope->AddComponent<engine::SpriteRenderer>(picture(shape.type, static_cast<int>(n)), _ice_size)
-            ->sortingOrder = order + 1;
+        rope->AddComponent<engine::SpriteRenderer>(picture(shape.type, static_cast<int>(n)), rope_size)
+            ->sortingOrder = order;
         rope->transform().localPosition = {at.x, at.y, -0.1f};
     }
+    // The rope's top hangs from where it holds the block: its picture reaches up from that point.
     engine::GameObject* top = engine::GameObject::Create("nawa_top", group);
-    top->AddComponent<engine::SpriteRenderer>(picture(0, 0), _ice_size)->sortingOrder = order + 2;
     top->transform().localPosition = {first.x + shape.top.x, first.y + shape.top.y, 1.0f};
+    engine::GameObject* line = engine::GameObject::Create("nawa_top_line", top);
+    line->AddComponent<engine::SpriteRenderer>(picture(0, 0), top_size)->sortingOrder = order;
+    line->transform().localPosition = {0.0f, top_size.y * 0.5f, 0.0f};
 }
 
 engine::Routine Stage_Manager::zoo_collider_destroy(std::vector<int> ice_hai_gloop,
