@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/Stage_Date.h"
 #include "foundation/Web_Date.h"
+#include "stage/Zoo_Sprite_Manager.h"
 
 #include <fmt/format.h>
 
@@ -19,67 +20,18 @@ using Chunk = Stage_Generator::Chunk;
 constexpr int kAreas = 4;
 constexpr int kPlain = 1;
 
-// Animal shapes by the bounding box's cells, row by row: a part digit per occupied cell, or -1
-// where plain ice fills the box.
-struct Shape {
-    int width;
-    int rows;
-    std::array<int, 6> parts;
-};
-
-constexpr Shape kOne{1, 1, {0}};
-constexpr Shape kTall{1, 2, {0, 1}};
-constexpr Shape kWide{2, 1, {0, 1}};
-constexpr Shape kWide3{3, 1, {0, 1, 2}};
-constexpr Shape kSquare{2, 2, {0, 1, 2, 3}};
-constexpr Shape kNoTopRight{2, 2, {0, -1, 1, 2}};
-constexpr Shape kNoTopLeft{2, 2, {-1, 0, 1, 2}};
-constexpr Shape kBigNoTopRight{3, 2, {0, 1, -1, 2, 3, 4}};
-
-std::optional<Shape> ShapeOf(int kind) {
-    switch (kind) {
-        case 130:
-        case 150:
-        case 190:
-        case 210:
-        case 230:
-        case 240:
-        case 250:
-            return kOne;
-        case 140:
-        case 260:
-        case 320:
-            return kTall;
-        case 180:
-        case 300:
-        case 310:
-            return kWide;
-        case 290:
-            return kWide3;
-        case 120:
-        case 170:
-        case 330:
-            return kSquare;
-        case 110:
-        case 200:
-        case 220:
-            return kNoTopRight;
-        case 160:
-        case 270:
-            return kNoTopLeft;
-        case 280:
-            return kBigNoTopRight;
-        default:
-            return std::nullopt;
+// An animal's block: its bounding box filled row by row, plain ice where the shape leaves a gap.
+Chunk AnimalChunk(int kind, const Zoo_Sprite_Manager::Nawa_Shape& shape) {
+    Chunk chunk{{}, 0, 0};
+    for (int i = 0; i < shape.count; ++i) {
+        const Zoo_Sprite_Manager::Cell cell = shape.cells[static_cast<std::size_t>(i)];
+        chunk.width = std::max(chunk.width, cell.x + 1);
+        chunk.rows = std::max(chunk.rows, cell.y + 1);
     }
-}
-
-Chunk AnimalChunk(int kind, const Shape& shape) {
-    Chunk chunk{{}, shape.width, shape.rows};
-    const int cells = shape.width * shape.rows;
-    for (int i = 0; i < cells; ++i) {
-        const int part = shape.parts[static_cast<std::size_t>(i)];
-        chunk.cells.push_back(part < 0 ? kPlain : kind + part);
+    chunk.cells.assign(static_cast<std::size_t>(chunk.width * chunk.rows), kPlain);
+    for (int part = 0; part < shape.count; ++part) {
+        const Zoo_Sprite_Manager::Cell cell = shape.cells[static_cast<std::size_t>(part)];
+        chunk.cells[static_cast<std::size_t>(cell.y * chunk.width + cell.x)] = kind + part;
     }
     return chunk;
 }
@@ -135,7 +87,7 @@ std::optional<Chunk> Stage_Generator::ChunkOf(int code) {
         default:
             break;
     }
-    if (const auto shape = ShapeOf(code)) return AnimalChunk(code, *shape);
+    if (const auto shape = Zoo_Sprite_Manager::ShapeOf(code)) return AnimalChunk(code, *shape);
     return std::nullopt;
 }
 

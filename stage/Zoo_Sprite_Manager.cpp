@@ -94,7 +94,7 @@ std::string Zoo_Sprite_Manager::KyugoSprite(int nam) const {
     return Pick(_kyugosya, nam, "rescued person");
 }
 
-Zoo_Sprite_Manager::Nawa_Shape Zoo_Sprite_Manager::NawaShape(int kind) {
+std::optional<Zoo_Sprite_Manager::Nawa_Shape> Zoo_Sprite_Manager::ShapeOf(int kind) {
     constexpr Nawa_Shape kOne{6, {0.0f, 0.0f}, 1, {{{0, 0}}}};
     constexpr Nawa_Shape kTall{8, {0.0f, 0.0f}, 2, {{{0, 0}, {0, 1}}}};
     constexpr Nawa_Shape kWide{7, {0.45f, 0.0f}, 2, {{{0, 0}, {1, 0}}}};
@@ -136,9 +136,14 @@ Zoo_Sprite_Manager::Nawa_Shape Zoo_Sprite_Manager::NawaShape(int kind) {
         case 280:
             return kBigNoTopRight;
         default:
-            engine::Log::Warning(fmt::format("☆縄のイラスト呼び出し設定が設定されてません。{}", kind));
-            return {};
+            return std::nullopt;
     }
+}
+
+Zoo_Sprite_Manager::Nawa_Shape Zoo_Sprite_Manager::NawaShape(int kind) {
+    if (const auto shape = ShapeOf(kind)) return *shape;
+    engine::Log::Warning(fmt::format("☆縄のイラスト呼び出し設定が設定されてません。{}", kind));
+    return {};
 }
 
 std::vector<int> Zoo_Sprite_Manager::Nawa_Cells(int hai, int nam, int cnt_x, int total) {

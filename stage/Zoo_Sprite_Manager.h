@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ class Zoo_Sprite_Manager : public engine::Component {
         std::array<Cell, 5> cells{};
     };
     static Nawa_Shape NawaShape(int kind);
+    // The same without the log: none for a kind that is no animal.
+    static std::optional<Nawa_Shape> ShapeOf(int kind);
     // The ring indices of the whole animal that the hit cell (ring index hai, number nam) belongs
     // to, in shape order: top row first, left to right. Rows above and below wrap around the ring
     // of `total` cells, `cnt_x` to a row.
