@@ -23,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneUi.h"
+#include "scenes/ScrollDemoScene.h"
+#include "scenes/ScrollDemoScene.h"
 
 namespace scenes {
 
@@ -149,6 +151,8 @@ void BuildCanvas(MediaDemoFaller* faller) {
     AddButton("Btn_Drop", canvas, {0, -480}, {240, 80}, "Drop again",
               {.face = kButton, .fontSize = 28, .ink = kInk})
         ->AddListener(faller, "Btn_Drop");
+    // Beside the body's fall, so the list never hides it.
+    BuildScrollList(canvas, {-170.0f, 150.0f}, {260.0f, 440.0f}, 20);
 }
 
 }  // namespace

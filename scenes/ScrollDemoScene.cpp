@@ -38,23 +38,23 @@ constexpr float kRowGap = 6.0f;
 constexpr Vector2 kViewSize{520.0f, 800.0f};
 
 // A list anchored to the view's top edge, growing downwards.
-RectTransform* BuildList(GameObject* view) {
+RectTransform* BuildList(GameObject* view, float viewWidth, int rows) {
     GameObject* list = GameObject::Create("Content", view);
     auto* content = list->AddComponent<RectTransform>();
     content->anchorMin = {0.0f, 1.0f};
     content->anchorMax = {1.0f, 1.0f};
     content->pivot = {0.5f, 1.0f};
-    content->sizeDelta = {0.0f, kRows * (kRowHeight + kRowGap) + kRowGap};
+    content->sizeDelta = {0.0f, rows * (kRowHeight + kRowGap) + kRowGap};
     content->SetAnchoredPosition({0.0f, 0.0f});
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < rows; ++row) {
         GameObject* cell = GameObject::Create(fmt::format("Row_{}", row), list);
-        auto* place = cell->AddComponent<RectTransform>(Vector2(kViewSize.x - 40.0f, kRowHeight));
+        auto* place = cell->AddComponent<RectTransform>(Vector2(viewWidth - 40.0f, kRowHeight));
         place->anchorMin = place->anchorMax = {0.5f, 1.0f};
         place->pivot = {0.5f, 1.0f};
         place->SetAnchoredPosition({-10.0f, -kRowGap - row * (kRowHeight + kRowGap)});
         cell->AddComponent<engine::Image>(row % 2 == 0 ? kRowEven : kRowOdd)->raycastTarget = false;
-        AddLabel("Text", cell, {0.0f, 0.0f}, {kViewSize.x - 40.0f, kRowHeight},
-                 fmt::format("Row {}", row + 1), 32, kInk);
+        AddLabel("Text", cell, {0.0f, 0.0f}, {viewWidth - 40.0f, kRowHeight}, fmt::format("Row {}", row + 1),
+                 32, kInk);
     }
     return content;
 }
@@ -71,16 +71,21 @@ void BuildScrollDemoScene(engine::Scene&) {
     AddLabel("Title", canvas, {0.0f, 480.0f}, {600.0f, 80.0f}, "ScrollDemo", 44, kInk);
     engine::Text* readout = AddLabel("Position", canvas, {0.0f, -480.0f}, {600.0f, 60.0f}, "1.00", 32, kInk);
 
-    GameObject* view = AddImage("ScrollView", canvas, {0.0f, 0.0f}, kViewSize, kView)->gameObject();
-    view->AddComponent<engine::Mask>();
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->content = BuildList(view);
-    scroll->SetVerticalScrollbar(
-        AddScrollbar(view, {kViewSize.x / 2 - 12.0f, 0.0f}, {16.0f, kViewSize.y - 8.0f},
-                     engine::Scrollbar::Direction::BottomToTop, kBarTrack, kBarHandle));
+    engine::ScrollRect* scroll = BuildScrollList(canvas, {0.0f, 0.0f}, kViewSize, kRows);
     engine::Ref<engine::Text> shown(readout);
     scroll->onValueChanged.AddListener([shown](Vector2 position) {
         if (shown) shown->text = fmt::format("{:.2f}", position.y);
     });
+}
+
+engine::ScrollRect* BuildScrollList(GameObject* parent, Vector2 centre, Vector2 viewSize, int rows) {
+    GameObject* view = AddImage("ScrollView", parent, centre, viewSize, kView)->gameObject();
+    view->AddComponent<engine::Mask>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->content = BuildList(view, viewSize.x, rows);
+    scroll->SetVerticalScrollbar(
+        AddScrollbar(view, {viewSize.x / 2 - 12.0f, 0.0f}, {16.0f, viewSize.y - 8.0f},
+                     engine::Scrollbar::Direction::BottomToTop, kBarTrack, kBarHandle));
+    return scroll;
 }
