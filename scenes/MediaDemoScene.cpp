@@ -24,7 +24,6 @@
 #include "engine/ui/Text.h"
 #include "scenes/SceneUi.h"
 #include "scenes/ScrollDemoScene.h"
-#include "scenes/ScrollDemoScene.h"
 
 namespace scenes {
 

@@ -33,9 +33,13 @@ int VerticalOf(TextAnchor anchor) {
 
 }  // namespace
 
-Text::Text() { color = Color::From255(50, 50, 50); }
+Text::Text() {
+    color = Color::From255(50, 50, 50);
+}
 
-Text::Text(std::string content, int size, Color ink) : text(std::move(content)), fontSize(size) { color = ink; }
+Text::Text(std::string content, int size, Color ink) : text(std::move(content)), fontSize(size) {
+    color = ink;
+}
 
 Text::~Text() = default;
 
