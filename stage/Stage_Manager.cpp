@@ -385,7 +385,8 @@ void Stage_Manager::Btn_Exit() {
     Character_Message_Manager* box = _character_Message_Manager.get();
     if (!box) box = engine::GameObject::FindObjectOfType<Character_Message_Manager>();
     if (!box) {
-        TansakuEnd_Message(0);
+        // Ending a run unasked would throw away the player's choice; without the question there is no exit.
+        engine::Log::Warning("Stage_Manager: no message box in this scene; the exit button does nothing");
         return;
     }
     const int language = SaveData::Instance().My_Language;

@@ -7,6 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "foundation/Character_Message_Manager.h"
 #include "stage/Result_Manager.h"
 #include "tests/stage/TansakuFixture.h"
 
@@ -320,6 +321,23 @@ TEST_F(TansakuTest, TheExitButtonAsksFirstAndEndsTheRunOnYes) {
     EXPECT_FALSE(stage->_result_Manager->opened());
     game->StepSeconds(2.6f);
     EXPECT_TRUE(stage->_result_Manager->opened());
+}
+
+TEST_F(TansakuTest, WithoutAMessageBoxTheExitButtonLeavesTheRunGoing) {
+    WaitToStand();
+    Character_Message_Manager* box = engine::GameObject::FindObjectOfType<Character_Message_Manager>();
+    ASSERT_NE(box, nullptr);
+    engine::GameObject::Destroy(box);
+    stage->_character_Message_Manager = {};
+    game->Step();
+    ASSERT_EQ(engine::GameObject::FindObjectOfType<Character_Message_Manager>(), nullptr);
+
+    ASSERT_TRUE(game->Click("Btn_Exit"));
+    game->StepSeconds(3.0f);
+    EXPECT_FALSE(stage->ending());
+    EXPECT_FALSE(keys->Get_Game_Stop());
+    EXPECT_FALSE(stage->_result_Manager->opened());
+    EXPECT_TRUE(game->LogContains("the exit button does nothing"));
 }
 
 TEST_F(TansakuTest, TheSellersRopeRewardRaisesTheRopeCount) {
