@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
@@ -219,7 +218,7 @@ void Player_Manager::Tairyoku_Hit(int nam, bool chk, int syu) {
 
 void Player_Manager::tairyoku_nashi() {
     Player_Anime(kPoseExhausted);
-    if (!_ad_tairyoku && engine::Random::Range(0, Web_Date::Ad_Move_Tansaku_Onigiri) == 0) {
+    if (!_ad_tairyoku && seller_roll() == 0) {
         if (Ad_Manager* seller = _ad_Manager.get()) {
             seller->Syoki_Set(Ad_Manager::kRiceBall);
             return;
@@ -228,6 +227,13 @@ void Player_Manager::tairyoku_nashi() {
     }
     if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(true);
     if (Stage_Manager* stage = _stage_Manager.get()) stage->Tairyoku_Nashi_End();
+}
+
+int Player_Manager::seller_roll() const {
+    // The run's own random source, so that a replayed run meets the seller at the same exhaustion.
+    const Stage_Manager* stage = _stage_Manager.get();
+    Stage_Random& random = stage && stage->_random ? *stage->_random : Stage_Random::Engine();
+    return random.Range(0, Web_Date::Ad_Move_Tansaku_Onigiri);
 }
 
 void Player_Manager::Tairyoku_Get(int tairyoku) {

@@ -92,6 +92,7 @@ class Player_Manager : public engine::Component {
     void power_step(engine::GameObject* target);
     void walk(float move_x);
     void tairyoku_nashi();
+    int seller_roll() const;
     void tairyoku_show();
     void label(const engine::Ref<engine::Text>& text, std::string value);
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ads/GameAdManager.h"
 #include "scenes/TansakuResultPart.h"
 #include "scenes/TansakuStageParts.h"
 #include "stage/Mirelund_Car.h"
@@ -174,6 +175,44 @@ TEST_F(Result_ManagerTest, FromTheSecondAreaEveryFourthExitShowsTheInterstitialA
             break;
         }
     }
+}
+
+TEST_F(Result_ManagerTest, TheButtonSilencesTheRunningSoundsBeforeItsOwnClick) {
+    result->Syoki_Set({113}, {});
+    game->StepSeconds(1.05f);
+    ASSERT_EQ(PlayingSE("Torakku"), 1);
+    ASSERT_EQ(PlayingSE("Riza_Ok"), 1);
+    ASSERT_TRUE(game->Click("Btn_Result"));
+    EXPECT_EQ(PlayingSE("Torakku"), 0);
+    EXPECT_EQ(PlayingSE("Riza_Ok"), 0);
+    EXPECT_EQ(PlayingSE("Btn"), 1);
+}
+
+TEST_F(Result_ManagerTest, TheInterstitialComesWithTheAdNotice) {
+    SaveData::Instance().Stage_Open = 1;
+    Stage_Date::Result_Cnt = com::quenby::loomcraft::GameAdManager::InstCounter();
+    game->StepSeconds(61.0f);  // past the interval since the launch
+    result->Syoki_Set({}, {});
+    GameObject* notice = result->_ad_Serifu_Mangaer->_canvas.get();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_FALSE(notice->activeSelf());
+    ASSERT_TRUE(game->Click("Btn_Result"));
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_EQ(Stage_Date::Result_Cnt, 0);
+    FinishChange();
+    EXPECT_EQ(roottest::ActiveScene(), "Tansaku");
+}
+
+TEST_F(Result_ManagerTest, WhenTheInterstitialIsNotDueYetTheButtonCountsOnAndGoesToTheZoo) {
+    SaveData::Instance().Stage_Open = 1;
+    const int due = com::quenby::loomcraft::GameAdManager::InstCounter();
+    Stage_Date::Result_Cnt = due;  // enough exits, but the launch was only a moment ago
+    result->Syoki_Set({}, {});
+    ASSERT_TRUE(game->Click("Btn_Result"));
+    EXPECT_FALSE(result->_ad_Serifu_Mangaer->_canvas->activeSelf());
+    FinishChange();
+    EXPECT_EQ(roottest::ActiveScene(), "Zoo");
+    EXPECT_EQ(Stage_Date::Result_Cnt, due + 1);
 }
 
 }  // namespace
