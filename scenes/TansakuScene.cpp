@@ -424,7 +424,7 @@ void BuildCanvas(const Stage& stage) {
     ropeBounce->Speed = 0.08f;
     ropeBounce->End_scale = 1.15f;
     stage.stage->_nawa_tween_Poyon = ropeBounce;
-    stage.stage->_text_nawa =
+    stage.stage->_text_nawa_cnt =
         AddLabel("Text_Nawa", rope, {20.0f, 0.0f}, {100.0f, 44.0f}, "", 26, engine::TextAnchor::MiddleLeft);
 
     GameObject* exit = AddUiElement("Btn_Exit", canvas, {255.0f, 455.0f}, {110.0f, 52.0f});
@@ -457,7 +457,7 @@ void BuildTansakuScene(engine::Scene& /*scene*/) {
     stage.stage->_stage_Ice_Gloop = stage.iceGroup;
     stage.stage->_cameraController = stage.follow;
     stage.stage->_key_Manager = stage.keys;
-    stage.stage->_player = stage.player;
+    stage.stage->_player_Manager = stage.player;
     stage.follow->_stage_Manager = stage.stage;
     stage.follow->_player = stage.player->gameObject();
     stage.keys->_player = stage.player;

@@ -96,7 +96,7 @@ void Stage_Manager::stage_start_set() {
 }
 
 void Stage_Manager::nawa_cnt_set() {
-    if (engine::Text* text = _text_nawa.get()) text->text = fmt::format("× {}", _nawa_cnt);
+    if (engine::Text* text = _text_nawa_cnt.get()) text->text = fmt::format("× {}", _nawa_cnt);
 }
 
 void Stage_Manager::Ad_Nawa_Get() {
@@ -262,14 +262,14 @@ void Stage_Manager::Zoo_Ice_Hit(int hai, int syu) {
     if (_hikiage || _ending) return;
     if (_nawa_cnt <= 0) {
         nawa_chk();
-        if (Player_Manager* player = _player.get()) player->Player_Anime(kPoseNoRope);
+        if (Player_Manager* player = _player_Manager.get()) player->Player_Anime(kPoseNoRope);
         return;
     }
     _hikiage = true;
     _ice_hai = hai;
     _ice_syu = syu;
     if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(true);
-    if (Player_Manager* player = _player.get()) player->Player_Anime(kPoseThrow);
+    if (Player_Manager* player = _player_Manager.get()) player->Player_Anime(kPoseThrow);
     Invoke("hikiage_start", kThrowSeconds);
 }
 
@@ -294,7 +294,7 @@ void Stage_Manager::hikiage_start() {
     group->transform().localPosition = {0.0f, 0.0f, -2.0f};
 
     // An ending that began while the rope flew keeps its own pose.
-    Player_Manager* player = _ending ? nullptr : _player.get();
+    Player_Manager* player = _ending ? nullptr : _player_Manager.get();
     if (player) player->Player_Anime(kPosePull);
     PlaySE("Nawahikiage");
     StartCoroutine(zoo_collider_destroy(cells, group));
@@ -363,7 +363,7 @@ void Stage_Manager::hikiage_tuduku() {
     _hikiage = false;
     // A run that ended while the rope was out keeps its input locked for the result screen.
     if (_ending) return;
-    if (Player_Manager* player = _player.get()) player->Player_Anime(Player_Manager::kPoseStand);
+    if (Player_Manager* player = _player_Manager.get()) player->Player_Anime(Player_Manager::kPoseStand);
     if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(false);
 }
 
@@ -419,7 +419,7 @@ engine::Routine Stage_Manager::Result_set(float byo, int ani) {
     if (_ending) co_return;
     _ending = true;
     if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(true);
-    if (Player_Manager* player = _player.get()) player->Player_Anime(ani);
+    if (Player_Manager* player = _player_Manager.get()) player->Player_Anime(ani);
     co_await engine::WaitForSeconds(byo);
     open_result();
     if (engine::GameObject* group = _stage_Ice_Gloop.get())

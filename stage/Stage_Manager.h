@@ -33,10 +33,10 @@ class Stage_Manager : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> _haikeiObj;
     std::vector<engine::Ref<engine::SpriteRenderer>> _haikeiSprite;
     engine::Ref<Haikei_Sprite_Manager> _haikei_Sprite_Manager;
-    engine::Ref<engine::Text> _text_nawa;
+    engine::Ref<engine::Text> _text_nawa_cnt;
     engine::Ref<engine::GameObject> _btn_exit;
     engine::Ref<Key_Manager> _key_Manager;
-    engine::Ref<Player_Manager> _player;
+    engine::Ref<Player_Manager> _player_Manager;
     engine::Ref<Result_Manager> _result_Manager;
     engine::Ref<Character_Message_Manager> _character_Message_Manager;
     engine::Ref<Ad_Manager> _ad_Manager;

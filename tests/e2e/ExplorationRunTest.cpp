@@ -164,7 +164,7 @@ TEST_F(ExplorationRunTest, TheRopeSellersVideoPlaysOnTheDesktopAndItsRopePullsTh
     game->StepSeconds(1.2f);
     EXPECT_FALSE(AdOnScreen());
     EXPECT_EQ(stage->_nawa_cnt, 1);
-    EXPECT_EQ(stage->_text_nawa->text, "× 1");
+    EXPECT_EQ(stage->_text_nawa_cnt->text, "× 1");
     ASSERT_TRUE(game->Click("Btn_Message0"));  // "Close"
     ASSERT_TRUE(HoldUntil([&] { return !SellerOnScreen() && !keys->Get_Game_Stop(); }, 4.0f));
 

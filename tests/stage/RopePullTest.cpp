@@ -49,7 +49,7 @@ TEST_F(RopePullTest, DrillingIntoAnAnimalThrowsTheRopeAndLiftsTheWholeBlockIntoT
 
     game->StepSeconds(0.75f);
     EXPECT_EQ(stage->_nawa_cnt, 1);
-    EXPECT_EQ(stage->_text_nawa->text, "× 1");
+    EXPECT_EQ(stage->_text_nawa_cnt->text, "× 1");
     EXPECT_EQ(player->_anime_ugoki, kPosePull);
     EXPECT_EQ(SaveData::Instance().Mirelund_Box, std::vector<int>{120});
     EXPECT_EQ(stage->_list_mirelund, std::vector<int>{120});

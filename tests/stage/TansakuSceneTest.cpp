@@ -22,8 +22,8 @@ TEST_F(TansakuTest, TheRunStartsStandingOnThePlainTopRowWithFullStaminaAndTheRop
     EXPECT_TRUE(player->_ugoki);
     EXPECT_NEAR(PlayerY(), 3.0f + 0.45f + 0.4f, 0.05f);
     EXPECT_EQ(player->_tairyoku_cnt, kStartStamina);
-    ASSERT_NE(stage->_text_nawa.get(), nullptr);
-    EXPECT_EQ(stage->_text_nawa->text, "× 2");
+    ASSERT_NE(stage->_text_nawa_cnt.get(), nullptr);
+    EXPECT_EQ(stage->_text_nawa_cnt->text, "× 2");
     ASSERT_NE(player->_text_tairyoku.get(), nullptr);
     EXPECT_EQ(player->_text_tairyoku->text, "20/20");
     EXPECT_EQ(stage->Stage_total, 7 * (12 + 6));
@@ -343,7 +343,7 @@ TEST_F(TansakuTest, WithoutAMessageBoxTheExitButtonLeavesTheRunGoing) {
 TEST_F(TansakuTest, TheSellersRopeRewardRaisesTheRopeCount) {
     stage->gameObject()->SendMessage("Ad_Nawa_Get");
     EXPECT_EQ(stage->_nawa_cnt, 3);
-    EXPECT_EQ(stage->_text_nawa->text, "× 3");
+    EXPECT_EQ(stage->_text_nawa_cnt->text, "× 3");
 }
 
 TEST_F(TansakuTest, TheRunEndsOnceWhenEndingsMeet) {
