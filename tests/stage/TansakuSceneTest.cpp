@@ -244,6 +244,23 @@ TEST_F(TansakuTest, AgainstASideBlockASmallDragDrillsIt) {
     Release();
 }
 
+TEST_F(TansakuTest, ASmallDragWithoutWalkingHitsTheSideBlockAsIfFromAbove) {
+    Lay(0, 2, 1);
+    Lay(0, 3, 0);
+    Lay(1, 3, 1);
+    Lay(0, 4, 2);
+    WaitToStand(60);
+    ASSERT_TRUE(player->_hit_right);
+    Press();
+    Hold(14);
+    Release();
+    ASSERT_FLOAT_EQ(player->direction_X, 0.0f);
+    ASSERT_EQ(Cell(0, 4)->_taikyu, 1);
+    // The hit went with the walking direction 0: the crack and the spray face down, not sideways.
+    EXPECT_FLOAT_EQ(Cell(0, 4)->_iceHibi->transform().localRotationZ, 0.0f);
+    EXPECT_FLOAT_EQ(Cell(0, 4)->_particle->transform().localRotationZ, 45.0f);
+}
+
 TEST_F(TansakuTest, TheRingRecyclesRowsAsTheCameraDescendsAndStopsAtTheBottom) {
     // The player sinks through the blocks as if nothing held it.
     player->rb2d->SetBodyType(engine::RigidbodyType2D::Kinematic);

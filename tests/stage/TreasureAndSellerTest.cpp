@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -137,6 +138,32 @@ TEST_F(TreasureAndSellerTest, TheRiceBallRewardNeverRaisesStaminaAboveTheMaximum
     EXPECT_EQ(player->_tairyoku_cnt, kStartStamina);
     EXPECT_EQ(player->_text_tairyoku->text, "20/20");
 }
+
+struct FeedCase {
+    int before;
+    int after;
+};
+
+class RiceBallBlockTest : public TreasureAndSellerTest, public ::testing::WithParamInterface<FeedCase> {};
+
+TEST_P(RiceBallBlockTest, ARiceBallBlockFeedsFourAfterItsPointUpToTheMaximum) {
+    const FeedCase& c = GetParam();
+    LayColumn({8, 1, 1});
+    WaitToStand();
+    player->Tairyoku_Hit(c.before - player->_tairyoku_cnt, false, 1);
+    ASSERT_EQ(player->_tairyoku_cnt, c.before);
+    DrillDown();
+    EXPECT_EQ(player->_tairyoku_cnt, c.after);
+    EXPECT_EQ(player->_text_tairyoku->text, fmt::format("{}/20", c.after));
+    EXPECT_FALSE(stage->ending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamina, RiceBallBlockTest,
+                         ::testing::Values(FeedCase{1, 4}, FeedCase{15, 18}, FeedCase{18, 20},
+                                           FeedCase{20, 20}),
+                         [](const ::testing::TestParamInfo<FeedCase>& info) {
+                             return fmt::format("from{}", info.param.before);
+                         });
 
 TEST_F(TreasureAndSellerTest, WithoutAVideoTheNextExhaustionRollsForTheSellerAgain) {
     LayColumn({1, 1, 1, 1});
