@@ -20,6 +20,7 @@
 #include "foundation/Stage_Date.h"
 #include "scenes/TansakuStageParts.h"
 #include "stage/UI_Coin_Manager.h"
+#include "tests/stage/SoundProbe.h"
 
 namespace stagetest {
 
@@ -73,14 +74,7 @@ class CoinFieldTest : public ::testing::Test {
         game->Step();
     }
 
-    // Effect sources that are playing the clip of that name now.
-    static int PlayingSE(std::string_view clip) {
-        int playing = 0;
-        for (engine::AudioSource* source : AudioManager::Instance()->_seSourceList) {
-            if (source->isPlaying() && source->clip() && source->clip()->name() == clip) ++playing;
-        }
-        return playing;
-    }
+    static int PlayingSE(std::string_view clip) { return stagetest::PlayingSE(clip); }
 
     static int Saved() { return SaveData::Instance().My_Coin; }
 

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
+#include "foundation/AudioManager.h"
 #include "stage/Coin_Manager.h"
+#include "tests/stage/SoundProbe.h"
 #include "tests/stage/TansakuFixture.h"
 
 namespace {
 
+using stagetest::PlayingSE;
 using stagetest::TansakuTest;
 
 struct DrillCase {
@@ -145,6 +149,31 @@ TEST_F(TansakuTest, ARefilledCellIsWholeAgain) {
     EXPECT_EQ(ice->_taikyu, 2);
     Lay(5, 0, 0);
     EXPECT_FALSE(ice->gameObject()->activeSelf());
+}
+
+struct EffectCase {
+    int kind;
+    bool drillSound;  // "Doriru1", with the spray
+};
+
+TEST_F(TansakuTest, EveryHitSoundsTheDrillAndOnlyIceSprays) {
+    // Unbreakable ice still sprays and sounds on every hit; an animal cell only clanks.
+    const EffectCase cases[] = {{4, true}, {4, true}, {1, true}, {120, false}};
+    int row = 4;
+    for (const EffectCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind);
+        Lay(row, 0, c.kind);
+        Ice* ice = Cell(row, 0);
+        AudioManager::Instance()->StopSE();
+        ice->_particle->Stop();
+        ice->_particle->Clear();
+        ice->gameObject()->SendMessage("Message_Break", 0.0f);
+        EXPECT_EQ(PlayingSE("Doriru2"), 1);
+        EXPECT_EQ(PlayingSE("Doriru1"), c.drillSound ? 1 : 0);
+        EXPECT_EQ(ice->_particle->isPlaying(), c.drillSound);
+        if (c.kind == 120) break;  // the rope takes over from here
+        row += c.kind == 4 ? 0 : 2;
+    }
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 #include "stage/Mirelund_Car.h"
 #include "stage/Zoo_Sprite_Manager.h"
 #include "tests/foundation/RootSceneFixture.h"
+#include "tests/stage/SoundProbe.h"
 
 namespace {
 
 using engine::GameObject;
 using My_Date_Constants::Stage_Date;
+using stagetest::PlayingSE;
 
 void BuildResultStage(engine::Scene&) {
     GameObject* eye = GameObject::Create("Main Camera");
@@ -64,13 +66,6 @@ class Result_ManagerTest : public roottest::RootTest {
     }
     std::string Picture() const { return result->_playerImage->sprite; }
     std::string Label() const { return result->_text_btn->text; }
-    static int PlayingSE(std::string_view clip) {
-        int playing = 0;
-        for (engine::AudioSource* source : AudioManager::Instance()->_seSourceList)
-            if (source->isPlaying() && source->clip() && source->clip()->name() == clip) ++playing;
-        return playing;
-    }
-
     Result_Manager* result = nullptr;
 };
 

@@ -228,7 +228,7 @@ TEST_F(TansakuTest, SidewaysDrillingHitsOnlyABlockASideSensorTouchesNow) {
     EXPECT_FALSE(Cell(0, 1)->spent());
 }
 
-TEST_F(TansakuTest, AgainstASideBlockASmallDragDrillsIt) {
+TEST_F(TansakuTest, AgainstASideBlockASmallDragDrillsItWithTheWalkingDirection) {
     Lay(0, 2, 1);
     Lay(0, 3, 0);
     Lay(1, 3, 1);
@@ -241,24 +241,12 @@ TEST_F(TansakuTest, AgainstASideBlockASmallDragDrillsIt) {
     EXPECT_EQ(player->_tairyoku_cnt, kStartStamina - 1);
     EXPECT_EQ(Cell(0, 4)->_taikyu, 1);
     EXPECT_TRUE(Cell(0, 4)->_iceHibi->enabled());
-    Release();
-}
-
-TEST_F(TansakuTest, ASmallDragWithoutWalkingHitsTheSideBlockAsIfFromAbove) {
-    Lay(0, 2, 1);
-    Lay(0, 3, 0);
-    Lay(1, 3, 1);
-    Lay(0, 4, 2);
-    WaitToStand(60);
-    ASSERT_TRUE(player->_hit_right);
-    Press();
-    Hold(14);
-    Release();
-    ASSERT_FLOAT_EQ(player->direction_X, 0.0f);
-    ASSERT_EQ(Cell(0, 4)->_taikyu, 1);
-    // The hit went with the walking direction 0: the crack and the spray face down, not sideways.
+    // The player has not walked since the last release: the hit goes with direction 0, so the crack
+    // and the spray face down, not sideways.
+    EXPECT_FLOAT_EQ(player->direction_X, 0.0f);
     EXPECT_FLOAT_EQ(Cell(0, 4)->_iceHibi->transform().localRotationZ, 0.0f);
     EXPECT_FLOAT_EQ(Cell(0, 4)->_particle->transform().localRotationZ, 45.0f);
+    Release();
 }
 
 TEST_F(TansakuTest, TheRingRecyclesRowsAsTheCameraDescendsAndStopsAtTheBottom) {
