@@ -74,6 +74,20 @@ TEST_F(Coin_ManagerTest, CoinTouchedByTwoSensorsInOneStepPaysOnce) {
     EXPECT_EQ(field.counter->_local_coin, Stage_Date::Coin_Kati[0]);
 }
 
+TEST_F(Coin_ManagerTest, APickedUpCoinRingsAtThePickupAndAgainWhenItReachesTheCounter) {
+    Start(0);
+    Coin_Manager* coin = Drop({0.0f, 0.0f});
+    game->Step();
+    ASSERT_TRUE(coin->Coin_Get());
+    EXPECT_EQ(PlayingSE("Coin_Get"), 1);
+    AudioManager::Instance()->StopSE();
+    ASSERT_EQ(field.counter->_local_coin, 0);
+    for (int frame = 0; frame < 60 * 3 && field.counter->_local_coin == 0; ++frame)
+        game->Step();
+    ASSERT_EQ(field.counter->_local_coin, Stage_Date::Coin_Kati[0]);
+    EXPECT_EQ(PlayingSE("Coin_Get"), 1);
+}
+
 TEST_F(Coin_ManagerTest, CoinReportedAgainBeforeItIsGoneIsNotPaidAgain) {
     Start(0);
     Coin_Manager* coin = Drop({0.0f, 0.0f});

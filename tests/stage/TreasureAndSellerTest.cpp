@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "stage/Ad_Manager.h"
+#include "stage/Coin_Manager.h"
 #include "stage/Result_Manager.h"
 #include "tests/stage/ScriptedStageRandom.h"
 #include "tests/stage/TansakuFixture.h"
@@ -72,6 +73,18 @@ TEST_F(TreasureAndSellerTest, TheTreasureHidesTheExitAndEndsTheRunThreeSecondsLa
     // Picked up or called in at the end, every coin is paid at the area's value.
     game->StepSeconds(3.0f);
     EXPECT_EQ(SaveData::Instance().My_Coin - coins, Stage_Date::Coin_Put[2] * Stage_Date::Coin_Kati[3]);
+}
+
+TEST_F(TreasureAndSellerTest, TheCoinOfACoinBlockIsPaidOnceWhenThePlayerTouchesIt) {
+    LayColumn({5, 1, 1});
+    WaitToStand();
+    const int coins = SaveData::Instance().My_Coin;
+    DrillDown();
+    game->StepSeconds(2.0f);
+    EXPECT_TRUE(engine::GameObject::FindObjectsOfType<Coin_Manager>().empty())
+        << "the coin should be picked up";
+    EXPECT_FALSE(stage->ending());
+    EXPECT_EQ(SaveData::Instance().My_Coin - coins, Stage_Date::Coin_Kati[0]);
 }
 
 TEST_F(TreasureAndSellerTest, TheFieldsCoinsAreCalledInOnlyAfterTheResultOpens) {
