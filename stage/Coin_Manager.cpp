@@ -9,13 +9,17 @@
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
+#include "stage/Player_Manager.h"
 #include "stage/UI_Coin_Manager.h"
 
 namespace {
 
 using My_Date_Constants::Stage_Date;
 
-UI_Coin_Manager* FindCoinCounter() {
+UI_Coin_Manager* FindCoinCounter(const Player_Manager* player) {
+    if (player) {
+        if (UI_Coin_Manager* counter = player->_ui_coin_Manager.get()) return counter;
+    }
     engine::GameObject* holder = engine::GameObject::FindWithTag(UI_Coin_Manager::kTag);
     return holder ? holder->GetComponent<UI_Coin_Manager>() : nullptr;
 }
@@ -72,6 +76,10 @@ void Coin_Manager::addForce_set() {
 }
 
 void Coin_Manager::Message_Coin_End() {
+    if (Player_Manager* player = _player_Manager.get()) {
+        player->Coin_hit(gameObject());
+        return;
+    }
     Coin_Get();
 }
 
@@ -88,7 +96,7 @@ bool Coin_Manager::Coin_Get() {
     _collected = true;
     const engine::Vector3 at = transform().position();
     const int value = Coin_Value(Stage_Date::Serect_Stage);
-    if (UI_Coin_Manager* counter = FindCoinCounter()) {
+    if (UI_Coin_Manager* counter = FindCoinCounter(_player_Manager.get())) {
         counter->Coin_Set_Put(value, at.xy());
     } else {
         // The player touched it: the money is theirs even if the scene lacks its counter.

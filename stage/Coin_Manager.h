@@ -7,12 +7,16 @@
 // A coin dropped into the field by a block: a small physical object tagged "Item" that the
 // player collects by touching it, that is lost when it leaves the screen, and that is collected
 // for the player when the run ends.
+class Player_Manager;
+
 class Coin_Manager : public engine::Component {
   public:
     static constexpr std::string_view kItemTag = "Item";
 
     // Set by the template.
     engine::Ref<engine::SpriteRenderer> targetRenderer;
+    // Set by the block that drops it: the player, whose coin counter is paid.
+    engine::Ref<Player_Manager> _player_Manager;
 
     float _speed = 0.0f;  // direction of the hit that dropped it: 0 down, <0 left, >0 right
     int _item_syu = 0;    // 0 coin block, 1 coin bag, 2 treasure

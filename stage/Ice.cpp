@@ -331,7 +331,10 @@ engine::Routine Ice::coin_put(int /*i*/, float byo, float speed, int item_syu) {
     coin->transform().localPosition = {at.x, at.y + (speed == 0.0f ? 0.0f : 0.5f), -1.0f};
     coin->SetActive(true);
     coin->SetName("Coin");
-    if (auto* manager = coin->GetComponent<Coin_Manager>()) manager->Syoki_Set(speed, item_syu);
+    auto* manager = coin->GetComponent<Coin_Manager>();
+    if (!manager) co_return;
+    manager->_player_Manager = _player;
+    manager->Syoki_Set(speed, item_syu);
 }
 
 void Ice::Ice_Destroy() {

@@ -63,12 +63,22 @@ TEST_F(TreasureAndSellerTest, TheTreasureHidesTheExitAndEndsTheRunThreeSecondsLa
     EXPECT_TRUE(stage->ending());
     EXPECT_TRUE(keys->Get_Game_Stop());
     EXPECT_EQ(player->_anime_ugoki, kPoseTreasure);
+    // Every dropped coin pays the player's own counter.
+    int seen = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        game->Step();
+        for (const Coin_Manager* coin : engine::GameObject::FindObjectsOfType<Coin_Manager>()) {
+            EXPECT_EQ(coin->_player_Manager.get(), player);
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0);
     // Stamina pays one point for the hit and the treasure does not exhaust.
     EXPECT_EQ(player->_tairyoku_cnt, kStartStamina - 1);
 
-    game->StepSeconds(2.8f);
+    game->StepSeconds(2.2f);
     EXPECT_FALSE(stage->_result_Manager->opened());
-    game->StepSeconds(0.3f);
+    game->StepSeconds(0.4f);
     EXPECT_TRUE(stage->_result_Manager->opened());
     // Picked up or called in at the end, every coin is paid at the area's value.
     game->StepSeconds(3.0f);
