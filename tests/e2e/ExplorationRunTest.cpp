@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessGame.h"
+#include "engine/ui/Text.h"
 #include "foundation/SaveData.h"
 #include "framework/ads/LoomcraftAdPCStub.h"
 #include "scenes/SceneRegistry.h"
@@ -18,6 +19,7 @@
 #include "stage/Stage_Manager.h"
 #include "stage/UI_Coin_Manager.h"
 #include "tests/foundation/RootSceneFixture.h"
+#include "tests/stage/ScriptedStageRandom.h"
 
 namespace {
 
@@ -173,6 +175,39 @@ TEST_F(ExplorationRunTest, TheRopeSellersVideoPlaysOnTheDesktopAndItsRopePullsTh
     game->Release(finger);
     EXPECT_EQ(SaveData::Instance().Mirelund_Box, (std::vector<int>{130, 150, 190}));
     EXPECT_EQ(stage->_nawa_cnt, 0);
+}
+
+TEST_F(ExplorationRunTest, TheRiceBallSellersVideoFeedsTenOnceAndTheNextExhaustionEndsTheRun) {
+    LaunchIntoTheShaft();
+    SaveData::Instance().My_Language = 1;
+    LayShaft({kPlain, kPlain, kPlain, kPlain});
+    stagetest::ScriptedStageRandom sellerComes({0, 0});
+    stage->_random = &sellerComes;
+    player->Tairyoku_Hit(-(player->_tairyoku_cnt - 1), false, kPlain);
+    StartDrilling();
+    ASSERT_TRUE(HoldUntil(SellerOnScreen, 4.0f)) << "the exhausted player meets the seller";
+    game->Release(finger);
+    EXPECT_EQ(player->_tairyoku_cnt, 0);
+    game->StepSeconds(2.2f);                   // the seller walks up and offers
+    ASSERT_TRUE(game->Click("Btn_Message0"));  // "Look"
+    EXPECT_TRUE(AdOnScreen());
+    game->StepSeconds(1.2f);
+    EXPECT_FALSE(AdOnScreen());
+    const GameObject* text = GameObject::Find("Message_Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponent<engine::Text>()->text, "Your health has recovered.\n[ Power＋ 10 ]");
+    EXPECT_EQ(player->_tairyoku_cnt, 10);
+    EXPECT_TRUE(player->_ad_tairyoku);
+    ASSERT_TRUE(game->Click("Btn_Message0"));  // "Close"
+    ASSERT_TRUE(HoldUntil([&] { return !SellerOnScreen() && !keys->Get_Game_Stop(); }, 4.0f));
+
+    // The reward was had: the next exhaustion ends the run though the roll would call the seller.
+    player->Tairyoku_Hit(-(player->_tairyoku_cnt - 1), false, kPlain);
+    StartDrilling();
+    ASSERT_TRUE(HoldUntil([&] { return stage->ending(); }, 4.0f));
+    game->Release(finger);
+    EXPECT_FALSE(SellerOnScreen());
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseLeave);
 }
 
 }  // namespace
