@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/Character_Message_Manager.h"
+#include "stage/Coin_Manager.h"
 #include "stage/Result_Manager.h"
 #include "tests/stage/TansakuFixture.h"
 
@@ -247,6 +248,27 @@ TEST_F(TansakuTest, AgainstASideBlockASmallDragDrillsItWithTheWalkingDirection) 
     EXPECT_FLOAT_EQ(Cell(0, 4)->_iceHibi->transform().localRotationZ, 0.0f);
     EXPECT_FLOAT_EQ(Cell(0, 4)->_particle->transform().localRotationZ, 45.0f);
     Release();
+}
+
+TEST_F(TansakuTest, ABackgroundStripStillInViewStaysAndTheNextRecycledRowTriesAgain) {
+    const int top = stage->_haikei_top;
+    const int strips = static_cast<int>(stage->_haikeiObj.size());
+    engine::GameObject* strip = stage->_haikeiObj[static_cast<std::size_t>(top)].get();
+    const engine::GameObject* before =
+        stage->_haikeiObj[static_cast<std::size_t>((top + strips - 1) % strips)].get();
+    const float y = strip->transform().localPosition.y;
+    ASSERT_TRUE(Coin_Manager::VisibleToAnyCamera(*stage->_haikeiSprite[static_cast<std::size_t>(top)]));
+    stage->haikei_set();
+    EXPECT_EQ(stage->_haikei_top, top);
+    EXPECT_FLOAT_EQ(strip->transform().localPosition.y, y);
+
+    // Once the camera has gone on below it, the same strip moves under the last one.
+    engine::GameObject::Find("Main Camera")->transform().localPosition.y = y - 20.0f;
+    ASSERT_FALSE(Coin_Manager::VisibleToAnyCamera(*stage->_haikeiSprite[static_cast<std::size_t>(top)]));
+    stage->haikei_set();
+    EXPECT_EQ(stage->_haikei_top, (top + 1) % strips);
+    EXPECT_FLOAT_EQ(strip->transform().localPosition.y,
+                    before->transform().localPosition.y - stage->_haikei_h);
 }
 
 TEST_F(TansakuTest, TheRingRecyclesRowsAsTheCameraDescendsAndStopsAtTheBottom) {
