@@ -271,6 +271,33 @@ TEST_F(TansakuTest, ABackgroundStripStillInViewStaysAndTheNextRecycledRowTriesAg
                     before->transform().localPosition.y - stage->_haikei_h);
 }
 
+TEST_F(TansakuTest, AFastFallIsFollowedInTenthOfASecondStepsWithAtMostOneRowEach) {
+    player->rb2d->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    for (auto* box : player->gameObject()->GetComponentsInChildren<engine::BoxCollider2D>())
+        box->SetEnabled(false);
+    stage->_ice_list_date.insert(stage->_ice_list_date.begin(), 210, 1);
+    const engine::GameObject* camera = engine::GameObject::Find("Main Camera");
+    constexpr int kStepFrames = 6;  // 0.1 s at 60 frames a second
+    int recycled = 0;
+    int lastRecycleFrame = -kStepFrames;
+    constexpr int kFrames = 120;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        player->transform().localPosition.y -= 0.5f;  // far faster than the camera's steps
+        const int before = stage->_ice_start_nam;
+        game->Step();
+        if (stage->_ice_start_nam == before) continue;
+        ++recycled;
+        EXPECT_EQ(stage->_ice_start_nam, (before + 7) % stage->Stage_total) << "one row, frame " << frame;
+        EXPECT_GE(frame - lastRecycleFrame, kStepFrames - 1) << "one row a completed step, frame " << frame;
+        lastRecycleFrame = frame;
+    }
+    EXPECT_LE(recycled, kFrames / kStepFrames + 1);
+    EXPECT_GE(recycled, kFrames / kStepFrames / 2) << "the camera should keep stepping down";
+    // Each step aims 2 units below where the player was when it began, so the view keeps up with the fall
+    // while the ring goes on a row at a time.
+    EXPECT_NEAR(camera->transform().localPosition.y, PlayerY(), 3.5f);
+}
+
 TEST_F(TansakuTest, TheRingRecyclesRowsAsTheCameraDescendsAndStopsAtTheBottom) {
     // The player sinks through the blocks as if nothing held it.
     player->rb2d->SetBodyType(engine::RigidbodyType2D::Kinematic);
