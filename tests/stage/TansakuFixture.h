@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/HeadlessGame.h"
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
@@ -90,6 +92,13 @@ class TansakuTest : public ::testing::Test {
             game->Move(finger);
     }
     void Release() { game->Release(finger); }
+
+    // The player sinks through the blocks as if nothing held it, moved by the test alone.
+    void LetThePlayerSink() {
+        player->rb2d->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        for (auto* box : player->gameObject()->GetComponentsInChildren<engine::BoxCollider2D>())
+            box->SetEnabled(false);
+    }
 
     float PlayerY() const { return player->transform().localPosition.y; }
     float PlayerX() const { return player->transform().localPosition.x; }

@@ -272,9 +272,7 @@ TEST_F(TansakuTest, ABackgroundStripStillInViewStaysAndTheNextRecycledRowTriesAg
 }
 
 TEST_F(TansakuTest, AFastFallIsFollowedInTenthOfASecondStepsWithAtMostOneRowEach) {
-    player->rb2d->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    for (auto* box : player->gameObject()->GetComponentsInChildren<engine::BoxCollider2D>())
-        box->SetEnabled(false);
+    LetThePlayerSink();
     stage->_ice_list_date.insert(stage->_ice_list_date.begin(), 210, 1);
     const engine::GameObject* camera = engine::GameObject::Find("Main Camera");
     constexpr int kStepFrames = 6;  // 0.1 s at 60 frames a second
@@ -299,10 +297,7 @@ TEST_F(TansakuTest, AFastFallIsFollowedInTenthOfASecondStepsWithAtMostOneRowEach
 }
 
 TEST_F(TansakuTest, TheRingRecyclesRowsAsTheCameraDescendsAndStopsAtTheBottom) {
-    // The player sinks through the blocks as if nothing held it.
-    player->rb2d->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    for (auto* box : player->gameObject()->GetComponentsInChildren<engine::BoxCollider2D>())
-        box->SetEnabled(false);
+    LetThePlayerSink();
     engine::GameObject* camera = engine::GameObject::Find("Main Camera");
     engine::GameObject* mask = camera->FindChild("Mask");
     CameraController* follow = stage->_cameraController.get();
