@@ -108,6 +108,10 @@ class ExplorationRunTest : public roottest::RootTest {
             GameObject::Find(com::quenby::loomcraft::plugin::LoomcraftAdPCStub::kOverlayName);
         return overlay && overlay->activeInHierarchy();
     }
+    static std::string MessageText() {
+        const GameObject* text = GameObject::Find("Message_Text");
+        return text ? text->GetComponent<engine::Text>()->text : "";
+    }
     static Result_Manager* Result() { return GameObject::FindObjectOfType<Result_Manager>(); }
 
     std::vector<std::string> scenesSeen;
@@ -153,6 +157,7 @@ TEST_F(ExplorationRunTest, ARunFromTheZooPullsAnAnimalDigsUntilExhaustedAndBanks
 
 TEST_F(ExplorationRunTest, TheRopeSellersVideoPlaysOnTheDesktopAndItsRopePullsTheNextAnimal) {
     LaunchIntoTheShaft();
+    SaveData::Instance().My_Language = 1;
     LayShaft({130, 150, 190, kRock});
     StartDrilling();
     ASSERT_TRUE(HoldUntil([&] { return stage->_list_mirelund.size() == 2; }, 8.0f));
@@ -167,6 +172,7 @@ TEST_F(ExplorationRunTest, TheRopeSellersVideoPlaysOnTheDesktopAndItsRopePullsTh
     EXPECT_FALSE(AdOnScreen());
     EXPECT_EQ(stage->_nawa_cnt, 1);
     EXPECT_EQ(stage->_text_nawa_cnt->text, "× 1");
+    EXPECT_EQ(MessageText(), "I got a rope.\n[ rope＋ 1 ]");
     ASSERT_TRUE(game->Click("Btn_Message0"));  // "Close"
     ASSERT_TRUE(HoldUntil([&] { return !SellerOnScreen() && !keys->Get_Game_Stop(); }, 4.0f));
 
@@ -193,9 +199,7 @@ TEST_F(ExplorationRunTest, TheRiceBallSellersVideoFeedsTenOnceAndTheNextExhausti
     EXPECT_TRUE(AdOnScreen());
     game->StepSeconds(1.2f);
     EXPECT_FALSE(AdOnScreen());
-    const GameObject* text = GameObject::Find("Message_Text");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->GetComponent<engine::Text>()->text, "Your health has recovered.\n[ Power＋ 10 ]");
+    EXPECT_EQ(MessageText(), "Your health has recovered.\n[ Power＋ 10 ]");
     EXPECT_EQ(player->_tairyoku_cnt, 10);
     EXPECT_TRUE(player->_ad_tairyoku);
     ASSERT_TRUE(game->Click("Btn_Message0"));  // "Close"
