@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,13 @@ TEST_F(StageGeneratorTest, ChunksLandAtTheirStartColumnWithFillerAround) {
     }
 }
 
+// Answers every draw with the highest value it may, so that a range one too wide or too narrow shows.
+class HighestStageRandom : public Stage_Random {
+  public:
+    int Range(int min, int max) override { return max > min ? max - 1 : min; }
+    void Shuffle(std::span<int>) override {}
+};
+
 TEST_F(StageGeneratorTest, WideChunksAlwaysFitTheirRow) {
     struct Case {
         int code;
@@ -183,7 +191,7 @@ TEST_F(StageGeneratorTest, WideChunksAlwaysFitTheirRow) {
     };
     const Case cases[] = {{12, 3}, {21, 3}, {31, 3}, {280, 4}, {290, 4}, {1000, 5}, {10, 6}};
     for (const Case& c : cases) {
-        ScriptedStageRandom random({99});  // clamped to the last column the block still fits from
+        HighestStageRandom random;  // the last column of the drawn range: where the block must still fit
         Stage_Generator generator(random);
         std::vector<int> stream;
         const int codes[] = {c.code};
