@@ -101,6 +101,10 @@ void AudioManager::StartFadeOut(float fadeSpeedRate) {
     _isFadeOut = true;
 }
 
+void AudioManager::PlayEffect(std::string_view seName) {
+    if (AudioManager* audio = Instance()) audio->PlaySE(seName);
+}
+
 void AudioManager::PlaySE(std::string_view seName, float /*delay*/) {
     const auto found = _seDic.find(seName);
     if (found == _seDic.end()) {

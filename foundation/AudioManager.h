@@ -48,6 +48,8 @@ class AudioManager : public SceneSingleton<AudioManager> {
     void PlayBGM(std::string_view bgmName, float fadeSpeedRate = BGM_FADE_SPEED_RATE_HIGH);
     // Once, on the first free effect source; dropped when all are busy. The delay is not used.
     void PlaySE(std::string_view seName, float delay = 0.0f);
+    // An effect through the scene's audio service; silent where a scene has none (tests, tools).
+    static void PlayEffect(std::string_view seName);
     void StopBGM();
     void StopSE();
     void FadeOutBGM(float fadeSpeedRate);

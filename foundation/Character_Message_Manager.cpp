@@ -13,10 +13,6 @@ constexpr float kPortraitScale = 2.0f;
 constexpr float kLargeButtonScale = 1.1f;
 constexpr engine::Color kDimmedButton = engine::Color::From255(125, 125, 125, 255);
 
-void PlayEffect(std::string_view name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -129,12 +125,12 @@ void Character_Message_Manager::ApplyStyle(std::size_t button, int code) {
 
 engine::Routine Character_Message_Manager::BounceAfterFrame() {
     co_await engine::WaitForEndOfFrame();
-    PlayEffect("Poyon");
+    AudioManager::PlayEffect("Poyon");
     if (_tween_Poyon) _tween_Poyon->Move_Start();
 }
 
 void Character_Message_Manager::Btn_Exit_End(int btn_nam) {
-    PlayEffect("Btn");
+    AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
     SetActive(_canvas, false);
     // Closed before the answer, so the answer may open the next box at once.

@@ -53,7 +53,7 @@ void AddSceneButton(GameObject* parent, int index, float y, Color color) {
     const std::string name(DateManager::kScenes[static_cast<std::size_t>(index)].name);
     GameObject* button = AddImage("Btn_" + name, parent, {0.0f, y}, kButtonSize, color);
     button->AddComponent<engine::Button>()->AddListener([index] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("Btn");
+        AudioManager::PlayEffect("Btn");
         DateManager::ScreenChange(index);
     });
     AddLabel(button, kButtonSize, name, 36, Color::white());

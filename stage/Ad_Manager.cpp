@@ -51,7 +51,7 @@ const Seller& SellerOf(int kind) {
 }
 
 void PlayButton() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("Btn");
+    AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
 }
 

@@ -8,7 +8,7 @@
 #include "stage/Ad_Manager.h"
 
 void Ad_Uriko::Syoki_Set(int nam) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("Ad_Uriko");
+    AudioManager::PlayEffect("Ad_Uriko");
     gameObject()->SetActive(true);
     _nam = nam;
     Pose(kWalkIn);

@@ -104,7 +104,7 @@ bool Coin_Manager::Coin_Get() {
         SaveData& save = SaveData::Instance();
         save.My_Coin = UI_Coin_Manager::Clamped(save.My_Coin, value);
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("Coin_Get");
+    AudioManager::PlayEffect("Coin_Get");
     engine::GameObject::Destroy(gameObject());
     return true;
 }

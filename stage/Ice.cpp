@@ -375,5 +375,5 @@ void Ice::rescue_start() {
 }
 
 void Ice::play_se(std::string_view name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
+    AudioManager::PlayEffect(name);
 }

@@ -239,7 +239,7 @@ int Player_Manager::seller_roll() const {
 void Player_Manager::Tairyoku_Get(int tairyoku) {
     engine::Log::Debug("■アニメ：おにぎり食べるがつぶれてる");
     Player_Anime(kPoseEat);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("Onigiri");
+    AudioManager::PlayEffect("Onigiri");
     _tairyoku_cnt = std::min(_tairyoku_cnt + tairyoku, Tairyoku_Max());
     if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(false);
     tairyoku_show();

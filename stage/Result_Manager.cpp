@@ -25,10 +25,6 @@ constexpr int kGirlRescued = 3;
 constexpr int kEndingStarted = 4;
 constexpr float kFirstCarDelay = 1.0f;
 
-void PlaySE(std::string_view name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
-}
-
 int TakeFirst(std::vector<int>& list) {
     const int first = list.front();
     list.erase(list.begin());
@@ -69,7 +65,7 @@ void Result_Manager::Syoki_Set(std::vector<int> zoo, std::vector<int> kyugo) {
     ShowButton(kRowSkip);
     _seika_ari = !_list_mirelund.empty() || !_list_kyugo.empty();
     ShowPicture(_seika_ari ? kSomethingFound : kNothingFound);
-    PlaySE(_seika_ari ? "Riza_Ok" : "Riza_Ng");
+    AudioManager::PlayEffect(_seika_ari ? "Riza_Ok" : "Riza_Ng");
     Invoke("Next_Car", kFirstCarDelay);
 }
 
@@ -83,7 +79,7 @@ void Result_Manager::Next_Car() {
         number = TakeFirst(_list_kyugo);
     } else {
         ShowPicture(_seika_ari ? kFinishedFound : kFinishedEmpty);
-        PlaySE("Riza_End");
+        AudioManager::PlayEffect("Riza_End");
         ShowButton(kRowClose);
         return;
     }
@@ -95,7 +91,7 @@ void Result_Manager::Next_Car() {
     engine::GameObject* truck = engine::Resources::Instantiate(*_mirelund_Pre, _target_obj.get());
     truck->transform().localPosition = {0.0f, 0.0f, 0.0f};
     truck->SetActive(true);
-    PlaySE("Torakku");
+    AudioManager::PlayEffect("Torakku");
     if (auto* car = truck->GetComponent<Mirelund_Car>()) {
         car->_result_Manager = this;
         car->Syoki_Set(kind, number);
@@ -105,7 +101,7 @@ void Result_Manager::Next_Car() {
 void Result_Manager::Btn_Exit() {
     if (_leaving) return;  // the scene change is under way; a second press must not count again
     if (AudioManager* audio = AudioManager::Instance()) audio->StopSE();
-    PlaySE("Btn");
+    AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
 
     SaveData& save = SaveData::Instance();

@@ -46,10 +46,6 @@ constexpr int kPoseNoRope = 13;
 constexpr int kBtnYes = 0;
 constexpr int kBtnNo = 1;
 
-void PlaySE(std::string_view name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
-}
-
 int Wrap(int index, int total) {
     return total <= 0 ? 0 : ((index % total) + total) % total;
 }
@@ -296,7 +292,7 @@ void Stage_Manager::hikiage_start() {
     // An ending that began while the rope flew keeps its own pose.
     Player_Manager* player = _ending ? nullptr : _player_Manager.get();
     if (player) player->Player_Anime(kPosePull);
-    PlaySE("Nawahikiage");
+    AudioManager::PlayEffect("Nawahikiage");
     StartCoroutine(zoo_collider_destroy(cells, group));
 }
 
@@ -379,7 +375,7 @@ void Stage_Manager::Kyugo_List_Set(int nam) {
 }
 
 void Stage_Manager::Btn_Exit() {
-    PlaySE("Btn");
+    AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
     if (_ending) return;
     Character_Message_Manager* box = _character_Message_Manager.get();
@@ -397,7 +393,7 @@ void Stage_Manager::Btn_Exit() {
 }
 
 void Stage_Manager::TansakuEnd_Message(int btn_nam) {
-    PlaySE("Btn");
+    AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
     if (btn_nam == 0) StartCoroutine(Result_set(kExitSeconds, Player_Manager::kPoseLeave));
 }

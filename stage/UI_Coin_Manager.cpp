@@ -19,10 +19,6 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-void PlaySE(std::string_view name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE(name);
-}
-
 // Where a child anchored in the middle of `parent` must sit to have its pivot at a canvas point.
 Vector2 LocalPointIn(const RectTransform& parent, Vector2 canvasPoint) {
     const RectTransform::Placement at = parent.placement();
@@ -61,7 +57,7 @@ void UI_Coin_Manager::coin_set(int coin) {
 void UI_Coin_Manager::local_coin_set(int nam) {
     _local_coin = Clamped(_local_coin, nam);
     ShowLocal();
-    if (nam < 0) PlaySE("Regi");
+    if (nam < 0) AudioManager::PlayEffect("Regi");
     Bounce();
 }
 
@@ -90,7 +86,7 @@ void UI_Coin_Manager::Coin_Set_Put(int coin_nam, Vector2 my_vector) {
         .OnComplete([self, flying, coin_nam] {
             if (!self) return;
             self->local_coin_set(coin_nam);
-            PlaySE("Coin_Get");
+            AudioManager::PlayEffect("Coin_Get");
             if (flying) engine::GameObject::Destroy(flying.get());
         });
     coin_set(coin_nam);

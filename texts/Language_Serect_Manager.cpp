@@ -13,7 +13,7 @@ void Show(engine::GameObject* object, bool shown) {
 }
 
 void PlayButtonSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySE("Btn");
+    AudioManager::PlayEffect("Btn");
 }
 
 }  // namespace
