@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneUi.h"
 #include "scenes/TansakuStageParts.h"
 #include "stage/Ad_Manager.h"
 #include "stage/Ad_Uriko.h"
@@ -66,33 +67,33 @@ Result_Manager* BuildResultScreen(GameObject* root, Zoo_Sprite_Manager* sprites,
     result->_canvas_Result = canvas;
     result->_ad_Serifu_Mangaer = notice;
 
-    AddUiElement("Result_Back", canvas, {0, 0}, {640, 1136})->AddComponent<engine::Image>(kResultBack);
+    AddElement("Result_Back", canvas, {0, 0}, {640, 1136})->AddComponent<engine::Image>(kResultBack);
     result->_playerImage =
-        AddUiElement("Result_Player", canvas, {0, 250}, {260, 260})->AddComponent<engine::Image>();
+        AddElement("Result_Player", canvas, {0, 250}, {260, 260})->AddComponent<engine::Image>();
     result->_playerSprite = {"Result_Nothing", "Result_Found", "Result_End_Nothing", "Result_End_Found"};
 
-    GameObject* lane = AddUiElement("Result_Lane", canvas, {0, -60}, {640, 190});
+    GameObject* lane = AddElement("Result_Lane", canvas, {0, -60}, {640, 190});
     lane->AddComponent<engine::Image>(kLane);
     // Trucks drive 600 units: from half off the right edge to half off the left one.
-    GameObject* cars = AddUiElement("Result_Cars", lane, {300, 0}, {0, 0});
+    GameObject* cars = AddElement("Result_Cars", lane, {300, 0}, {0, 0});
     result->_target_obj = cars;
     engine::Ref<Zoo_Sprite_Manager> pictures(sprites);
     result->_mirelund_Pre = engine::Resources::Build(
         [pictures](GameObject* parent) {
-            GameObject* truck = AddUiElement("Mirelund_Car", parent, {0, 0}, kTruckSize);
+            GameObject* truck = AddElement("Mirelund_Car", parent, {0, 0}, kTruckSize);
             truck->AddComponent<engine::Image>("Torakku");
             auto* car = truck->AddComponent<Mirelund_Car>();
-            car->_zoo = AddUiElement("Car_Zoo", truck, {0, 70}, {100, 100})->AddComponent<engine::Image>();
+            car->_zoo = AddElement("Car_Zoo", truck, {0, 70}, {100, 100})->AddComponent<engine::Image>();
             car->_zoo_Sprite_Manager = pictures;
             return truck;
         },
         cars);
 
-    GameObject* button = AddUiElement("Btn_Result", canvas, {0, -380}, {320, 110});
+    GameObject* button = AddElement("Btn_Result", canvas, {0, -380}, {320, 110});
     button->AddComponent<engine::Image>(kButton);
     button->AddComponent<engine::Button>()->AddListener(result, "Btn_Exit");
     auto* label =
-        AddUiElement("Text", button, {0, 0}, {300, 100})->AddComponent<engine::Text>("", 40, kButtonInk);
+        AddElement("Text", button, {0, 0}, {300, 100})->AddComponent<engine::Text>("", 40, kButtonInk);
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     result->_text_btn = label;

@@ -29,6 +29,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/BarMove.h"
 #include "foundation/Tween_Poyon.h"
+#include "scenes/SceneUi.h"
 #include "scenes/TansakuResultPart.h"
 #include "scenes/TansakuStageParts.h"
 #include "stage/Ad_Manager.h"
@@ -147,7 +148,7 @@ GameObject* AddSprite(const std::string& name, GameObject* parent, const std::st
 engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                        const std::string& content, int fontSize, engine::TextAnchor alignment) {
     auto* text =
-        AddUiElement(name, parent, position, size)->AddComponent<engine::Text>(content, fontSize, kInk);
+        AddElement(name, parent, position, size)->AddComponent<engine::Text>(content, fontSize, kInk);
     text->alignment = alignment;
     text->raycastTarget = false;
     return text;
@@ -380,7 +381,7 @@ GameObject* BuildCamera(CameraController& follow) {
 }
 
 void BuildField(GameObject* canvas, Key_Manager& keys) {
-    GameObject* field = AddUiElement("Field", canvas, {0.0f, -70.0f}, {640.0f, 996.0f});
+    GameObject* field = AddElement("Field", canvas, {0.0f, -70.0f}, {640.0f, 996.0f});
     field->AddComponent<engine::Image>(Color::clear());
     auto* trigger = field->AddComponent<engine::EventTrigger>();
     trigger->Add(engine::EventTriggerType::PointerDown, &keys, "Btn_Down");
@@ -388,11 +389,11 @@ void BuildField(GameObject* canvas, Key_Manager& keys) {
 }
 
 void BuildStamina(GameObject* canvas, Player_Manager& player) {
-    GameObject* gauge = AddUiElement("Tairyoku", canvas, {-150.0f, 520.0f}, {300.0f, 64.0f});
+    GameObject* gauge = AddElement("Tairyoku", canvas, {-150.0f, 520.0f}, {300.0f, 64.0f});
     gauge->AddComponent<engine::Image>(kPanel)->raycastTarget = false;
-    GameObject* frame = AddUiElement("Bar_Frame", gauge, {0.0f, -12.0f}, {270.0f, 20.0f});
+    GameObject* frame = AddElement("Bar_Frame", gauge, {0.0f, -12.0f}, {270.0f, 20.0f});
     frame->AddComponent<engine::Image>(Color::From255(60, 40, 40))->raycastTarget = false;
-    GameObject* bar = AddUiElement("Bar", frame, {-135.0f, 0.0f}, {270.0f, 20.0f});
+    GameObject* bar = AddElement("Bar", frame, {-135.0f, 0.0f}, {270.0f, 20.0f});
     bar->GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
     bar->AddComponent<engine::Image>(Color::From255(250, 170, 60))->raycastTarget = false;
     auto* meter = gauge->AddComponent<BarMove>();
@@ -415,9 +416,9 @@ void BuildCanvas(const Stage& stage) {
     BuildStamina(canvas, *stage.player);
     stage.player->_ui_coin_Manager = BuildCoinCounter(canvas, {160.0f, 520.0f});
 
-    GameObject* rope = AddUiElement("Nawa", canvas, {-220.0f, 455.0f}, {160.0f, 48.0f});
+    GameObject* rope = AddElement("Nawa", canvas, {-220.0f, 455.0f}, {160.0f, 48.0f});
     rope->AddComponent<engine::Image>(kPanel)->raycastTarget = false;
-    AddUiElement("Nawa_Icon", rope, {-50.0f, 0.0f}, {40.0f, 40.0f})
+    AddElement("Nawa_Icon", rope, {-50.0f, 0.0f}, {40.0f, 40.0f})
         ->AddComponent<engine::Image>("Rope")
         ->raycastTarget = false;
     auto* ropeBounce = rope->AddComponent<Tween_Poyon>();
@@ -427,7 +428,7 @@ void BuildCanvas(const Stage& stage) {
     stage.stage->_text_nawa_cnt =
         AddLabel("Text_Nawa", rope, {20.0f, 0.0f}, {100.0f, 44.0f}, "", 26, engine::TextAnchor::MiddleLeft);
 
-    GameObject* exit = AddUiElement("Btn_Exit", canvas, {255.0f, 455.0f}, {110.0f, 52.0f});
+    GameObject* exit = AddElement("Btn_Exit", canvas, {255.0f, 455.0f}, {110.0f, 52.0f});
     exit->AddComponent<engine::Image>(Color::From255(200, 80, 80));
     exit->AddComponent<engine::Button>()->AddListener(stage.stage, "Btn_Exit");
     AddLabel("Text", exit, {0.0f, 0.0f}, {110.0f, 52.0f}, "Exit", 26, engine::TextAnchor::MiddleCenter);

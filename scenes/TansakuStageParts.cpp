@@ -1,4 +1,5 @@
 #include "scenes/TansakuStageParts.h"
+#include "scenes/SceneUi.h"
 
 #include <algorithm>
 #include <array>
@@ -77,7 +78,7 @@ std::vector<std::string> Numbered(const std::string& stem, int count) {
 
 engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                        int fontSize, Color ink) {
-    auto* label = AddUiElement(name, parent, position, size)->AddComponent<engine::Text>("", fontSize, ink);
+    auto* label = AddElement(name, parent, position, size)->AddComponent<engine::Text>("", fontSize, ink);
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     return label;
@@ -85,23 +86,17 @@ engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 posi
 
 }  // namespace
 
-GameObject* AddUiElement(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    RectTransform::Add(object, position, size);
-    return object;
-}
-
 UI_Coin_Manager* BuildCoinCounter(GameObject* canvas, Vector2 position) {
-    GameObject* panel = AddUiElement("UI_Coin", canvas, position, kCounterSize);
+    GameObject* panel = AddElement("UI_Coin", canvas, position, kCounterSize);
     panel->SetTag(std::string(UI_Coin_Manager::kTag));
     panel->AddComponent<engine::Image>(kCounterPanel)->raycastTarget = false;
     auto* counter = panel->AddComponent<UI_Coin_Manager>();
 
-    GameObject* icon = AddUiElement("Coin_Icon", panel, {-kCounterSize.x / 2 + 36.0f, 0.0f}, kCoinIconSize);
+    GameObject* icon = AddElement("Coin_Icon", panel, {-kCounterSize.x / 2 + 36.0f, 0.0f}, kCoinIconSize);
     icon->AddComponent<engine::Image>("Coin")->raycastTarget = false;
     counter->_target_coin = icon;
 
-    auto* label = AddUiElement("Text_Coin", panel, {30.0f, 0.0f}, {180.0f, 56.0f})
+    auto* label = AddElement("Text_Coin", panel, {30.0f, 0.0f}, {180.0f, 56.0f})
                       ->AddComponent<engine::Text>("0", 36, kCounterInk);
     label->alignment = engine::TextAnchor::MiddleRight;
     label->raycastTarget = false;
@@ -114,7 +109,7 @@ UI_Coin_Manager* BuildCoinCounter(GameObject* canvas, Vector2 position) {
 
     counter->_coinPre = engine::Resources::Build(
         [](GameObject* parent) {
-            GameObject* coin = AddUiElement("Coin_Fly", parent, {0.0f, 0.0f}, kCoinIconSize);
+            GameObject* coin = AddElement("Coin_Fly", parent, {0.0f, 0.0f}, kCoinIconSize);
             coin->AddComponent<engine::Image>("Coin")->raycastTarget = false;
             return coin;
         },
@@ -177,17 +172,17 @@ Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
     boxCanvas->AddComponent<engine::Canvas>(kMessageBoxOrder);
     auto* box = root->AddComponent<Character_Message_Manager>();
     box->_canvas = boxCanvas;
-    AddUiElement("Dimming", boxCanvas, {0, 0}, {640, 1136})->AddComponent<engine::Image>(kBoxDimming);
+    AddElement("Dimming", boxCanvas, {0, 0}, {640, 1136})->AddComponent<engine::Image>(kBoxDimming);
 
-    GameObject* frame = AddUiElement("Message_Frame", boxCanvas, {0, -180}, {580, 420});
+    GameObject* frame = AddElement("Message_Frame", boxCanvas, {0, -180}, {580, 420});
     frame->AddComponent<engine::Image>(kBoxFrame);
-    AddUiElement("Message_Panel", frame, {0, 0}, {564, 404})->AddComponent<engine::Image>(kBoxPanel);
+    AddElement("Message_Panel", frame, {0, 0}, {564, 404})->AddComponent<engine::Image>(kBoxPanel);
     auto* bounce = frame->AddComponent<Tween_Poyon>();
     bounce->Speed = 0.1f;
     bounce->End_scale = 1.1f;
     box->_tween_Poyon = bounce;
 
-    GameObject* portrait = AddUiElement("Character", boxCanvas, {-170, 110}, {100, 100});
+    GameObject* portrait = AddElement("Character", boxCanvas, {-170, 110}, {100, 100});
     box->_character_Image = portrait->AddComponent<engine::Image>();
     // By the portrait numbers the stage's questions ask for: 0 the exit question, 1 and 2 the
     // rice-ball and rope sellers, 6 the ad notices.
@@ -198,7 +193,7 @@ Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
     text->alignment = engine::TextAnchor::UpperLeft;
     box->_text = text;
     for (int i = 0; i < 2; ++i) {
-        GameObject* button = AddUiElement(fmt::format("Btn_Message{}", i), frame, {0, -130}, {260, 90});
+        GameObject* button = AddElement(fmt::format("Btn_Message{}", i), frame, {0, -130}, {260, 90});
         box->_btn_Image[static_cast<std::size_t>(i)] = button->AddComponent<engine::Image>(Color::white());
         button->AddComponent<engine::Button>()->AddListener(box, "Btn_Exit_End", i);
         box->_btn_Obj[static_cast<std::size_t>(i)] = button;
@@ -212,7 +207,7 @@ Ad_Serifu_Mangaer* BuildAdNotice(GameObject* root) {
     GameObject* overlay = GameObject::Create("Canvas_Ad_Serifu", root);
     overlay->AddComponent<RectTransform>();
     overlay->AddComponent<engine::Canvas>(kAdNoticeOrder);
-    GameObject* panel = AddUiElement("Ad_Serifu_Panel", overlay, {0, 0}, {360, 120});
+    GameObject* panel = AddElement("Ad_Serifu_Panel", overlay, {0, 0}, {360, 120});
     panel->AddComponent<engine::Image>(kNoticePanel)->raycastTarget = false;
     AddLabel("Ad_Serifu_Text", panel, {0, 0}, {340, 100}, 44, kNoticeInk)->text = "▶ AD";
     auto* notice = root->AddComponent<Ad_Serifu_Mangaer>();

@@ -18,10 +18,6 @@ namespace scenes {
 // blocks drop, the picture table, the question box and the ad notice. Each returns what the others
 // hold in their fields.
 
-// A UI element of `size` whose middle sits `position` from the middle of its parent.
-engine::GameObject* AddUiElement(const std::string& name, engine::GameObject* parent,
-                                 engine::Vector2 position, engine::Vector2 size);
-
 // The counter at `position` on the canvas, tagged so that field coins find it; its flying coin is
 // a template that the counter copies for every coin.
 UI_Coin_Manager* BuildCoinCounter(engine::GameObject* canvas, engine::Vector2 position);
