@@ -89,6 +89,10 @@ const std::filesystem::path& Resources::AssetDir() {
     return State().assetDir;
 }
 
+std::filesystem::path Resources::SourceAssetDir() {
+    return MIRELUND_ASSET_DIR;
+}
+
 void Resources::SetAssetDir(std::filesystem::path folder) {
     State().assetDir = std::move(folder);
 }

@@ -22,6 +22,8 @@ class Resources {
     // The assets folder: the build's own unless set at run time.
     static const std::filesystem::path& AssetDir();
     static void SetAssetDir(std::filesystem::path folder);
+    // The assets folder of the source tree this program was built from.
+    static std::filesystem::path SourceAssetDir();
 
     // The text of a text asset (.txt, .json, .csv, .bytes, .xml or no extension); logged and empty when
     // there is none.

@@ -41,7 +41,7 @@ TEST_F(LCCoreUtilsTest, DesktopAssetTextsStayInsideTheAssetsFolder) {
     EXPECT_EQ(LCCoreUtils::ReadTextFileFromAssets("TapdbConf.json"), R"({"TapDB_Tracker_ChannelID":"abc"})");
     EXPECT_EQ(LCCoreUtils::ReadTextFileFromAssets("../secret.txt"), "");
     EXPECT_EQ(LCCoreUtils::ReadTextFileFromAssets((folder / "secret.txt").string()), "");
-    engine::Resources::SetAssetDir(MIRELUND_ASSET_DIR);
+    engine::Resources::SetAssetDir(engine::Resources::SourceAssetDir());
 }
 
 TEST_F(LCCoreUtilsTest, DesktopAlertGoesToTheLog) {

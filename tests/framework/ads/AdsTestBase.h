@@ -39,7 +39,7 @@ class AdsTest : public FrameworkTest {
         engine::Log::RemoveListener(listener);
         com::quenby::loomcraft::OrvaneAdAdc::SetEndpointBase("");
         AdSdkBridge::Use(nullptr);
-        engine::Resources::SetAssetDir(MIRELUND_ASSET_DIR);
+        engine::Resources::SetAssetDir(engine::Resources::SourceAssetDir());
         FrameworkTest::TearDown();
     }
 
