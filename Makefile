@@ -4,7 +4,7 @@ PRESET ?= default
 BUILD_DIR = build/$(PRESET)
 ARGS ?=
 
-.PHONY: run test build deps configure format clean
+.PHONY: run test bench build deps configure format clean
 
 deps:
 	@scripts/install-deps
@@ -20,6 +20,12 @@ run: build
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# Benchmarks always run on the release build, whatever PRESET says.
+bench: deps
+	@cmake --preset default >/dev/null
+	@cmake --build build/default -j $(JOBS) --target mirelund_bench
+	build/default/bench/mirelund_bench $(ARGS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/BusyStage.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+void BM_StageHeadlessFrame(benchmark::State& state) {
+    bench::BusyStage stage;
+    for (auto _ : state)
+        stage.game->Step();
+}
+BENCHMARK(BM_StageHeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StageSoftwareRenderedFrame(benchmark::State& state) {
+    bench::BusyStage stage;
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    engine::Graphics::SetRenderer(renderer.get());
+    for (auto _ : state) {
+        stage.game->Step();
+        engine::Graphics::RenderFrame();
+    }
+    engine::Graphics::SetRenderer(nullptr);
+}
+BENCHMARK(BM_StageSoftwareRenderedFrame)->Unit(benchmark::kMillisecond);
+
+// Drawing the frame and writing it as a PNG, as --screenshot does.
+void BM_StageScreenshot(benchmark::State& state) {
+    bench::BusyStage stage;
+    const std::filesystem::path file = stage.game->dataDir() / "shot.png";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stage.game->Screenshot(file));
+}
+BENCHMARK(BM_StageScreenshot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
