@@ -18,7 +18,6 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 enum class Direction { Encrypt, Decrypt };
 
-// The derived key never outlives the call that needs it.
 struct KeyAndIv {
     std::vector<unsigned char> key;
     std::vector<unsigned char> iv;
@@ -34,9 +33,16 @@ struct KeyAndIv {
     KeyAndIv& operator=(const KeyAndIv&) = delete;
 };
 
+// The password and salt are fixed when the game is built, so the thousand PBKDF2 rounds run once a
+// process; the key is wiped when the process ends.
+const KeyAndIv& Secret() {
+    static const KeyAndIv secret;
+    return secret;
+}
+
 std::optional<std::vector<unsigned char>> RunCipher(Direction direction, const unsigned char* input,
                                                     std::size_t size) {
-    const KeyAndIv secret;
+    const KeyAndIv& secret = Secret();
     CipherContext context(EVP_CIPHER_CTX_new());
     if (!context) return std::nullopt;
     const int encrypt = direction == Direction::Encrypt ? 1 : 0;

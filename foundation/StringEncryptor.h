@@ -7,7 +7,7 @@
 
 // The save file's cipher: AES-256-CBC with PKCS#7 padding over the text's UTF-8 bytes, output as
 // Base64. Key and IV come from one PBKDF2-HMAC-SHA1 stream (1000 rounds) over the build's password and
-// salt, so the same text always gives the same cipher text.
+// salt, derived once a process, so the same text always gives the same cipher text.
 class StringEncryptor {
   public:
     // Empty only when the cipher library itself fails (logged); a real cipher text is never empty.
