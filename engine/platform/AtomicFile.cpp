@@ -65,7 +65,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& target, std::string_view content) {
+bool AtomicFile::Write(const std::filesystem::path& target, std::string_view content, Sync sync) {
     const std::filesystem::path folder = target.parent_path();
     TemporaryFile temporary(target.string() + ".tmp-XXXXXX");
     if (!temporary.IsOpen()) {
@@ -73,8 +73,8 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view con
                                std::strerror(errno)));
         return false;
     }
-    if (!WriteAll(temporary.Descriptor(), content) || ::fsync(temporary.Descriptor()) != 0 ||
-        !temporary.Close()) {
+    if (!WriteAll(temporary.Descriptor(), content) ||
+        (sync == Sync::ToDisk && ::fsync(temporary.Descriptor()) != 0) || !temporary.Close()) {
         Log::Error(fmt::format("AtomicFile: writing {} failed: {}", temporary.Path(), std::strerror(errno)));
         return false;
     }
@@ -83,7 +83,7 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view con
         return false;
     }
     temporary.Release();
-    SyncFolder(folder);
+    if (sync == Sync::ToDisk) SyncFolder(folder);
     return true;
 }
 

@@ -10,8 +10,13 @@ namespace engine {
 // is flushed to the disk, and then renamed over the target.
 class AtomicFile {
   public:
+    // Pictures and other files that can be made again skip the disk flushes: a reader still never
+    // sees half a file, only a power loss may cost the newest one.
+    enum class Sync { ToDisk, Skip };
+
     // False (with a log line) when any step fails; the target is then unchanged.
-    static bool Write(const std::filesystem::path& target, std::string_view content);
+    static bool Write(const std::filesystem::path& target, std::string_view content,
+                      Sync sync = Sync::ToDisk);
 };
 
 }  // namespace engine

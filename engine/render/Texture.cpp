@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/SdlLibraries.h"
 
 namespace engine {
@@ -166,20 +167,29 @@ bool Texture::Save(const std::filesystem::path& path, ImageFormat format, int jp
         Log::Error(fmt::format("Texture: nothing to write to {}", path.string()));
         return false;
     }
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    if (format == ImageFormat::Png) {
+        const auto png = PngWriter::Encode({.rows = static_cast<const std::uint8_t*>(surface_->pixels),
+                                            .width = width(),
+                                            .height = height(),
+                                            .pitch = surface_->pitch});
+        if (!png) {
+            Log::Error(fmt::format("Texture: could not encode {}", path.string()));
+            return false;
+        }
+        return AtomicFile::Write(path, *png, AtomicFile::Sync::Skip);
+    }
     if (!SdlLibraries::EnsureImage()) return false;
     ByteSink sink;
     SDL_RWops* stream = OpenSink(sink);
-    const int result = !stream ? -1
-                       : format == ImageFormat::Png
-                           ? IMG_SavePNG_RW(surface_.get(), stream, 1)
-                           : IMG_SaveJPG_RW(surface_.get(), stream, 1, std::clamp(jpegQuality, 1, 100));
+    const int result =
+        stream ? IMG_SaveJPG_RW(surface_.get(), stream, 1, std::clamp(jpegQuality, 1, 100)) : -1;
     if (result != 0 || sink.bytes.empty()) {
         Log::Error(fmt::format("Texture: could not encode {}: {}", path.string(), IMG_GetError()));
         return false;
     }
-    std::error_code error;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    return AtomicFile::Write(path, sink.bytes);
+    return AtomicFile::Write(path, sink.bytes, AtomicFile::Sync::Skip);
 }
 
 }  // namespace engine
