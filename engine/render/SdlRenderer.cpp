@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/SurfaceFill.h"
 
 namespace engine {
 
@@ -17,6 +18,17 @@ constexpr int kUnusedFramesBeforeRelease = 120;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+std::uint32_t ToArgb(Color color) {
+    return (std::uint32_t{ToByte(color.a)} << 24) | (std::uint32_t{ToByte(color.r)} << 16) |
+           (std::uint32_t{ToByte(color.g)} << 8) | ToByte(color.b);
+}
+
+SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&a, &b, &both)) return {};
+    return both;
 }
 
 }  // namespace
@@ -49,7 +61,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SurfacePtr target)
-    : renderer_(renderer), target_(std::move(target)) {}
+    : renderer_(renderer), target_(std::move(target)) {
+    if (target_) clipBox_ = {0, 0, target_->w, target_->h};
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, uploaded] : uploads_)
@@ -67,7 +81,12 @@ Vector2 SdlRenderer::size() const {
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    ApplyClip();
+    if (target_) {
+        SDL_RenderFlush(renderer_);
+        SurfaceFill::Fill(*target_, clipBox_, ToArgb(clear));
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(renderer_);
@@ -77,9 +96,31 @@ void SdlRenderer::FillRect(const Rect& area, Color color) {
     if (color.a <= 0.0f || area.width <= 0.0f || area.height <= 0.0f) return;
     const float height = size().y;
     const SDL_FRect box{area.x, height - area.yMax(), area.width, area.height};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    // Most fills are opaque: a plain fill is many times cheaper than a blended one in software.
+    const std::uint8_t alpha = ToByte(color.a);
+    if (target_) {
+        FillTarget(box, color);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_RenderFillRectF(renderer_, &box);
+}
+
+// The offscreen surface is filled here rather than by SDL (see SurfaceFill), on the pixels SDL's
+// software renderer would cover: corners truncated, at least one pixel each way.
+void SdlRenderer::FillTarget(const SDL_FRect& box, Color color) {
+    const SDL_Rect pixels{static_cast<int>(box.x), static_cast<int>(box.y),
+                          std::max(static_cast<int>(box.w), 1), std::max(static_cast<int>(box.h), 1)};
+    const SDL_Rect area = Overlap(pixels, clipBox_);
+    if (area.w <= 0 || area.h <= 0) return;
+    SDL_RenderFlush(renderer_);
+    const std::uint8_t alpha = ToByte(color.a);
+    if (alpha == 255) {
+        SurfaceFill::Fill(*target_, area, ToArgb(color));
+    } else {
+        SurfaceFill::Blend(*target_, area, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
+    }
 }
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
@@ -138,6 +179,7 @@ void SdlRenderer::PopClip() {
 void SdlRenderer::ApplyClip() {
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (target_) clipBox_ = {0, 0, target_->w, target_->h};
         return;
     }
     const Rect& clip = clips_.back();
@@ -151,9 +193,11 @@ void SdlRenderer::ApplyClip() {
     if (box.w == 0 || box.h == 0) {
         const SDL_Rect outside{-2, -2, 1, 1};
         SDL_RenderSetClipRect(renderer_, &outside);
+        clipBox_ = {};
         return;
     }
     SDL_RenderSetClipRect(renderer_, &box);
+    if (target_) clipBox_ = Overlap(box, {0, 0, target_->w, target_->h});
 }
 
 void SdlRenderer::EndFrame() {

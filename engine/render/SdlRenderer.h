@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -38,6 +40,7 @@ class SdlRenderer final : public Renderer {
     SdlRenderer(SDL_Renderer* renderer, SurfacePtr target);
     SDL_Texture* Upload(const Texture& texture);
     void ApplyClip();
+    void FillTarget(const SDL_FRect& box, Color color);
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
@@ -48,6 +51,7 @@ class SdlRenderer final : public Renderer {
     SurfacePtr target_;  // the offscreen surface; null for a window
     std::unordered_map<std::uint64_t, Uploaded> uploads_;
     std::vector<Rect> clips_;
+    SDL_Rect clipBox_{};  // the offscreen surface's pixels that drawing may touch now
     int frame_ = 0;
 };
 
