@@ -158,6 +158,11 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> arguments
             options.headless = true;
             continue;
         }
+        if (name == "--test-mode" || name == "--debug-log-screen") {
+            if (!values.empty()) return {std::nullopt, fmt::format("{} takes no value", name)};
+            (name == "--test-mode" ? options.testMode : options.debugLogScreen) = true;
+            continue;
+        }
         const auto found = ValueOptions().find(name);
         if (found == ValueOptions().end()) {
             if (!name.starts_with("-"))
@@ -185,6 +190,7 @@ std::string CommandLine::Usage() {
            "                [--input FILE] [--screenshot FILE] [--screenshot-every N DIR]\n"
            "                [--clock YYYY-MM-DDTHH:MM:SS] [--window-scale F] [--partner-endpoint URL] "
            "[--help]\n"
+           "                [--test-mode] [--debug-log-screen]\n"
            "\n"
            "  --data-dir DIR           where saves, preferences and analytics go (default "
            "~/.local/share/mirelund)\n"
@@ -204,7 +210,10 @@ std::string CommandLine::Usage() {
            "  --clock T                start of the local clock; it then moves with frame time\n"
            "  --window-scale F         window size as a share of 640 x 1136 (default 0.75)\n"
            "  --partner-endpoint URL   https:// base of the partner's ad settings (default: none, the\n"
-           "                           built-in ad pacing)\n";
+           "                           built-in ad pacing)\n"
+           "  --test-mode              developer aids: the cheat panel in the zoo and the laboratory, the\n"
+           "                           frame-rate display and the log view\n"
+           "  --debug-log-screen       developer aids: the on-screen log overlay\n";
 }
 
 }  // namespace app

@@ -25,6 +25,8 @@ struct LaunchOptions {
     float windowScale = 0.75f;
     std::string partnerEndpoint;  // "https://host"; empty: no remote ad settings
     bool help = false;
+    bool testMode = false;        // the developer aids of a test-mode run
+    bool debugLogScreen = false;  // the on-screen log overlay
 };
 
 struct CommandLineResult {

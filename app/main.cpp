@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/InputScript.h"
 #include "app/WindowRun.h"
+#include "foundation/Kihon.h"
 #include "framework/ads/OrvaneAdAdc.h"
 #include "texts/Language_Other.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         std::fputs("mirelund: cannot start without its texts\n", stderr);
         return 1;
     }
+    My_Date_Constants::Kihon::TestMode = options.testMode;
+    My_Date_Constants::Kihon::Debug_Log_Screen = options.debugLogScreen;
     com::quenby::loomcraft::OrvaneAdAdc::SetEndpointBase(options.partnerEndpoint);
     app::InputScript script;
     if (!options.inputFile.empty()) {

@@ -7,8 +7,10 @@ namespace My_Date_Constants {
 // Edition and debug switches, version text, links and the own-company banner number.
 struct Kihon {
     static constexpr bool Orvane = true;
-    static constexpr bool TestMode = false;
-    static constexpr bool Debug_Log_Screen = false;
+    // The developer aids' switches: off in this edition; `--test-mode` and `--debug-log-screen` turn them
+    // on for a developer's run.
+    static inline bool TestMode = false;
+    static inline bool Debug_Log_Screen = false;
     static constexpr bool Debug_Log_Engine = true;
     static constexpr std::string_view Ver = "Ver 1.0.5";
     static constexpr int Ver_Nam = 8;

@@ -15,6 +15,7 @@
 #include "foundation/FadeInOut.h"
 #include "foundation/LogoManager.h"
 #include "framework/OrvaneRec.h"
+#include "scenes/devaids/DevAidsBoot.h"
 #include "services/AdMobManager.h"
 
 namespace {
@@ -85,4 +86,5 @@ void BuildBootScene(engine::Scene&) {
 
     GameObject::Create("DateManager")->AddComponent<DateManager>();
     GameObject::Create("LogoManager")->AddComponent<LogoManager>();
+    scenes::BuildBootDevAids();
 }

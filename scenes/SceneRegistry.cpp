@@ -11,13 +11,15 @@
 #include "scenes/PlaceholderScene.h"
 #include "scenes/ScrollDemoScene.h"
 #include "scenes/TansakuScene.h"
-#include "scenes/WidgetDemoScene.h"
+#include "scenes/devaids/TestTitleScene.h"
+#include "scenes/devaids/TestWidgetsScene.h"
 
 namespace scenes {
 
 void RegisterAllScenes() {
     engine::SceneManager::RegisterScene("EngineDemo", BuildEngineDemoScene);
-    engine::SceneManager::RegisterScene("WidgetDemo", BuildWidgetDemoScene);
+    engine::SceneManager::RegisterScene("Test_Title", BuildTestTitleScene);
+    engine::SceneManager::RegisterScene("Test_Widgets", BuildTestWidgetsScene);
     engine::SceneManager::RegisterScene("MediaDemo", BuildMediaDemoScene);
     engine::SceneManager::RegisterScene("ScrollDemo", BuildScrollDemoScene);
 

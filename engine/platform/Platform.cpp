@@ -27,6 +27,8 @@ struct PlatformState {
     int screenHeight = kReferenceHeight;
     bool keepAwake = false;
     bool splashFinished = true;
+    int vSyncCount = 1;
+    int targetFrameRate = -1;
 };
 
 PlatformState& State() {
@@ -139,6 +141,19 @@ bool Platform::keepAwake() {
 }
 void Platform::SetKeepAwake(bool keepAwake) {
     State().keepAwake = keepAwake;
+}
+
+int Platform::vSyncCount() {
+    return State().vSyncCount;
+}
+void Platform::SetVSyncCount(int count) {
+    State().vSyncCount = count;
+}
+int Platform::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Platform::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
 }
 
 bool Platform::splashFinished() {

@@ -42,6 +42,13 @@ class Platform {
     static bool keepAwake();
     static void SetKeepAwake(bool keepAwake);
 
+    // The frame pacing a game asks for (vertical syncs a frame, 0 = none; frames a second). The window
+    // presents on the display's vertical sync whatever is asked, which is the same pace on a 60 Hz display.
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     // The desktop shows no splash screen, so it counts as finished unless a backend says otherwise.
     static bool splashFinished();
     static void SetSplashFinished(bool finished);
