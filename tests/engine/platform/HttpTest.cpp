@@ -89,6 +89,9 @@ class HttpTest : public testing::Test {
         });
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = new std::thread([] { server_->listen_after_bind(); });
+        // A stop before the server listens would leave it listening for ever: wait until it does.
+        while (!server_->is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     static void TearDownTestSuite() {

@@ -67,6 +67,9 @@ class PartnerEndpoint : public AdsTest {
         });
         port = server->bind_to_any_port("127.0.0.1");
         thread = new std::thread([] { server->listen_after_bind(); });
+        // A stop before the server listens would leave it listening for ever: wait until it does.
+        while (!server->is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     static void TearDownTestSuite() {
         releaseStall = true;
