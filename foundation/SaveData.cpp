@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Platform.h"
 #include "foundation/SampleDictForm.h"
 #include "foundation/Stage_Date.h"
@@ -9,13 +10,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <sstream>
 #include <system_error>
 
 namespace {
@@ -26,7 +25,7 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 constexpr const char* kFileName = "SaveData";
-constexpr const char* kUnreadableFileName = "SaveData.unreadable";
+constexpr const char* kUnreadableSuffix = ".unreadable";
 
 std::filesystem::path g_dataFolder;  // empty: the platform's data folder
 // Set when an unreadable save file could not be moved aside: it is then the only copy of the
@@ -168,15 +167,6 @@ int LastIndex(std::size_t size) {
     return static_cast<int>(size) - 1;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
 }  // namespace
 
 template <typename Visitor>
@@ -230,6 +220,7 @@ SaveData& SaveData::Instance() {
 }
 
 void SaveData::Load() {
+    engine::AtomicFile::RemoveStaleTemporaries(GetSaveFilePath());
     auto record = std::make_unique<SaveData>();
     std::string reason;
     if (!record->FromJson(GetJson(), reason)) {
@@ -274,21 +265,18 @@ void SaveData::Save() {
 
 std::string SaveData::GetJson() {
     if (!_jsonText.empty()) return _jsonText;
-    const std::filesystem::path path = GetSaveFilePath();
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        const auto content = ReadWholeFile(path);
-        if (!content) {
-            SetAsideUnreadableFile("the file cannot be opened");
-        } else if (!_angouka) {
-            _jsonText = *content;
-            return _jsonText;
-        } else if (auto plain = StringEncryptor::Decrypt(*content)) {
+    const engine::DataFile::Contents file = engine::DataFile::Read(GetSaveFilePath());
+    if (file.status == engine::DataFile::Status::Unreadable) {
+        SetAsideUnreadableFile(file.problem);
+    } else if (file.status == engine::DataFile::Status::Read && !_angouka) {
+        _jsonText = file.bytes;
+        return _jsonText;
+    } else if (file.status == engine::DataFile::Status::Read) {
+        if (auto plain = StringEncryptor::Decrypt(file.bytes)) {
             _jsonText = std::move(*plain);
             return _jsonText;
-        } else {
-            SetAsideUnreadableFile("it is not Base64 of whole cipher blocks with valid padding");
         }
+        SetAsideUnreadableFile("it is not Base64 of whole cipher blocks with valid padding");
     }
     _jsonText = NewRecordJson();
     return _jsonText;
@@ -351,18 +339,12 @@ void SaveData::BringIntoRange() {
           LastIndex(std::min(Game_Date::Mirelund_Box_Max.size(), Game_Date::Nedan_Hokanko.size())));
     Clamp("Lv_Doriru", Lv_Doriru, 0,
           LastIndex(std::min(Game_Date::Doriru_Power.size(), Game_Date::Nedan_Doriru.size())));
+    Clamp("My_Coin", My_Coin, 0, Game_Date::Coin_Max);
     Clamp("My_Language", My_Language, 0, kLanguages - 1);
     Clamp("Stage_Open", Stage_Open, 0, Game_Date::Stage_Max - 1);
     Clamp("Syakin_Cnt", Syakin_Cnt, 0, static_cast<int>(Game_Date::Syakin_Hensai.size()));
 
-    for (std::size_t slot = 0; slot < Capsule.size(); ++slot) {
-        const int held = Capsule[slot];
-        if (held == 0 || held == -1 || IsIceNumber(held)) continue;
-        engine::Log::Warning(
-            fmt::format("SaveData: capsule {} held {}, which is no ice; it is now empty", slot, held));
-        Capsule[slot] = -1;
-        Capsule_Time[slot] = 0;
-    }
+    BringCapsulesIntoOrder();
 
     const auto dropped = std::erase_if(Mirelund_Box, [](int number) { return !IsIceNumber(number); });
     if (dropped > 0) {
@@ -371,25 +353,54 @@ void SaveData::BringIntoRange() {
     }
 }
 
+// Slots are bought in order, so a bought slot (-1 or an ice number) never follows one not bought (0).
+void SaveData::BringCapsulesIntoOrder() {
+    const auto bought = [](int held) { return held == -1 || IsIceNumber(held); };
+    for (std::size_t slot = 0; slot < Capsule.size(); ++slot) {
+        const int held = Capsule[slot];
+        if (held == 0 || bought(held)) continue;
+        // A damaged slot before a bought one must have been bought itself; after the last one, it was not.
+        const bool boughtLater =
+            std::any_of(Capsule.begin() + static_cast<std::ptrdiff_t>(slot) + 1, Capsule.end(), bought);
+        Capsule[slot] = boughtLater ? -1 : 0;
+        Capsule_Time[slot] = 0;
+        engine::Log::Warning(fmt::format("SaveData: capsule {} held {}, which is no ice; it is now {}", slot,
+                                         held, boughtLater ? "empty" : "not bought"));
+    }
+    // Bought slots behind an unbought one move up with their thaw times, so no stored ice is lost.
+    std::size_t next = 0;
+    bool moved = false;
+    for (std::size_t slot = 0; slot < Capsule.size(); ++slot) {
+        if (!bought(Capsule[slot])) continue;
+        if (slot != next) {
+            std::swap(Capsule[slot], Capsule[next]);
+            std::swap(Capsule_Time[slot], Capsule_Time[next]);
+            moved = true;
+        }
+        ++next;
+    }
+    for (std::size_t slot = next; slot < Capsule.size(); ++slot)
+        Capsule_Time[slot] = 0;
+    if (moved)
+        engine::Log::Warning("SaveData: a bought capsule followed one not bought; the bought ones moved up");
+}
+
 std::string SaveData::NewRecordJson() {
     return SaveData().ToJson();
 }
 
 void SaveData::SetAsideUnreadableFile(const std::string& reason) {
-    const std::filesystem::path path = GetSaveFilePath();
-    const std::filesystem::path aside = path.parent_path() / kUnreadableFileName;
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error) {
+    std::string problem;
+    const auto aside = engine::DataFile::KeepAside(GetSaveFilePath(), kUnreadableSuffix, problem);
+    if (!aside) {
         g_keepUnreadableFile = true;
         engine::Log::Error(
             fmt::format("SaveData: the save file cannot be read ({}) nor moved aside ({}); a new game "
                         "starts and will not be saved over it",
-                        reason, error.message()));
+                        reason, problem));
         return;
     }
-    engine::Log::Error(
-        fmt::format("SaveData: the save file cannot be read ({}); it was moved to \"{}\" and a new "
-                    "game starts",
-                    reason, kUnreadableFileName));
+    engine::Log::Error(fmt::format(
+        "SaveData: the save file cannot be read ({}); it was moved to \"{}\" and a new game starts", reason,
+        aside->filename().string()));
 }

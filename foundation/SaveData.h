@@ -107,6 +107,7 @@ class SaveData {
     // readable record.
     bool FromJson(const std::string& text, std::string& reason);
     void BringIntoRange();
+    void BringCapsulesIntoOrder();
     static std::string NewRecordJson();
     static void SetAsideUnreadableFile(const std::string& reason);
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -40,11 +40,9 @@ AnalyticsResult Analytics::CustomEvent(std::string_view name, const AnalyticsPar
     if (const auto& sink = CurrentSink()) sink(Event{std::string(name), params});
 
     const auto path = Platform::dataFolder() / kFileName;
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out << text << '\n';
-    out.flush();
-    if (!out) {
-        Log::Error(fmt::format("Analytics: cannot append to {}", path.string()));
+    std::string problem;
+    if (!DataFile::Append(path, text + '\n', problem)) {
+        Log::Error(fmt::format("Analytics: cannot append to {}: {}", path.string(), problem));
         return AnalyticsResult::WriteFailed;
     }
     return AnalyticsResult::Ok;

@@ -6,12 +6,26 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;  // what mkstemp puts in place of its XXXXXX
+
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+    if (!name.starts_with(target)) return false;
+    name.remove_prefix(target.size());
+    if (!name.starts_with(kTemporaryMark)) return false;
+    name.remove_prefix(kTemporaryMark.size());
+    return name.size() == kTemporaryLetters &&
+           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) != 0; });
+}
 
 // Closes the descriptor and, unless released, removes the temporary file it was writing.
 class TemporaryFile {
@@ -67,7 +81,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 bool AtomicFile::Write(const std::filesystem::path& target, std::string_view content, Sync sync) {
     const std::filesystem::path folder = target.parent_path();
-    TemporaryFile temporary(target.string() + ".tmp-XXXXXX");
+    TemporaryFile temporary(target.string() + std::string(kTemporaryMark) +
+                            std::string(kTemporaryLetters, 'X'));
     if (!temporary.IsOpen()) {
         Log::Error(fmt::format("AtomicFile: cannot create a temporary file beside {}: {}", target.string(),
                                std::strerror(errno)));
@@ -85,6 +100,24 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view con
     temporary.Release();
     if (sync == Sync::ToDisk) SyncFolder(folder);
     return true;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string name = target.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(),
+                                                error);
+    if (error) return 0;
+    int removed = 0;
+    for (const auto& entry : entries) {
+        if (!IsTemporaryOf(entry.path().filename().string(), name)) continue;
+        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        if (!std::filesystem::remove(entry.path(), error)) continue;
+        Log::Info(
+            fmt::format("AtomicFile: removed {}, left by a write that was cut short", entry.path().string()));
+        ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ class AtomicFile {
     // False (with a log line) when any step fails; the target is then unchanged.
     static bool Write(const std::filesystem::path& target, std::string_view content,
                       Sync sync = Sync::ToDisk);
+
+    // Removes the temporary files that a write of this target cut short by a kill left beside it
+    // ("<name>.tmp-" and six letters or digits); nothing else in the folder is touched. How many went.
+    static int RemoveStaleTemporaries(const std::filesystem::path& target);
 };
 
 }  // namespace engine

@@ -5,17 +5,15 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
-#include <system_error>
 #include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -27,6 +25,9 @@ using Store = std::map<std::string, Value, std::less<>>;
 struct PrefsState {
     std::optional<Store> values;  // none until first read
     std::filesystem::path loadedFrom;
+    // Set when a file that could not be read could not be moved aside either: it may hold the only
+    // copy of the player's settings, so nothing is written over it in this run.
+    bool keepFile = false;
 };
 
 PrefsState& State() {
@@ -43,18 +44,28 @@ void SkipKey(const std::filesystem::path& path, std::string_view kind, std::stri
                              path.string(), kind, key));
 }
 
+// Moves a file that cannot be used to a name of its own, so the next write does not erase what may
+// still be read out of it by hand; when that fails, the file stays and is never written over.
+void KeepAside(const std::filesystem::path& path, std::string_view suffix, std::string_view what) {
+    std::string problem;
+    const auto aside = DataFile::KeepAside(path, suffix, problem);
+    if (aside) {
+        Log::Error(fmt::format("PlayerPrefs: {} {}; starting with defaults (kept as {})", path.string(), what,
+                               aside->filename().string()));
+        return;
+    }
+    State().keepFile = true;
+    Log::Error(
+        fmt::format("PlayerPrefs: {} {} and cannot be moved aside ({}); starting with defaults, and "
+                    "nothing is saved over it",
+                    path.string(), what, problem));
+}
+
 Store Parse(const std::string& text, const std::filesystem::path& path) {
     Store store;
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        // Set aside, so the next write does not erase what may still be read out of it by hand.
-        auto aside = path;
-        aside += ".damaged";
-        std::error_code error;
-        std::filesystem::rename(path, aside, error);
-        Log::Error(
-            fmt::format("PlayerPrefs: {} is damaged; starting with defaults (kept as {})", path.string(),
-                        error ? std::string("nothing, ") + error.message() : aside.filename().string()));
+        KeepAside(path, ".damaged", "is damaged");
         return store;
     }
     auto section = [&](const char* name) -> const nlohmann::json* {
@@ -101,22 +112,21 @@ Store Parse(const std::string& text, const std::filesystem::path& path) {
 
 Store Load() {
     const auto path = PrefsPath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error(fmt::format("PlayerPrefs: cannot read {}; starting with defaults", path.string()));
+    AtomicFile::RemoveStaleTemporaries(path);
+    const DataFile::Contents file = DataFile::Read(path);
+    if (file.status == DataFile::Status::Missing) return {};
+    if (file.status == DataFile::Status::Unreadable) {
+        KeepAside(path, ".unreadable", fmt::format("cannot be read ({})", file.problem));
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(file.bytes, path);
 }
 
 Store& Values() {
     auto& s = State();
     const auto folder = Platform::dataFolder();
     if (!s.values || s.loadedFrom != folder) {
+        s.keepFile = false;
         s.values = Load();
         s.loadedFrom = folder;
     }
@@ -124,6 +134,12 @@ Store& Values() {
 }
 
 void Write() {
+    if (State().keepFile) {
+        Log::Error(
+            fmt::format("PlayerPrefs: not saved; {} could not be read nor moved aside and is kept as it is",
+                        PrefsPath().string()));
+        return;
+    }
     nlohmann::json json = {{"int", nlohmann::json::object()},
                            {"float", nlohmann::json::object()},
                            {"string", nlohmann::json::object()}};

@@ -8,7 +8,9 @@ namespace engine {
 // The key-value preference store: floats, ints and strings in one file, "prefs.json" in the data
 // folder. Every change is written at once (temporary file, then rename), so nothing set is lost
 // if the process dies; Save is kept for callers that ask for it. A damaged file is logged, set aside
-// as "prefs.json.damaged", and the store starts empty, so every Get yields its default.
+// as "prefs.json.damaged" (one that cannot be read as "prefs.json.unreadable"; a later one gets a
+// number, ".2", ".3", never replacing an earlier copy), and the store starts empty, so every Get
+// yields its default.
 class PlayerPrefs {
   public:
     static constexpr std::string_view kFileName = "prefs.json";

@@ -4,27 +4,18 @@
 #include <fmt/std.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/Base64.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFile.h"
 #include "framework/FrameworkUtils.h"
 #include "framework/prefs/CRC32.h"
 #include "framework/prefs/XPrefsRecord.h"
 
 namespace com::quenby::loomcraft {
 namespace {
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 
 bool IsFinite(engine::Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -151,17 +142,20 @@ std::string XPrefsSaveModel::TakeOver(std::string_view payload) {
 
 void XPrefsSaveModel::LoadFromData(const std::filesystem::path& path, const std::string& fileName) {
     mIsChanged = true;
+    mKeepFile = false;
     const std::filesystem::path file = path / fileName;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
+    engine::AtomicFile::RemoveStaleTemporaries(file);
+    const engine::DataFile::Contents contents = engine::DataFile::Read(file);
+    if (contents.status == engine::DataFile::Status::Missing) {
         // A lost file must not cost the player the copy that the backup still holds.
         if (LoadFromBackup(path, fileName)) engine::Log::Warning(fmt::format("[XPrefs]{} was missing", file));
         return;
     }
-    const auto bytes = ReadWholeFile(file);
-    std::string problem = "not readable";
-    if (bytes) {
-        const XPrefsRecord::Parsed record = XPrefsRecord::Parse(*bytes);
+    std::string problem = fmt::format("cannot be read: {}", contents.problem);
+    if (contents.status == engine::DataFile::Status::Read) {
+        const std::span<const std::uint8_t> bytes(
+            reinterpret_cast<const std::uint8_t*>(contents.bytes.data()), contents.bytes.size());
+        const XPrefsRecord::Parsed record = XPrefsRecord::Parse(bytes);
         problem = record.ok() ? TakeOver(record.payload) : record.problem;
     }
     if (problem.empty()) return;
@@ -172,17 +166,17 @@ void XPrefsSaveModel::LoadFromData(const std::filesystem::path& path, const std:
 }
 
 // With no backup to fall back on, the next save would overwrite the only copy of whatever the damaged
-// file still holds; a copy beside it keeps that for a hand repair.
+// file still holds: it moves to a name of its own first, or, when that fails, is never written over.
 void XPrefsSaveModel::KeepAside(const std::filesystem::path& file) {
-    const std::filesystem::path aside = file.string() + ".damaged";
-    std::error_code error;
-    std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
-        engine::Log::Error(
-            fmt::format("[XPrefs]cannot keep the damaged file as {}: {}", aside, error.message()));
+    std::string problem;
+    const auto aside = engine::DataFile::KeepAside(file, ".damaged", problem);
+    if (!aside) {
+        mKeepFile = true;
+        engine::Log::Error(fmt::format(
+            "[XPrefs]cannot keep the damaged file aside ({}); it stays and is not saved over", problem));
         return;
     }
-    engine::Log::Warning(fmt::format("[XPrefs]kept the damaged file as {}", aside));
+    engine::Log::Warning(fmt::format("[XPrefs]kept the damaged file as {}", *aside));
 }
 
 bool XPrefsSaveModel::LoadFromBackup(const std::filesystem::path& /*path*/, const std::string& fileName) {
@@ -208,6 +202,10 @@ bool XPrefsSaveModel::LoadFromBackup(const std::filesystem::path& /*path*/, cons
 void XPrefsSaveModel::Save(const std::filesystem::path& path, const std::string& fileName,
                            const std::function<void()>& onComplete) {
     if (!mIsChanged || mInFSWrite) return;
+    if (mKeepFile) {
+        engine::Log::Error(fmt::format("[XPrefs]not saved; {} is kept as it is", path / fileName));
+        return;
+    }
     mIsChanged = false;
     mSavePath = path;
     mSaveName = fileName;

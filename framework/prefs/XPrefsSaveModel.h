@@ -65,7 +65,7 @@ class XPrefsSaveModel {
   private:
     // Empty when the payload was read into the pools, else what was wrong with it.
     std::string TakeOver(std::string_view payload);
-    static void KeepAside(const std::filesystem::path& file);
+    void KeepAside(const std::filesystem::path& file);
     void WriteRecord(const std::filesystem::path& path, const std::string& fileName,
                      const std::vector<std::uint8_t>& record);
 
@@ -78,6 +78,8 @@ class XPrefsSaveModel {
     // Empty until something was written in this run: no checksum a real record has means "nothing".
     std::optional<std::int32_t> mLastCrc;
     bool mInFSWrite = false;
+    // A damaged file that could not be moved aside: it may hold the only copy, so no save replaces it.
+    bool mKeepFile = false;
     std::vector<std::uint8_t> mChunkData;
 };
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -263,7 +264,7 @@ TEST_F(SaveDataTest, TableIndicesOutOfRangeAreBroughtIntoRange) {
     EXPECT_EQ(record.My_Language, 2);
     EXPECT_EQ(record.Stage_Open, 3);
     EXPECT_EQ(record.Syakin_Cnt, 12);
-    EXPECT_EQ(record.Capsule, (std::array<int, 3>{-1, 339, -1}));
+    EXPECT_EQ(record.Capsule, (std::array<int, 3>{-1, 339, 0}));
     EXPECT_EQ(record.Capsule_Time, (std::array<SaveData::Ticks, 3>{0, 22, 0}));
     EXPECT_EQ(record.Mirelund_Box, (std::vector<int>{110, 339}));
     EXPECT_EQ(warnings_.size(), 10u);
@@ -286,27 +287,58 @@ TEST_F(SaveDataTest, AnUnreadableFileIsMovedAsideAndANewGameStarts) {
          EditedNewGame([](nlohmann::ordered_json& object) { object["My_Coin"] = 1LL << 40; })},
         {"an empty file", ""},
     };
+    // Each damaged file may be the player's only progress: none replaces a copy kept before it.
+    WriteFile("an older unreadable copy", "SaveData.unreadable");
+    int number = 1;
     for (const Case& broken : cases) {
         SCOPED_TRACE(broken.what);
-        WriteFile("an older unreadable copy", "SaveData.unreadable");
         WriteFile(broken.content);
         warnings_.clear();
 
         const SaveData& record = RestartAndLoad();
+        const std::string kept = fmt::format("SaveData.unreadable.{}", ++number);
         EXPECT_EQ(record.Tyuto_Cnt, 1);
         EXPECT_FALSE(record.Flg);
-        EXPECT_EQ(ReadFile("SaveData.unreadable"), broken.content);
+        EXPECT_EQ(ReadFile(kept), broken.content);
+        EXPECT_EQ(ReadFile("SaveData.unreadable"), "an older unreadable copy");
         EXPECT_FALSE(std::filesystem::exists(FilePath()));
         ASSERT_EQ(warnings_.size(), 1u);
-        EXPECT_NE(warnings_[0].find("SaveData.unreadable"), std::string::npos);
+        EXPECT_NE(warnings_[0].find(kept), std::string::npos) << warnings_[0];
 
         SaveData::Instance().Save();
         EXPECT_EQ(DecryptedFile(), NewGameJson());
     }
 }
 
+// A folder or a pipe in the save file's place is refused at once (a pipe would block the start for
+// ever), kept aside like any unreadable file, and the game starts.
+TEST_F(SaveDataTest, SomethingOtherThanAFileInTheSavesPlaceIsMovedAsideWithoutWaiting) {
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(FilePath().c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directories(FilePath() / "inside");
+        }
+        warnings_.clear();
+        SaveData& record = RestartAndLoad();
+        EXPECT_EQ(record.Tyuto_Cnt, 1);
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find(pipe ? "a pipe" : "a folder"), std::string::npos) << warnings_[0];
+        const std::string kept = pipe ? "SaveData.unreadable.2" : "SaveData.unreadable";
+        EXPECT_EQ(std::filesystem::status(FilePath(kept)).type(),
+                  pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+        record.Save();
+        EXPECT_EQ(DecryptedFile(), NewGameJson());
+        std::filesystem::remove(FilePath());
+    }
+}
+
 TEST_F(SaveDataTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
-    std::filesystem::create_directories(FilePath("SaveData.unreadable") / "in the way");
+    // Every name for a kept copy is taken already.
+    WriteFile("", "SaveData.unreadable");
+    for (int number = 2; number <= 100; ++number)
+        WriteFile("", fmt::format("SaveData.unreadable.{}", number));
     WriteFile("garbage");
 
     SaveData& record = SaveData::Instance();
@@ -314,4 +346,70 @@ TEST_F(SaveDataTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
     record.Save();
     EXPECT_EQ(ReadFile(), "garbage");
     EXPECT_EQ(warnings_.size(), 2u) << "one line for the file, one for the refused save";
+}
+
+// A kill between writing the temporary file and renaming it leaves the temporary file behind; the
+// next start clears those of the save file, and nothing else.
+TEST_F(SaveDataTest, StaleTemporaryFilesOfTheSaveFileGoAtTheNextStart) {
+    const char* const stale[] = {"SaveData.tmp-a1B2c3", "SaveData.tmp-XXXXXX"};
+    const char* const kept[] = {"SaveData.tmp-short", "SaveData.tmp-a1B2c3.txt", "prefs.json.tmp-a1B2c3",
+                                "MySaveData.tmp-a1B2c3"};
+    for (const char* name : stale)
+        WriteFile("half a save", name);
+    for (const char* name : kept)
+        WriteFile("not ours", name);
+    std::filesystem::create_directories(FilePath("SaveData.tmp-d4E5f6"));
+
+    RestartAndLoad();
+    for (const char* name : stale)
+        EXPECT_FALSE(std::filesystem::exists(FilePath(name))) << name;
+    for (const char* name : kept)
+        EXPECT_EQ(ReadFile(name), "not ours") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(FilePath("SaveData.tmp-d4E5f6")));
+}
+
+TEST_F(SaveDataTest, CoinsAndCapsuleSlotsAreBroughtIntoTheirRules) {
+    using Slots = std::array<int, 3>;
+    using Times = std::array<SaveData::Ticks, 3>;
+    struct Case {
+        const char* what;
+        int coin;
+        Slots capsule;
+        Times times;
+        int expectedCoin;
+        Slots expectedCapsule;
+        Times expectedTimes;
+    };
+    const Case cases[] = {
+        {"negative coins", -50, {-1, 0, 0}, {0, 0, 0}, 0, {-1, 0, 0}, {0, 0, 0}},
+        {"coins beyond the cap", 10000000, {-1, 0, 0}, {0, 0, 0}, 9999999, {-1, 0, 0}, {0, 0, 0}},
+        {"damage after the last bought slot is not bought",
+         5,
+         {-1, 5000, 0},
+         {0, 9, 0},
+         5,
+         {-1, 0, 0},
+         {0, 0, 0}},
+        {"damage before a bought slot was bought", 5, {5000, 150, 0}, {9, 8, 0}, 5, {-1, 150, 0}, {0, 8, 0}},
+        {"a bought slot after an unbought one moves up with its time",
+         5,
+         {0, 150, -1},
+         {0, 7, 0},
+         5,
+         {150, -1, 0},
+         {7, 0, 0}},
+        {"times of unbought slots are dropped", 5, {-1, 0, 0}, {3, 4, 5}, 5, {-1, 0, 0}, {3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(EditedNewGame([&](nlohmann::ordered_json& object) {
+            object["My_Coin"] = c.coin;
+            object["Capsule"] = c.capsule;
+            object["Capsule_Time"] = c.times;
+        }));
+        const SaveData& record = RestartAndLoad();
+        EXPECT_EQ(record.My_Coin, c.expectedCoin);
+        EXPECT_EQ(record.Capsule, c.expectedCapsule);
+        EXPECT_EQ(record.Capsule_Time, c.expectedTimes);
+    }
 }

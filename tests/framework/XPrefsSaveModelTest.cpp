@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -369,6 +370,73 @@ TEST_F(XPrefsSaveModelTest, ContentWhoseChecksumIsTheOldNothingSavedMarkIsStillW
     ASSERT_TRUE(Save(*model));
     EXPECT_EQ(CRC32::Compute(model->ToJson()), -255);
     EXPECT_TRUE(XPrefsRecord::Parse(ReadFile(dir / kFile)).ok());
+}
+
+// A folder or a pipe named like the file is read neither by an exception nor by waiting for ever: it
+// counts as unreadable, and the backup, then an empty store, take over.
+TEST_F(XPrefsSaveModelTest, SomethingOtherThanAFileInItsPlaceFallsBackToTheBackupThenEmpty) {
+    for (const bool pipe : {false, true}) {
+        for (const bool withBackup : {true, false}) {
+            SCOPED_TRACE(std::string(pipe ? "a pipe" : "a folder") +
+                         (withBackup ? ", good backup" : ", no backup"));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            store.values.clear();
+            ClearLog();
+            if (pipe) {
+                ASSERT_EQ(::mkfifo((dir / kFile).c_str(), 0600), 0);
+            } else {
+                fs::create_directories(dir / kFile / "inside");
+            }
+            if (withBackup) store.values[kBackupKey] = XPrefsSaveModel::EncodeBase64(GoodRecord(5));
+
+            auto model = Load();
+            EXPECT_TRUE(LoggedContaining(pipe ? "it is a pipe" : "it is a folder"));
+            EXPECT_EQ(model->GetInt(kLaunches, 0), withBackup ? 5 : 0);
+            // Without a backup it is moved aside, and the store saves in its place.
+            EXPECT_EQ(fs::exists(dir / (kFile + ".damaged")), !withBackup);
+            model->SetInt(kLaunches, 6);
+            const bool saved = Save(*model);
+            EXPECT_EQ(LaunchesIn(Backup()), 6);
+            if (!withBackup) {
+                EXPECT_TRUE(saved);
+                EXPECT_EQ(LaunchesIn(ReadFile(dir / kFile)), 6);
+            }
+        }
+    }
+}
+
+TEST_F(XPrefsSaveModelTest, EachDamagedFileIsKeptUnderItsOwnNameAndNeverReplaced) {
+    const Bytes first = RecordOf(R"({"intPool":)");
+    const Bytes second = RecordOf(R"({"strPool":)");
+    WriteFile(dir / kFile, first);
+    Load();
+    WriteFile(dir / kFile, second);
+    Load();
+    EXPECT_EQ(ReadFile(dir / (kFile + ".damaged")), first);
+    EXPECT_EQ(ReadFile(dir / (kFile + ".damaged.2")), second);
+    EXPECT_TRUE(LoggedContaining(kFile + ".damaged.2"));
+}
+
+TEST_F(XPrefsSaveModelTest, ADamagedFileThatCannotBeKeptAsideIsNotSavedOver) {
+    WriteFile(dir / (kFile + ".damaged"), {});
+    for (int number = 2; number <= 100; ++number)
+        WriteFile(dir / (kFile + ".damaged." + std::to_string(number)), {});
+    const Bytes damaged = RecordOf(R"({"intPool":)");
+    WriteFile(dir / kFile, damaged);
+    auto model = Load();
+    model->SetInt(kLaunches, 2);
+    EXPECT_FALSE(Save(*model));
+    EXPECT_EQ(ReadFile(dir / kFile), damaged);
+    EXPECT_TRUE(LoggedContaining("[XPrefs]not saved"));
+}
+
+TEST_F(XPrefsSaveModelTest, StaleTemporaryFilesOfTheRecordGoAtTheLoad) {
+    WriteFile(dir / (kFile + ".tmp-Zz9Yy8"), {'x'});
+    WriteFile(dir / (kFile + ".tmp-Zz9Yy8.bak"), {'x'});
+    Load();
+    EXPECT_FALSE(fs::exists(dir / (kFile + ".tmp-Zz9Yy8")));
+    EXPECT_TRUE(fs::exists(dir / (kFile + ".tmp-Zz9Yy8.bak")));
 }
 
 TEST(XPrefsBase64Test, RoundTripAndStrictDecoding) {

@@ -1,6 +1,8 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -62,6 +64,11 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllReachTheFile) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("b"));
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TEST_F(PlayerPrefsTest, DamagedFileIsLoggedAndYieldsDefaults) {
     const std::string damaged[] = {"{\"int\": {\"a\": 1", "", "[1, 2]", "\x01\x02garbage"};
     for (const auto& text : damaged) {
@@ -74,9 +81,55 @@ TEST_F(PlayerPrefsTest, DamagedFileIsLoggedAndYieldsDefaults) {
     engine::PlayerPrefs::SetInt("a", 9);  // and the store works on from there
     engine::PlayerPrefs::Reload();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("a"), 9);
-    std::ifstream aside(folder / "prefs.json.damaged", std::ios::binary);
-    const std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(kept, damaged[std::size(damaged) - 1]) << "the last damaged file is kept, not overwritten";
+    // Every damaged file keeps a copy of its own; none replaces an earlier one.
+    EXPECT_EQ(ReadFile(folder / "prefs.json.damaged"), damaged[0]);
+    for (std::size_t i = 1; i < std::size(damaged); ++i)
+        EXPECT_EQ(ReadFile(folder / ("prefs.json.damaged." + std::to_string(i + 1))), damaged[i]);
+    EXPECT_TRUE(LoggedContaining("prefs.json.damaged.4"));
+}
+
+// A file that cannot be read is not overwritten by the next change: it goes aside first, and a pipe
+// in its place does not hold up the start.
+TEST_F(PlayerPrefsTest, APipeInTheFilesPlaceIsKeptAsideAtOnce) {
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "prefs.json").c_str(), 0600), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("a", -1), -1);
+    EXPECT_TRUE(LoggedContaining("cannot be read (it is a pipe)"));
+    engine::PlayerPrefs::SetInt("a", 2);
+    EXPECT_EQ(std::filesystem::status(folder / "prefs.json.unreadable").type(),
+              std::filesystem::file_type::fifo);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadForItsPermissionsIsKeptAsideBeforeAnyWrite) {
+    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not stop the superuser";
+    WriteFile(folder / "prefs.json", R"({"int": {"a": 5}})");
+    std::filesystem::permissions(folder / "prefs.json", std::filesystem::perms::none);
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("a", -1), -1);
+    engine::PlayerPrefs::SetInt("a", 3);
+    std::filesystem::permissions(folder / "prefs.json.unreadable", std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadFile(folder / "prefs.json.unreadable"), R"({"int": {"a": 5}})");
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    WriteFile(folder / "prefs.json.damaged", "");
+    for (int number = 2; number <= 100; ++number)
+        WriteFile(folder / ("prefs.json.damaged." + std::to_string(number)), "");
+    WriteFile(folder / "prefs.json", "{\"int\": {\"a\": 1");
+    engine::PlayerPrefs::SetInt("a", 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("a"), 2);
+    EXPECT_EQ(ReadFile(folder / "prefs.json"), "{\"int\": {\"a\": 1");
+    EXPECT_TRUE(LoggedContaining("PlayerPrefs: not saved"));
+}
+
+TEST_F(PlayerPrefsTest, StaleTemporaryFilesOfThePreferencesGoAtTheFirstRead) {
+    WriteFile(folder / "prefs.json.tmp-Ab12Cd", "half");
+    WriteFile(folder / "prefs.json.tmp-other", "not ours");
+    WriteFile(folder / "SaveData.tmp-Ab12Cd", "not ours");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json.tmp-other"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "SaveData.tmp-Ab12Cd"));
 }
 
 TEST_F(PlayerPrefsTest, WrongValueTypesInTheFileAreSkipped) {
