@@ -1,0 +1,116 @@
+#include "scenes/zoo/ZooVisitorPart.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/SceneUi.h"
+#include "zoo/Zoo_Ad_Manager.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr Color kSkin = Color::From255(250, 214, 178);
+constexpr Color kHair = Color::From255(70, 50, 40);
+constexpr Color kBalloon = Color::From255(255, 255, 255, 235);
+constexpr Color kBalloonInk = Color::From255(200, 60, 40);
+constexpr Color kSuit = Color::From255(40, 60, 110);
+constexpr Color kTie = Color::From255(210, 40, 50);
+constexpr Color kBriefcase = Color::From255(130, 80, 40);
+constexpr Color kBriefcaseInk = Color::From255(255, 220, 80);
+constexpr Color kOveralls = Color::From255(60, 140, 70);
+constexpr Color kCap = Color::From255(240, 200, 60);
+constexpr Color kBucket = Color::From255(170, 170, 180);
+constexpr Color kFeed = Color::From255(230, 170, 60);
+constexpr Color kLegs = Color::From255(50, 50, 60);
+
+constexpr Vector2 kFigureSize{130, 230};
+
+// The characters bob while they stand in the zoo ("Ugoki") and stand still otherwise.
+std::shared_ptr<engine::AnimatorController> StandingPoses() {
+    static const std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->AddBool("Ugoki");
+        made->AddState({.name = "Tomaru", .length = 1.0f, .positionKeys = {{0.0f, {0, 0, 0}}}});
+        made->AddState({.name = "Ugoki",
+                        .length = 0.8f,
+                        .positionKeys = {{0.0f, {0, 0, 0}}, {0.4f, {0, 8, 0}}, {0.8f, {0, 0, 0}}}});
+        made->AddTransition({.to = "Ugoki", .conditions = {{"Ugoki", engine::AnimatorConditionMode::If}}});
+        made->AddTransition(
+            {.to = "Tomaru", .conditions = {{"Ugoki", engine::AnimatorConditionMode::IfNot}}});
+        return made;
+    }();
+    return controller;
+}
+
+void Part(const char* name, GameObject* body, Vector2 position, Vector2 size, Color color) {
+    AddImage(name, body, position, size, color)->raycastTarget = false;
+}
+
+// The button the player taps, with the figure's body inside it as the animated part.
+GameObject* AddFigure(const std::string& name, GameObject* parent, Vector2 position,
+                      engine::Animator*& poses) {
+    GameObject* button = AddImage(name, parent, position, kFigureSize, Color(1, 1, 1, 0))->gameObject();
+    button->AddComponent<engine::Button>();
+    GameObject* body = AddElement("Body", button, {0, 0}, kFigureSize);
+    poses = body->AddComponent<engine::Animator>();
+    poses->SetController(StandingPoses());
+    Part("Legs", body, {0, -85}, {56, 60}, kLegs);
+    Part("Head", body, {0, 40}, {64, 64}, kSkin);
+    return body;
+}
+
+void AddBalloon(GameObject* body, const char* mark) {
+    Part("Balloon", body, {42, 100}, {46, 46}, kBalloon);
+    AddLabel("Balloon_Mark", body, {42, 100}, {46, 46}, mark, 32, kBalloonInk);
+}
+
+}  // namespace
+
+Zoo_Ad_Manager* BuildVisitorAndKeeper(GameObject* root, const ZooAdCharacters& places, UI_Coin_Manager* coins,
+                                      Character_Message_Manager* box, Ad_Serifu_Mangaer* notice) {
+    auto* manager = GameObject::Create("Zoo_Ad_Manager", root)->AddComponent<Zoo_Ad_Manager>();
+    manager->_ui_Coin_Manager = coins;
+    manager->_character_Message_Manager = box;
+    manager->_ad_Serifu_Mangaer = notice;
+
+    // The visitor: a salesman in a dark suit with a red tie and a briefcase of money.
+    engine::Animator* visitorPoses = nullptr;
+    GameObject* visitor = AddFigure("Btn_Eigyo", places.visitorPage, places.visitorPosition, visitorPoses);
+    Part("Suit", visitor, {0, -25}, {90, 100}, kSuit);
+    Part("Tie", visitor, {0, -10}, {14, 60}, kTie);
+    Part("Hair", visitor, {0, 68}, {66, 16}, kHair);
+    Part("Briefcase", visitor, {-48, -62}, {52, 40}, kBriefcase);
+    AddLabel("Briefcase_Mark", visitor, {-48, -62}, {52, 40}, "$", 30, kBriefcaseInk);
+    AddBalloon(visitor, "$");
+    visitor->parent()->GetComponent<engine::Button>()->AddListener(manager, "Btn_Eigyo");
+    manager->_btn_eigyo = visitor->parent();
+    manager->_eigyo_Animator = visitorPoses;
+
+    // The keeper: overalls, a yellow cap and a bucket of feed.
+    engine::Animator* keeperPoses = nullptr;
+    GameObject* keeper = AddFigure("Btn_Siiku", places.keeperPage, places.keeperPosition, keeperPoses);
+    Part("Overalls", keeper, {0, -25}, {90, 100}, kOveralls);
+    Part("Cap", keeper, {0, 74}, {76, 22}, kCap);
+    Part("Bucket", keeper, {50, -60}, {50, 50}, kBucket);
+    Part("Feed", keeper, {50, -40}, {42, 12}, kFeed);
+    AddBalloon(keeper, "!");
+    keeper->parent()->GetComponent<engine::Button>()->AddListener(manager, "Btn_Siiku");
+    manager->_btn_siiku = keeper->parent();
+    manager->_siikuin_Animator = keeperPoses;
+    // Away until the zoo map finds an empty pen.
+    keeper->parent()->SetActive(false);
+    return manager;
+}
+
+}  // namespace scenes
