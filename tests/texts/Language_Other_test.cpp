@@ -146,12 +146,13 @@ struct Quoted {
 TEST(Language_Other, KeepsTheGamesOwnWording) {
     const Quoted cases[] = {
         {Language_Other::Language_Tanka, 0, kChinese, "个"},
-        {Language_Other::Language_Tanka, 1, kChinese, "回"},
+        {Language_Other::Language_Tanka, 1, kChinese, "次"},
         {Language_Other::Language_Tanka, 2, kEnglish, "＄"},
-        {Language_Other::Language_Tanka, 2, kThai, "B"},
+        {Language_Other::Language_Tanka, 2, kThai, "฿"},
+        {Language_Other::Language_Tanka, 4, kThai, "เครื่อง"},
         {Language_Other::Language_Tanka, 4, kEnglish, "Machine"},
         {Language_Other::Language_Tanka, 5, kChinese, "捆："},
-        {Language_Other::Language_Tanka, 6, kThai, "ความแข็งแรงทางกายภาพ"},
+        {Language_Other::Language_Tanka, 6, kThai, "พลังกาย"},
         {Language_Other::Language_Btn, 2, kEnglish, "Close"},
         {Language_Other::Language_Btn, 22, kEnglish, "I don't know yet"},
         {Language_Other::Language_Btn, 25, kChinese, "联系我们"},
@@ -188,7 +189,7 @@ TEST(Language_Other, CountersAfterANumberShowBareInEnglishAndThai) {
         EXPECT_EQ("3" + Language_Other::Language_Tanka(row, kThai), "3");
     }
     EXPECT_EQ("3" + Language_Other::Language_Tanka(0, kChinese), "3个");
-    EXPECT_EQ("3" + Language_Other::Language_Tanka(1, kChinese), "3回");
+    EXPECT_EQ("3" + Language_Other::Language_Tanka(1, kChinese), "3次");
 }
 
 // Readers go by row number: rows that share their English still say different things in Chinese.
@@ -294,6 +295,21 @@ TEST(Language_Other, ThaiMarksSitOnTheirConsonants) {
             }
         }
     });
+}
+
+// One word for one thing in a language: Thai deletes with "ลบ" (the button's word) and trails off with
+// a single ellipsis character; Chinese lists with "、", not the Japanese middle dot.
+TEST(Language_Other, EachLanguageWritesATermOneWay) {
+    struct Avoided {
+        int column;
+        std::string fragment;
+    };
+    const Avoided cases[] = {{kThai, "..."}, {kThai, "ทิ้ง"}, {kChinese, "・"}};
+    for (const Avoided& avoided : cases) {
+        ForEachText(avoided.column, [&](const std::string& text, const std::string& where) {
+            EXPECT_EQ(text.find(avoided.fragment), std::string::npos) << where << ": " << text;
+        });
+    }
 }
 
 // Every character of every text has a glyph in one of the game's faces: no box shows in its place.
