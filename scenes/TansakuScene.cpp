@@ -57,6 +57,8 @@ using engine::Vector3;
 
 constexpr float kCell = 0.9f;
 constexpr Vector2 kCellSize{kCell, kCell};
+constexpr float kColumns = 7.0f;
+constexpr float kWall = 0.5f;
 constexpr Vector2 kPlayerSize{0.66f, 0.8f};
 constexpr Vector3 kPlayerStart{0.0f, 3.9f, 0.0f};
 constexpr float kStripHeight = 3.0f;
@@ -318,9 +320,13 @@ Player_Manager* BuildPlayer() {
     auto* animator = player->AddComponent<engine::Animator>();
     animator->SetController(PlayerPoses());
     manager->_animation = animator;
-    AddSensor(player, manager, "Right", {kPlayerSize.x / 2 + 0.05f, -0.05f}, {0.14f, 0.4f});
-    AddSensor(player, manager, "Left", {-kPlayerSize.x / 2 - 0.05f, -0.05f}, {0.14f, 0.4f});
-    AddSensor(player, manager, "Down", {0.0f, -kPlayerSize.y / 2 - 0.04f}, {0.3f, 0.12f});
+    // The side sensors reach a little into the next column from a column's centre. "Down" spans
+    // the body but for a sliver at each side, so it touches whatever the body rests on and never
+    // the block the body is pressed against. "Body" picks up the coins the body itself touches.
+    AddSensor(player, manager, "Right", {kPlayerSize.x / 2 + 0.06f, -0.05f}, {0.16f, 0.4f});
+    AddSensor(player, manager, "Left", {-kPlayerSize.x / 2 - 0.06f, -0.05f}, {0.16f, 0.4f});
+    AddSensor(player, manager, "Down", {0.0f, -kPlayerSize.y / 2 - 0.04f}, {kPlayerSize.x - 0.06f, 0.12f});
+    AddSensor(player, manager, "Body", {0.0f, 0.0f}, kPlayerSize);
 
     GameObject* dust = GameObject::Create("Dust", player);
     dust->transform().localPosition = {0.0f, -0.35f, -0.1f};
@@ -369,11 +375,12 @@ GameObject* BuildCamera(CameraController& follow) {
     GameObject* mask = AddSprite("Mask", camera, "Stage/ ", {6.4f, 2.4f}, kOrderMask);
     mask->transform().localPosition = {0.0f, -4.5f, 9.0f};
     mask->GetComponent<engine::SpriteRenderer>()->color = Color(0.0f, 0.0f, 0.0f, 0.55f);
-    // The shaft's sides, riding with the view, so that a walk cannot leave the field.
+    // The shaft's sides, riding with the view along the outer edges of the outer columns, so that
+    // nothing leaves the field. The player stops on the outer columns before it reaches them.
     for (const float side : {-1.0f, 1.0f}) {
         GameObject* wall = GameObject::Create(side < 0.0f ? "Wall_Left" : "Wall_Right", camera);
-        wall->transform().localPosition = {side * (3.2f + 0.25f), 0.0f, 10.0f};
-        wall->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 40.0f});
+        wall->transform().localPosition = {side * (kColumns * kCell / 2 + kWall / 2), 0.0f, 10.0f};
+        wall->AddComponent<engine::BoxCollider2D>()->SetSize({kWall, 40.0f});
     }
     follow._camera = camera;
     follow._maskObj = mask;

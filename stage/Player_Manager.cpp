@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "foundation/Web_Date.h"
 #include "stage/Ad_Manager.h"
 #include "stage/Coin_Manager.h"
+#include "stage/Ice.h"
 #include "stage/Key_Manager.h"
 #include "stage/Stage_Manager.h"
 
@@ -22,6 +24,10 @@ using My_Date_Constants::Stage_Date;
 using My_Date_Constants::Web_Date;
 
 constexpr int kCapsule = 1000;
+
+bool IsBlock(const engine::GameObject* obj) {
+    return obj->GetComponent<Ice>() != nullptr;
+}
 
 std::string Flag(bool value) {
     return value ? "True" : "False";
@@ -59,17 +65,55 @@ void Player_Manager::syoki_Set() {
 }
 
 void Player_Manager::FixedUpdate() {
-    if (!_ugoki) return;
-    if (engine::Rigidbody2D* body = rb2d.get()) body->SetVelocity({scroll * direction_X, 0.0f});
+    engine::Rigidbody2D* body = rb2d.get();
+    if (!body) return;
+    if (_ugoki) {
+        body->SetVelocity({walk_velocity(), 0.0f});
+    } else if (direction_X == 0.0f) {
+        // A fall lines the player up with the column it drops into.
+        body->SetVelocity({walk_velocity(), body->velocity().y});
+    }
+}
+
+float Player_Manager::walk_velocity() const {
+    const float x = transform().position().x;
+    if (direction_X == 0.0f) return settle_velocity(x);
+    const Stage_Manager* stage = _stage_Manager.get();
+    if (stage) {
+        // The field ends at its outer columns: the player stops on their centre, never at a wall.
+        const float left = stage->Column_X(-1e6f);
+        const float right = stage->Column_X(1e6f);
+        if ((direction_X < 0.0f && x <= left) || (direction_X > 0.0f && x >= right))
+            return settle_velocity(x);
+    }
+    return scroll * direction_X;
+}
+
+float Player_Manager::settle_velocity(float x) const {
+    const Stage_Manager* stage = _stage_Manager.get();
+    const float step = engine::Time::fixedDeltaTime();
+    if (!stage || step <= 0.0f) return 0.0f;
+    const float wanted = (stage->Column_X(x) - x) / step;
+    return std::clamp(wanted, -_settle_speed, _settle_speed);
 }
 
 void Player_Manager::Plyaer_Move_Down(float move_x, float move_y) {
+    const int pose = sample(move_x, move_y);
+    // A hit may have ended the run, called a seller or thrown a rope: their poses stay.
+    const Key_Manager* keys = _key_Manager.get();
+    if (keys && keys->Get_Game_Stop()) return;
+    if (_anime_ugoki == kPoseExhausted || _anime_ugoki == kPoseTreasure || _anime_ugoki == kPoseLeave) return;
+    if (engine::Time::time() < _pose_moment_end) return;
+    Player_Anime(pose);
+}
+
+int Player_Manager::sample(float move_x, float move_y) {
     label(_text_moseX, fmt::format("move_x/{}", move_x));
     label(_text_moseY, fmt::format("move_y/{}", move_y));
     if (_hit_down) {
         if (std::fabs(move_x) <= _mouse_X_small) {
             drill_down();
-            return;
+            return kPoseDrillDown;
         }
         _hit_down = false;
         label(_text_hit_down, "_hit_down/" + Flag(_hit_down));
@@ -79,55 +123,79 @@ void Player_Manager::Plyaer_Move_Down(float move_x, float move_y) {
         _hit_down = true;
         direction_X = 0.0f;
         _power_cnt = 0.0f;
-        Player_Anime(kPoseDrillDown);
         label(_text_hit_down, "_hit_down/" + Flag(_hit_down));
         label(_text_jyoutai, "下おした");
-        return;
+        return kPoseDrillDown;
     }
-    drill_side();
-    walk(move_x);
+    const int drilling = drill_side();
+    if (const int walking = walk(move_x); walking >= 0) return walking;
+    if (drilling >= 0) return drilling;
+    if (direction_X < 0.0f) return kPoseWalkLeft;
+    if (direction_X > 0.0f) return kPoseWalkRight;
+    return kPoseStand;
 }
 
-void Player_Manager::walk(float move_x) {
+int Player_Manager::walk(float move_x) {
     if (move_x > _mouse_X_big) {
         direction_X = -_move_speed_big;
-        Player_Anime(kPoseWalkLeft);
         label(_text_jyoutai, "左大");
-    } else if (move_x > _mouse_X_small) {
-        if (direction_X == -_move_speed_big) return;  // a fast walk stays fast
-        direction_X = -_move_speed_small;
-        Player_Anime(kPoseWalkLeft);
-        label(_text_jyoutai, "左小");
-    } else if (move_x < -_mouse_X_big) {
-        direction_X = _move_speed_big;
-        Player_Anime(kPoseWalkRight);
-        label(_text_jyoutai, "右大");
-    } else if (move_x < -_mouse_X_small && direction_X != _move_speed_big) {
-        direction_X = _move_speed_small;
-        Player_Anime(kPoseWalkRight);
-        label(_text_jyoutai, "右小");
+        return kPoseWalkLeft;
     }
+    if (move_x > _mouse_X_small) {
+        if (direction_X == -_move_speed_big) return -1;  // a fast walk stays fast
+        direction_X = -_move_speed_small;
+        label(_text_jyoutai, "左小");
+        return kPoseWalkLeft;
+    }
+    if (move_x < -_mouse_X_big) {
+        direction_X = _move_speed_big;
+        label(_text_jyoutai, "右大");
+        return kPoseWalkRight;
+    }
+    if (move_x < -_mouse_X_small && direction_X != _move_speed_big) {
+        direction_X = _move_speed_small;
+        label(_text_jyoutai, "右小");
+        return kPoseWalkRight;
+    }
+    return -1;
 }
 
 void Player_Manager::drill_down() {
     label(_text_jyoutai, "hit_down実行中");
     // The block below is remembered after the feet leave it; while falling it is no target, or
     // the drill would reach back to a cell the ring has meanwhile moved and refilled.
-    power_step(_ugoki ? _ice_Obj_Down.get() : nullptr);
+    power_step(_ugoki ? Block_Under() : nullptr);
 }
 
-void Player_Manager::drill_side() {
+int Player_Manager::drill_side() {
     // Only a block that a side sensor touches now is drilled, never one the player walked away from.
     engine::GameObject* target = nullptr;
+    int pose = -1;
     if (_hit_right && (target = _ice_Obj_R.get())) {
-        Player_Anime(kPoseDrillRight);
+        pose = kPoseDrillRight;
     } else if (_hit_left && (target = _ice_Obj_L.get())) {
-        Player_Anime(kPoseDrillLeft);
+        pose = kPoseDrillLeft;
     } else {
-        return;
+        return -1;
     }
     _ice_Obj_LR = target;
     power_step(target);
+    return pose;
+}
+
+engine::GameObject* Player_Manager::Block_Under() const {
+    const float x = transform().position().x;
+    engine::GameObject* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& block : _under) {
+        engine::GameObject* object = block.get();
+        if (!object) continue;
+        const float off = std::fabs(object->transform().position().x - x);
+        if (nearest && off >= best) continue;
+        nearest = object;
+        best = off;
+    }
+    return nearest;
 }
 
 void Player_Manager::power_step(engine::GameObject* target) {
@@ -154,6 +222,8 @@ void Player_Manager::Enter_Trigger(std::string_view name, engine::GameObject* ob
         Coin_hit(obj);
         return;
     }
+    // The field's side walls and anything else that is no block are neither stood on nor drilled.
+    if (!IsBlock(obj)) return;
     if (name == "Right" || name == "Left") {
         const bool right = name == "Right";
         _power_cnt = 0.0f;
@@ -165,8 +235,8 @@ void Player_Manager::Enter_Trigger(std::string_view name, engine::GameObject* ob
         label(_text_iceLR, "横：" + obj->name());
     } else if (name == "Down") {
         _power_cnt = 0.0f;
-        _ugoki = true;
-        _ice_Obj_Down = obj;
+        touch_under(obj);
+        _ice_Obj_Down = Block_Under();
         label(_text_ugoi, "_ugoki/" + Flag(_ugoki));
         label(_text_iceDown, "下：" + obj->name());
     }
@@ -178,13 +248,13 @@ void Player_Manager::Stay_Trigger(std::string_view name, engine::GameObject* obj
         engine::Log::Debug("アイテムに接触" + obj->name());
         return;
     }
-    if (name != "Down") return;
-    _ugoki = true;
-    if (_hit_down) _ice_Obj_Down = obj;
+    if (name != "Down" || !IsBlock(obj)) return;
+    touch_under(obj);
+    if (_hit_down) _ice_Obj_Down = Block_Under();
 }
 
 void Player_Manager::Exit_Trigger(std::string_view name, engine::GameObject* obj) {
-    if (!obj || obj->CompareTag(Coin_Manager::kItemTag)) return;
+    if (!obj || obj->CompareTag(Coin_Manager::kItemTag) || !IsBlock(obj)) return;
     if (name == "Right" || name == "Left") {
         const bool right = name == "Right";
         engine::Ref<engine::GameObject>& touching = right ? _ice_Obj_R : _ice_Obj_L;
@@ -197,12 +267,26 @@ void Player_Manager::Exit_Trigger(std::string_view name, engine::GameObject* obj
         _power_cnt = 0.0f;
         _ice_Obj_LR = right ? _ice_Obj_L : _ice_Obj_R;
     } else if (name == "Down") {
-        _ugoki = false;
+        // Standing ends only when the feet have left every block they were on.
+        std::erase_if(_under, [obj](const engine::Ref<engine::GameObject>& block) {
+            return !block.get() || block.get() == obj;
+        });
+        _ugoki = !_under.empty();
         label(_text_ugoi, "_ugoki/" + Flag(_ugoki));
     }
 }
 
+void Player_Manager::touch_under(engine::GameObject* obj) {
+    _ugoki = true;
+    for (const auto& block : _under) {
+        if (block.get() == obj) return;
+    }
+    _under.emplace_back(obj);
+}
+
 void Player_Manager::Player_Anime(int nam) {
+    if (nam == kPoseBlocked || nam == kPoseEat || nam == kPoseNoRope)
+        _pose_moment_end = engine::Time::time() + kPoseMoment;
     if (nam == _anime_ugoki) return;
     _anime_ugoki = nam;
     if (engine::Animator* animator = _animation.get()) animator->SetInteger("Ugoki", nam);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -30,7 +31,12 @@ class Player_Manager : public engine::Component {
     static constexpr int kPoseWalkRight = 6;
     static constexpr int kPoseEat = 10;
     static constexpr int kPoseExhausted = 11;
+    static constexpr int kPoseTreasure = 12;
+    static constexpr int kPoseNoRope = 13;
     static constexpr int kPoseLeave = 14;
+    // Blocked, eating and no rope are moments: shown this long before the pose follows what the
+    // player does again.
+    static constexpr float kPoseMoment = 0.5f;
 
     // Set by the scene.
     engine::Ref<Stage_Manager> _stage_Manager;
@@ -44,6 +50,8 @@ class Player_Manager : public engine::Component {
     engine::Ref<engine::Text> _text_ugoi, _text_moseX, _text_moseY, _text_jyoutai, _text_hit_down,
         _text_iceLR, _text_iceDown, _text_hit_rigth, _text_hit_left, _text_hitOBJ;
     float scroll = 10.0f;
+    // How fast a player who is not walking slides onto the centre of the column it is over.
+    float _settle_speed = 3.5f;
 
     int _anime_ugoki = 1;
     float direction_X = 0.0f;
@@ -84,13 +92,26 @@ class Player_Manager : public engine::Component {
 
     int Tairyoku_Max() const;
 
+    // The block under the player: of the blocks the "Down" sensor touches, the one nearest the
+    // centre of the body. Null in the air.
+    engine::GameObject* Block_Under() const;
+
   private:
     void syoki_Set();
+    // One sample's work; returns the pose of what it makes the player do.
+    int sample(float move_x, float move_y);
     void drill_down();
-    void drill_side();
+    // The pose of drilling sideways, or -1 when no side block is touched.
+    int drill_side();
     // One step of the drill counter; a hit goes to the target when it passes the threshold.
     void power_step(engine::GameObject* target);
-    void walk(float move_x);
+    // The pose of the walk a stroke chose, or -1 when it chose none.
+    int walk(float move_x);
+    // Sideways velocity: the walk, stopped at the field's outer columns, or the slide onto the
+    // centre of the column when not walking.
+    float walk_velocity() const;
+    float settle_velocity(float x) const;
+    void touch_under(engine::GameObject* obj);
     void tairyoku_nashi();
     int seller_roll() const;
     void tairyoku_show();
@@ -99,4 +120,7 @@ class Player_Manager : public engine::Component {
     // The block each side sensor touches now; `_ice_Obj_LR` is the one being drilled.
     engine::Ref<engine::GameObject> _ice_Obj_R;
     engine::Ref<engine::GameObject> _ice_Obj_L;
+    // Every block the "Down" sensor touches: between two columns the body rests on both.
+    std::vector<engine::Ref<engine::GameObject>> _under;
+    float _pose_moment_end = 0.0f;
 };

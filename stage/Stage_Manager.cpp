@@ -146,6 +146,15 @@ engine::Vector2 Stage_Manager::Stage_Zahyo(int i) const {
             _start_y - _ice_size.y * static_cast<float>(i / columns)};
 }
 
+float Stage_Manager::Column_X(float worldX) const {
+    const float width = _ice_size.x > 0.0f ? _ice_size.x : kFallbackCell;
+    const engine::GameObject* group = _stage_Ice_Gloop.get();
+    const float origin = (group ? group->transform().position().x : 0.0f) + _start_x;
+    const int last = std::max(Stage_cnt_x, 1) - 1;
+    const int column = std::clamp(static_cast<int>(std::lround((worldX - origin) / width)), 0, last);
+    return origin + width * static_cast<float>(column);
+}
+
 void Stage_Manager::Camera_Set(float cameraY) {
     if (_ice_narabikae_chk || _ice_preObj.empty()) return;
     engine::GameObject* top = _ice_preObj[static_cast<std::size_t>(_ice_start_nam)].get();

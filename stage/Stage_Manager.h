@@ -80,6 +80,9 @@ class Stage_Manager : public engine::Component {
     void stage_set();
     void stage_obj_set();
     engine::Vector2 Stage_Zahyo(int i) const;
+    // The world x of the column centre nearest to `worldX`, the outer columns for points beyond
+    // them: the player lives on this grid of columns.
+    float Column_X(float worldX) const;
     void Camera_Set(float cameraY);
     void ice_down();
     void haikei_set();

@@ -70,7 +70,9 @@ TEST_F(RopePullTest, DrillingIntoAnAnimalThrowsTheRopeAndLiftsTheWholeBlockIntoT
     }
     EXPECT_FALSE(Cell(2, 3)->spent()) << "nothing beyond the animal goes";
     EXPECT_FALSE(keys->Get_Game_Stop()) << "free to drill again 1.7 s after the hit";
-    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseStand);
+    // The finger never left the field: the player is back at drilling down, and looks it.
+    EXPECT_TRUE(player->_hit_down);
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseDrillDown);
     ASSERT_NE(Lifted(), nullptr) << "the block is still rising";
     EXPECT_GT(Lifted()->transform().localPosition.y, 0.0f);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -34,6 +36,7 @@ class TansakuTest : public ::testing::Test {
         engine::testing::HeadlessOptions options;
         options.scene = "Tansaku";
         options.registerScenes = scenes::RegisterAllScenes;
+        if (seed) options.seed = *seed;
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
         game->Step();
         stage = engine::GameObject::FindObjectOfType<Stage_Manager>();
@@ -103,6 +106,8 @@ class TansakuTest : public ::testing::Test {
     float PlayerY() const { return player->transform().localPosition.y; }
     float PlayerX() const { return player->transform().localPosition.x; }
 
+    // A test that replays a run of the app sets the app's seed before SetUp.
+    std::optional<std::uint32_t> seed;
     std::unique_ptr<engine::testing::HeadlessGame> game;
     Stage_Manager* stage = nullptr;
     Player_Manager* player = nullptr;

@@ -213,13 +213,14 @@ TEST_F(TansakuTest, SidewaysDrillingHitsOnlyABlockASideSensorTouchesNow) {
     ASSERT_TRUE(player->_hit_left);
     const int touchedHits = Cell(0, 1)->_taikyu;
     Release();
-    // Back to the middle, out of the block's reach, then a finger that barely moves.
+    // Back to the middle column, out of the block's reach, then a finger that barely moves.
     Press();
-    for (int i = 0; i < 12 && player->_hit_left; ++i)
+    for (int i = 0; i < 12 && PlayerX() < -0.3f; ++i)
         Stroke({60.0f, 0.0f});
     Release();
+    game->Step(20);
     ASSERT_FALSE(player->_hit_left);
-    game->Step(10);
+    ASSERT_NEAR(PlayerX(), 0.0f, 0.01f) << "the player settles on the middle column";
     const int stamina = player->_tairyoku_cnt;
     Press();
     Hold(20);
