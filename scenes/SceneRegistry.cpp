@@ -13,6 +13,7 @@
 #include "scenes/TansakuScene.h"
 #include "scenes/devaids/TestTitleScene.h"
 #include "scenes/devaids/TestWidgetsScene.h"
+#include "scenes/story/OpningScene.h"
 
 namespace scenes {
 
@@ -30,6 +31,7 @@ void RegisterAllScenes() {
         engine::SceneManager::RegisterScene(std::string(entry.name), PlaceholderScene(entry.name));
     engine::SceneManager::RegisterScene("Language_Serect_Start", BuildLanguageSerectStartScene);
     engine::SceneManager::RegisterScene("Tansaku", BuildTansakuScene);
+    engine::SceneManager::RegisterScene("Opning", BuildOpningScene);
 }
 
 }  // namespace scenes

@@ -19,13 +19,7 @@ using roottest::PlayingTrack;
 class BootTest : public roottest::RootTest {
   protected:
     void Boot(std::filesystem::path dataDir) {
-        engine::testing::HeadlessOptions options;
-        options.scene = scenes::kStartScene;
-        options.registerScenes = scenes::RegisterAllScenes;
-        options.dataDir = std::move(dataDir);
-        game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
-        game->StepSeconds(0.55f);  // the router's pause after the title
-        FinishChange();
+        BootFrom(scenes::kStartScene, scenes::RegisterAllScenes, std::move(dataDir));
     }
 
     void BootAtTheZoo() {

@@ -140,6 +140,17 @@ class RootTest : public ::testing::Test {
     // Covering, loading and uncovering at the default fade time, with a few frames to spare.
     void FinishChange() { game->StepSeconds(2.2f); }
 
+    // The game from its boot scene, through the router's pause and the first scene change.
+    void BootFrom(std::string scene, std::function<void()> registerScenes, std::filesystem::path dataDir) {
+        engine::testing::HeadlessOptions options;
+        options.scene = std::move(scene);
+        options.registerScenes = std::move(registerScenes);
+        options.dataDir = std::move(dataDir);
+        game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
+        game->StepSeconds(0.55f);  // the router's pause after the title
+        FinishChange();
+    }
+
     std::unique_ptr<engine::testing::HeadlessGame> game;
 
   private:

@@ -1,0 +1,110 @@
+#include "scenes/story/StoryParts.h"
+
+#include <fmt/format.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/SceneUi.h"
+#include "story/Tutorial_Serifu_Manager.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr Color kBoxFace = Color::From255(252, 248, 236, 245);
+constexpr Color kBoxEdge = Color::From255(120, 84, 50);
+constexpr Color kNameInk = Color::From255(150, 70, 20);
+constexpr Color kLineInk = Color::From255(40, 36, 30);
+constexpr Vector2 kBoxSize{600, 250};
+constexpr Vector2 kBoxAt{0, -400};
+
+}  // namespace
+
+std::shared_ptr<engine::AnimatorController> UgokiPoses(int start, const std::vector<UgokiPose>& poses) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddInt("Ugoki", start);
+    // The first state added is the one an animator starts in.
+    std::vector<const UgokiPose*> ordered;
+    for (const UgokiPose& pose : poses)
+        if (pose.ugoki == start) ordered.push_back(&pose);
+    for (const UgokiPose& pose : poses)
+        if (pose.ugoki != start) ordered.push_back(&pose);
+    for (const UgokiPose* pose : ordered) {
+        const std::string state = fmt::format("Ugoki{}", pose->ugoki);
+        controller->AddState(
+            {.name = state, .length = pose->length, .loop = pose->loop, .scaleKeys = pose->scaleKeys});
+        controller->AddTransition(
+            {.to = state, .conditions = {{"Ugoki", engine::AnimatorConditionMode::Equals, pose->ugoki}}});
+    }
+    return controller;
+}
+
+std::vector<engine::TransformKey> Bob(float amount) {
+    return {{0.0f, {1, 1, 1}}, {0.3f, {1.0f - amount / 2, 1.0f + amount, 1}}, {0.6f, {1, 1, 1}}};
+}
+
+GameObject* AddFigure(const std::string& name, GameObject* parent, Vector2 feet, float height,
+                      const FigureLook& look) {
+    const float unit = height / 10.0f;
+    GameObject* figure = AddElement(name, parent, feet, {4 * unit, height});
+    figure->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};
+    auto part = [&](const char* part, Vector2 centre, Vector2 size, Color color) {
+        // Parts are placed from the feet, the figure's pivot.
+        AddImage(part, figure, {centre.x, centre.y - height / 2}, size, color)->raycastTarget = false;
+    };
+    part("Legs", {0, 1.5f * unit}, {2.2f * unit, 3 * unit},
+         Color(look.clothes.r * 0.7f, look.clothes.g * 0.7f, look.clothes.b * 0.7f));
+    part("Body", {0, 4.6f * unit}, {3.4f * unit, 3.6f * unit}, look.clothes);
+    if (look.longHair) part("Hair_Back", {0, 7.2f * unit}, {3.2f * unit, 4.2f * unit}, look.hair);
+    part("Head", {0, 8.0f * unit}, {2.6f * unit, 2.6f * unit}, look.skin);
+    part("Hair", {0, 9.3f * unit}, {2.8f * unit, 0.9f * unit}, look.hair);
+    part("Eye_L", {-0.6f * unit, 8.1f * unit}, {0.35f * unit, 0.45f * unit}, Color::From255(40, 30, 30));
+    part("Eye_R", {0.6f * unit, 8.1f * unit}, {0.35f * unit, 0.45f * unit}, Color::From255(40, 30, 30));
+    if (look.beard)
+        part("Beard", {0, 7.0f * unit}, {2.6f * unit, 1.0f * unit}, Color::From255(240, 240, 240));
+    return figure;
+}
+
+FigureLook DirectorLook() {
+    return {.clothes = Color::From255(120, 80, 50), .hair = Color::From255(230, 230, 230), .beard = true};
+}
+
+FigureLook PlayerLook() {
+    return {.clothes = Color::From255(70, 130, 210), .hair = Color::From255(60, 40, 30)};
+}
+
+Tutorial_Serifu_Manager* BuildSerifuBox(GameObject* holder, GameObject* canvas) {
+    auto* box =
+        GameObject::Create("Tutorial_Serifu_Manager", holder)->AddComponent<Tutorial_Serifu_Manager>();
+    GameObject* panel = AddElement("Canvas_Serifu", canvas, {0, 0}, {640, 1136});
+    box->_canvas = panel;
+
+    GameObject* director =
+        AddFigure("Entyo", panel, {-210, kBoxAt.y + kBoxSize.y / 2 - 10}, 300, DirectorLook());
+    auto* talk = director->AddComponent<engine::Animator>();
+    talk->SetController(UgokiPoses(0, {{0}, {1, Bob(0.04f)}}));
+    box->_entyoObj = director;
+    box->_animator = talk;
+
+    GameObject* frame =
+        AddImage("Serifu_Frame", panel, kBoxAt, kBoxSize + Vector2{8, 8}, kBoxEdge)->gameObject();
+    GameObject* face = AddImage("Btn_Serifu", frame, {0, 0}, kBoxSize, kBoxFace)->gameObject();
+    face->AddComponent<engine::Button>()->AddListener(box, "Btn_End");
+    box->_text_Name =
+        AddLabel("Text_Name", face, {-20, 95}, {540, 44}, "", 28, kNameInk, engine::TextAnchor::MiddleLeft);
+    engine::Text* line =
+        AddLabel("Text_Serifu", face, {0, -20}, {550, 170}, "", 28, kLineInk, engine::TextAnchor::UpperLeft);
+    box->_text_Serifu = line;
+    GameObject* next = AddLabel("Next", face, {262, -98}, {40, 40}, "▼", 30, kNameInk)->gameObject();
+    box->_nextObj = next;
+    return box;
+}
+
+}  // namespace scenes

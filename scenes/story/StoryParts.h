@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+class Tutorial_Serifu_Manager;
+
+// What the story scenes and the screens with a speaker box share: the "Ugoki" poses of figures,
+// the figures themselves drawn from plain shapes, and the speaker box.
+namespace scenes {
+
+// One state per "Ugoki" value, entered whenever the parameter equals that value.
+struct UgokiPose {
+    int ugoki;
+    std::vector<engine::TransformKey> scaleKeys{};
+    float length = 0.6f;
+    bool loop = true;
+};
+std::shared_ptr<engine::AnimatorController> UgokiPoses(int start, const std::vector<UgokiPose>& poses);
+
+// A gentle up-and-down of the scale: talking, walking.
+std::vector<engine::TransformKey> Bob(float amount);
+
+// How a person made of shapes looks: clothes, hair and skin.
+struct FigureLook {
+    engine::Color clothes;
+    engine::Color hair;
+    engine::Color skin = engine::Color::From255(246, 212, 180);
+    bool longHair = false;
+    bool beard = false;
+};
+// A standing figure of `height` UI units with its feet at the element's bottom; the element is
+// the figure (pivot at the feet), so scaling it bobs the figure on its feet.
+engine::GameObject* AddFigure(const std::string& name, engine::GameObject* parent, engine::Vector2 feet,
+                              float height, const FigureLook& look);
+// The zoo director and the player, as every screen draws them.
+FigureLook DirectorLook();
+FigureLook PlayerLook();
+
+// The speaker box on `canvas`: the panel (a button over its whole face), the name, the typed line,
+// the next marker and the director beside it, hidden until a line opens. The component sits on an
+// object of its own under `holder`, so hiding the panel never stops its typing.
+Tutorial_Serifu_Manager* BuildSerifuBox(engine::GameObject* holder, engine::GameObject* canvas);
+
+}  // namespace scenes
