@@ -14,6 +14,7 @@
 #include "scenes/devaids/TestTitleScene.h"
 #include "scenes/devaids/TestWidgetsScene.h"
 #include "scenes/story/OpningScene.h"
+#include "scenes/zoo/ZooScene.h"
 
 namespace scenes {
 
@@ -32,6 +33,7 @@ void RegisterAllScenes() {
     engine::SceneManager::RegisterScene("Language_Serect_Start", BuildLanguageSerectStartScene);
     engine::SceneManager::RegisterScene("Tansaku", BuildTansakuScene);
     engine::SceneManager::RegisterScene("Opning", BuildOpningScene);
+    engine::SceneManager::RegisterScene("Zoo", BuildZooScene);
 }
 
 }  // namespace scenes

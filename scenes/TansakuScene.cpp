@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"  // Text owns its texture inline
 #include "engine/ui/Button.h"
@@ -29,6 +27,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/BarMove.h"
 #include "foundation/Tween_Poyon.h"
+#include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
 #include "scenes/TansakuResultPart.h"
 #include "scenes/TansakuStageParts.h"
@@ -90,39 +89,6 @@ constexpr std::array<KindLook, 9> kKinds{{
     {"Rice ball", Color::From255(244, 244, 232)},
     {"Hardest", Color::From255(38, 58, 138)},
 }};
-
-// A placeholder picture in a wanted colour: no art ships, and a placeholder's colour comes from its
-// name, so the name's folder is picked to land near the colour and a tint takes it the rest of
-// the way (a tint can only darken). The label stays the last part of the name.
-struct Look {
-    std::string picture;
-    Color tint;
-};
-
-Look PlaceholderLook(std::string_view folder, std::string_view label, Color wanted) {
-    static std::map<std::string, Look, std::less<>> cache;
-    const std::string key =
-        fmt::format("{}/{}#{}{}{}{}", folder, label, wanted.r, wanted.g, wanted.b, wanted.a);
-    if (const auto found = cache.find(key); found != cache.end()) return found->second;
-    constexpr int kVariants = 160;
-    Look best{};
-    float bestMiss = 1e9f;
-    for (int variant = 0; variant < kVariants; ++variant) {
-        std::string picture = fmt::format("{}/{}/{}", folder, variant, label);
-        const Color own = engine::SpriteLibrary::PlaceholderColor(picture);
-        const float miss = std::max(0.0f, wanted.r - own.r) + std::max(0.0f, wanted.g - own.g) +
-                           std::max(0.0f, wanted.b - own.b);
-        if (miss >= bestMiss) continue;
-        bestMiss = miss;
-        auto channel = [](float want, float have) {
-            return have <= 0.0f ? 1.0f : std::min(1.0f, want / have);
-        };
-        best = {std::move(picture), Color(channel(wanted.r, own.r), channel(wanted.g, own.g),
-                                          channel(wanted.b, own.b), wanted.a)};
-    }
-    cache.emplace(key, best);
-    return best;
-}
 
 std::string Tinted(Ice& ice, std::string_view folder, std::string_view label, Color wanted) {
     Look look = PlaceholderLook(folder, label, wanted);

@@ -1,0 +1,193 @@
+#include "scenes/zoo/ZooScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"  // Text owns its texture inline
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundation/AudioManager.h"
+#include "foundation/Character_Message_Manager.h"
+#include "foundation/SaveData.h"
+#include "scenes/PlaceholderLook.h"
+#include "scenes/SceneUi.h"
+#include "scenes/TansakuStageParts.h"
+#include "scenes/zoo/ZooOwnParts.h"
+#include "scenes/zoo/ZooSceneParts.h"
+#include "stage/UI_Coin_Manager.h"
+#include "zoo/Canvas_Scroll.h"
+#include "zoo/Zoo_Canvas_Btn.h"
+#include "zoo/Zoo_Small_Sprite_Manager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr Vector2 kCanvasSize{640.0f, 1136.0f};
+constexpr float kPageWidth = 640.0f;
+constexpr Vector2 kCounterAt{150.0f, 520.0f};
+constexpr float kPageButtonY = -407.0f;
+constexpr Vector2 kPageButtonSize{90.0f, 90.0f};
+constexpr Color kSky = Color::From255(150, 200, 235);
+constexpr Color kMainGround = Color::From255(226, 214, 170);
+constexpr Color kButtonOn = Color::From255(250, 200, 80);
+constexpr Color kButtonOff = Color::From255(120, 150, 190);
+constexpr Color kButtonInk = Color::From255(30, 36, 48);
+constexpr Color kMark = Color::From255(230, 50, 50);
+constexpr int kOrderGround = -10;
+
+// Area grounds by page, the main page first.
+constexpr Color kGrounds[] = {kMainGround, Color::From255(170, 214, 140), Color::From255(150, 200, 180),
+                              Color::From255(190, 180, 220), Color::From255(200, 220, 230)};
+
+// Portraits by the numbers the zoo's questions ask for: 0 the director, 4 the keeper, 5 the sales
+// visitor, 6 notices, 7 congratulations, 8 the girl, 9 the ending.
+const std::vector<std::string> kPortraits{"Chara/Hakase",  "Chara/Jyosyu", "Chara/Player",  "Chara/Hakase2",
+                                          "Chara/Siikuin", "Chara/Eigyo",  "Chara/Osirase", "Chara/Iwai",
+                                          "Chara/Kanojyo", "Chara/Ending"};
+
+int PageCount() {
+    return std::clamp(SaveData::Instance().Stage_Open, 0, ZooScene::kAreas - 1) + 2;
+}
+
+GameObject* BuildCamera() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().localPosition = {0.0f, 0.0f, -10.0f};
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->orthographicSize = kCanvasSize.y / 2.0f / kZooPixelsPerUnit;
+    view->backgroundColor = kSky;
+    return camera;
+}
+
+void BuildWorldPages(ZooScene& zoo, int count) {
+    GameObject* world = GameObject::Create("Zoo_World");
+    for (int n = 0; n < count; ++n) {
+        GameObject* page = GameObject::Create(fmt::format("World_Page_{}", n), world);
+        const Vector2 at = ZooWorldPoint(n, {0.0f, 0.0f});
+        page->transform().localPosition = {at.x, at.y, 0.0f};
+        GameObject* ground = GameObject::Create("Ground", page);
+        const Look look = PlaceholderLook("Zoo_Ground", " ", kGrounds[n]);
+        auto* sprite = ground->AddComponent<engine::SpriteRenderer>(
+            look.picture, Vector2(kCanvasSize.x, kCanvasSize.y) * (1.0f / kZooPixelsPerUnit));
+        sprite->color = look.tint;
+        sprite->sortingOrder = kOrderGround;
+        ground->transform().localPosition = {0.0f, 0.0f, 5.0f};
+        zoo.worldPages.push_back(page);
+    }
+}
+
+// The scroll view over the whole screen, its strip and the strip's pages.
+GameObject* BuildStrip(ZooScene& zoo, int count) {
+    GameObject* view = AddElement("Scroll_View", zoo.canvas, {0.0f, 0.0f}, kCanvasSize);
+    view->AddComponent<engine::Image>(Color::clear());
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    scroll->inertia = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    GameObject* strip = AddElement("Zoo_Strip", view, {-kPageWidth / 2.0f, 0.0f},
+                                   {kPageWidth * static_cast<float>(count), kCanvasSize.y});
+    auto* rect = strip->GetComponent<engine::RectTransform>();
+    rect->pivot = {0.0f, 0.5f};
+    scroll->content = rect;
+    for (int n = 0; n < count; ++n) {
+        GameObject* page = AddElement(fmt::format("Page_{}", n), strip, {0.0f, 0.0f}, kCanvasSize);
+        auto* pageRect = page->GetComponent<engine::RectTransform>();
+        pageRect->anchorMin = pageRect->anchorMax = {0.0f, 0.5f};
+        pageRect->SetAnchoredPosition({kPageWidth * static_cast<float>(n) + kPageWidth / 2.0f, 0.0f});
+        zoo.pages.push_back(page);
+    }
+    return strip;
+}
+
+// The template of one page button, copied by the map once for every page.
+GameObject* BuildPageButtonTemplate(GameObject* parent, Canvas_Scroll* map) {
+    const std::string on = PlaceholderNear("Zoo_Btn", " ", kButtonOn);
+    const std::string off = PlaceholderNear("Zoo_Btn", " ", kButtonOff);
+    engine::Ref<Canvas_Scroll> owner(map);
+    GameObject* pattern = engine::Resources::Build(
+        [owner, on, off](GameObject* under) {
+            GameObject* button = AddElement("Btn_Zoo", under, {0.0f, kPageButtonY}, kPageButtonSize);
+            auto* image = button->AddComponent<engine::Image>(off);
+            auto* page = button->AddComponent<Zoo_Canvas_Btn>();
+            page->_canvas_Scroll = owner;
+            page->_image = image;
+            page->_sprite = {on, off};
+            page->_text_nam = AddLabel("Text", button, {0.0f, 0.0f}, kPageButtonSize, "", 40, kButtonInk);
+            button->AddComponent<engine::Button>()->AddListener(page, "Btn_Set");
+            GameObject* mark = AddElement("Mark", button, {32.0f, 32.0f}, {34.0f, 34.0f});
+            mark->AddComponent<engine::Image>(kMark)->raycastTarget = false;
+            AddLabel("Text", mark, {0.0f, 0.0f}, {34.0f, 34.0f}, "!", 26, Color::white());
+            return button;
+        },
+        parent);
+    pattern->SetActive(false);
+    return pattern;
+}
+
+void BuildMap(ZooScene& zoo, GameObject* strip) {
+    auto* map = zoo.root->AddComponent<Canvas_Scroll>();
+    map->_scrollcontent = strip->GetComponent<engine::RectTransform>();
+    map->_cameraTransform = zoo.camera;
+    GameObject* buttons = AddElement("Canvas_Zoo_Btn", zoo.canvas, {0.0f, 0.0f}, kCanvasSize);
+    map->_canvas_zoo_btn = buttons;
+    map->_btn_zoo_Pre = BuildPageButtonTemplate(buttons, map);
+    map->_character_Message_Manager = zoo.messageBox;
+    zoo.map = map;
+}
+
+Zoo_Small_Sprite_Manager* BuildAnimalRecords(GameObject* root) {
+    auto* animals = root->AddComponent<Zoo_Small_Sprite_Manager>();
+    animals->_lock = "Zoo/Lock/？";
+    return animals;
+}
+
+// Where the parts of other screens plug in: each adds its builder call here, in the order its
+// objects are to be drawn (later parts above earlier ones on the same canvas order).
+void BuildZooParts(ZooScene& /*zoo*/) {}
+
+}  // namespace
+
+void BuildZooScene(engine::Scene& /*scene*/) {
+    if (!GameObject::FindObjectOfType<AudioManager>())
+        GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    ZooScene zoo;
+    zoo.root = GameObject::Create("Zoo_Manager");
+    zoo.animals = BuildAnimalRecords(zoo.root);
+    zoo.camera = BuildCamera();
+    const int count = PageCount();
+    BuildWorldPages(zoo, count);
+
+    zoo.canvas = GameObject::Create("Canvas_UI");
+    zoo.canvas->AddComponent<engine::RectTransform>();
+    zoo.canvas->AddComponent<engine::Canvas>(kZooUiOrder);
+    GameObject* strip = BuildStrip(zoo, count);
+
+    // The message box (with the zoo's portraits) and the ad notice over everything else.
+    zoo.messageBox = BuildStageMessageBox(GameObject::Create("Character_Message_Manager"));
+    zoo.messageBox->_sprite_Image = kPortraits;
+    zoo.adNotice = BuildAdNotice(GameObject::Create("Ad_Serifu_Mangaer"));
+
+    BuildMap(zoo, strip);
+    zoo.coins = BuildCoinCounter(zoo.canvas, kCounterAt);
+    BuildZooMenuPart(zoo);
+    for (int stg = 0; stg + 1 < count; ++stg)
+        BuildZooPenPart(zoo, stg);
+    BuildZooRiekiPart(zoo);
+    BuildZooParts(zoo);
+}
+
+}  // namespace scenes

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/HeadlessGame.h"
+#include "foundation/SaveData.h"
+#include "foundation/Stage_Date.h"
+#include "scenes/SceneRegistry.h"
+#include "zoo/Canvas_Scroll.h"
+#include "zoo/Rieki_Manager.h"
+
+namespace zootest {
+
+// The zoo scene at 60 frames a second, on a save the test crafts before the scene loads.
+class ZooTest : public ::testing::Test {
+  protected:
+    static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+
+    void TearDown() override {
+        game.reset();
+        SaveData::UnloadForTests();
+        My_Date_Constants::Stage_Date::ResetForTests();
+    }
+
+    // Crafts the save (language English unless the test says otherwise), then loads the zoo.
+    void Load(const std::function<void(SaveData&)>& craft = {}, const std::string& language = "en") {
+        game.reset();  // one engine at a time: a game's end resets the engine
+        SaveData::UnloadForTests();
+        My_Date_Constants::Stage_Date::ResetForTests();
+        engine::testing::HeadlessOptions options;
+        options.registerScenes = scenes::RegisterAllScenes;
+        options.language = language;
+        game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
+        SaveData& save = SaveData::Instance();
+        save.My_Language = 1;
+        save.Flg = true;
+        if (craft) craft(save);
+        start = game->clockTicks();
+        engine::SceneManager::LoadScene("Zoo");
+        game->Step(2);
+        map = engine::GameObject::FindObjectOfType<Canvas_Scroll>();
+        income = engine::GameObject::FindObjectOfType<Rieki_Manager>();
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(income, nullptr);
+    }
+
+    // Where the player sees an object, in reference units from the lower-left.
+    engine::Vector2 Centre(const std::string& name) const {
+        const std::optional<engine::Vector2> at = game->CentreOf(name);
+        EXPECT_TRUE(at.has_value()) << name;
+        return at.value_or(engine::Vector2{});
+    }
+    // The same as a canvas position from the middle, as the layout writes it.
+    engine::Vector2 Local(const std::string& name) const {
+        return Centre(name) - engine::Vector2{320.0f, 568.0f};
+    }
+
+    // Runs frames until the map rests.
+    void Settle(int frames = 120) {
+        for (int i = 0; i < frames && map->_moveChk; ++i)
+            game->Step();
+        game->Step();
+    }
+    float CameraX() const { return map->_cameraTransform->transform().localPosition.x; }
+
+    std::unique_ptr<engine::testing::HeadlessGame> game;
+    Canvas_Scroll* map = nullptr;
+    Rieki_Manager* income = nullptr;
+    std::int64_t start = 0;
+};
+
+}  // namespace zootest

@@ -1,0 +1,123 @@
+#include "zoo/BtnMenu_Manager.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "foundation/AudioManager.h"
+#include "foundation/Character_Message_Manager.h"
+#include "foundation/DateManager.h"
+#include "foundation/Game_Date.h"
+#include "foundation/SaveData.h"
+#include "foundation/Stage_Date.h"
+#include "texts/Language_Other.h"
+
+namespace {
+
+using Game_Date = My_Date_Constants::Game_Date;
+
+constexpr int kFullRow = 8;    // Language_Game: the storage is full
+constexpr int kEndingRow = 8;  // Language_Message: see the ending again?
+constexpr int kCloseBtn = 2;
+constexpr int kToLaboBtn = 6;
+constexpr int kLookBtn = 8;
+constexpr int kDoNotLookBtn = 9;
+constexpr int kDirectorPortrait = 0;
+constexpr int kEndingPortrait = 9;
+
+void Pressed() {
+    AudioManager::PlayEffect("Btn");
+    engine::Log::Info("ボタン");
+}
+
+void NotInScene(std::string_view screen) {
+    engine::Log::Info(std::string("メニュー: ") + std::string(screen) + " はまだありません");
+}
+
+}  // namespace
+
+BtnMenu_Manager::BtnMenu_Manager() {
+    Bind("Btn_Tansaku", &BtnMenu_Manager::Btn_Tansaku);
+    Bind("Message_tansaku", &BtnMenu_Manager::Message_tansaku);
+    Bind("Btn_Labo", &BtnMenu_Manager::Btn_Labo);
+    Bind("Btn_Kyugo", &BtnMenu_Manager::Btn_Kyugo);
+    Bind("Btn_Cregit", &BtnMenu_Manager::Btn_Cregit);
+    Bind("Btn_Syakin", &BtnMenu_Manager::Btn_Syakin);
+    Bind("Btn_Shop", &BtnMenu_Manager::Btn_Shop);
+    Bind("Btn_Ending", &BtnMenu_Manager::Btn_Ending);
+    Bind("Message_Ending", &BtnMenu_Manager::Message_Ending);
+}
+
+bool BtnMenu_Manager::StorageFits() {
+    const SaveData& save = SaveData::Instance();
+    const int last = static_cast<int>(Game_Date::Mirelund_Box_Max.size()) - 1;
+    const int level = std::clamp(save.Lv_Mirelund_Box, 0, last);
+    return static_cast<int>(save.Mirelund_Box.size()) <=
+           Game_Date::Mirelund_Box_Max[static_cast<std::size_t>(level)];
+}
+
+void BtnMenu_Manager::Btn_Tansaku() {
+    Pressed();
+    if (StorageFits()) {
+        if (!_tansakuEria_Manager) {
+            // Without the chooser the trip goes to the first area as it stands.
+            NotInScene("TansakuEria_Manager");
+            My_Date_Constants::Stage_Date::Serect_Stage = 0;
+            DateManager::ScreenChange(kTansaku);
+        }
+        return;
+    }
+    if (!_character_Message_Manager) return;
+    const int language = SaveData::Instance().My_Language;
+    _character_Message_Manager->Message_Moji_Set(
+        Language_Other::Language_Game(kFullRow, language), kDirectorPortrait,
+        {Language_Other::Language_Btn(kCloseBtn, language),
+         Language_Other::Language_Btn(kToLaboBtn, language)},
+        gameObject(), "Message_tansaku", true,
+        {Character_Message_Manager::kStyleNormal, Character_Message_Manager::kStyleNormal});
+}
+
+void BtnMenu_Manager::Message_tansaku(int btn) {
+    Pressed();
+    if (btn == 1) Btn_Labo();
+}
+
+void BtnMenu_Manager::Btn_Labo() {
+    Pressed();
+    DateManager::ScreenChange(kLabo);
+}
+
+void BtnMenu_Manager::Btn_Kyugo() {
+    Pressed();
+    if (!_kyugo_Manager) NotInScene("Kyugo_Manager");
+}
+
+void BtnMenu_Manager::Btn_Cregit() {
+    Pressed();
+    if (!_cregit_Manager) NotInScene("Cregit_Manager");
+}
+
+void BtnMenu_Manager::Btn_Syakin() {
+    Pressed();
+    if (!_syakin_Manager) NotInScene("Syakin_Manager");
+}
+
+void BtnMenu_Manager::Btn_Shop() {
+    Pressed();
+}
+
+void BtnMenu_Manager::Btn_Ending() {
+    if (!_character_Message_Manager) return;
+    const int language = SaveData::Instance().My_Language;
+    _character_Message_Manager->Message_Moji_Set(
+        Language_Other::Language_Message(kEndingRow, language), kEndingPortrait,
+        {Language_Other::Language_Btn(kLookBtn, language),
+         Language_Other::Language_Btn(kDoNotLookBtn, language)},
+        gameObject(), "Message_Ending", false,
+        {Character_Message_Manager::kStyleNormal, Character_Message_Manager::kStyleNormal});
+}
+
+void BtnMenu_Manager::Message_Ending(int btn) {
+    Pressed();
+    if (btn == 0) DateManager::ScreenChange(kEnding);
+}

@@ -1,0 +1,27 @@
+#include "zoo/Btn_Kanban.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "foundation/AudioManager.h"
+
+Btn_Kanban::Btn_Kanban() {
+    Bind("Btn_Set", &Btn_Kanban::Btn_Set);
+}
+
+void Btn_Kanban::Start() {
+    for (int slot = 0; slot < Zoo_Small_Sprite_Manager::kPerPen; ++slot) {
+        if (Zoo_Small_Sprite_Manager::Zoo_Kaitou_Cnt_Get(
+                _stg, Zoo_Small_Sprite_Manager::kPerPen * _basyo + slot) > 0)
+            return;
+    }
+    if (_btn_image) _btn_image->sprite = _kanban_off;
+    _btn_on = false;
+}
+
+void Btn_Kanban::Btn_Set() {
+    AudioManager::PlayEffect("Btn");
+    engine::Log::Info("ボタン");
+    if (!_btn_on) return;
+    if (!_book_manager) engine::Log::Info(fmt::format("看板: 図鑑 {} {} はまだありません", _stg, _basyo));
+}

@@ -1,0 +1,189 @@
+#include "zoo/Rieki_Manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/AudioManager.h"
+#include "foundation/MyFunction.h"
+#include "foundation/SaveData.h"
+#include "stage/UI_Coin_Manager.h"
+#include "zoo/Rieki_Zoo.h"
+#include "zoo/Zoo_Set.h"
+
+namespace {
+
+using Zoo = Zoo_Small_Sprite_Manager;
+using engine::Clock;
+
+std::size_t Index(int value) {
+    return static_cast<std::size_t>(value);
+}
+
+int ElapsedSeconds(std::int64_t now, std::int64_t stamp) {
+    return static_cast<int>((now - stamp) / Clock::kTicksPerSecond);
+}
+
+int Income(int stg, int nam) {
+    return Zoo::Zoo_Rieki(stg, Zoo::Zoo_Lv_Get(Zoo::Zoo_Kaitou_Cnt_Get(stg, nam)), nam);
+}
+
+}  // namespace
+
+Rieki_Manager::Rieki_Manager() {
+    Bind("old_time_cnt", &Rieki_Manager::old_time_cnt);
+    Bind("Btn_Exit", &Rieki_Manager::Btn_Exit);
+}
+
+std::int64_t* Rieki_Manager::Time_Old(int stg, int nam) {
+    if (!Zoo::IsArea(stg)) return nullptr;
+    SaveData& save = SaveData::Instance();
+    const std::array stamps{&save.Time_Old_Zoo0, &save.Time_Old_Zoo1, &save.Time_Old_Zoo2,
+                            &save.Time_Old_Zoo3};
+    return &(*stamps[Index(stg)])[Index(nam)];
+}
+
+std::vector<int>& Rieki_Manager::List(int stg) {
+    const std::array lists{&zoo_nam_0, &zoo_nam_1, &zoo_nam_2, &zoo_nam_3};
+    return *lists[Index(stg)];
+}
+
+Rieki_Zoo* Rieki_Manager::Animal(int stg, int nam) const {
+    const std::array animals{&_zoo_0, &_zoo_1, &_zoo_2, &_zoo_3};
+    return (*animals[Index(stg)])[Index(nam)].get();
+}
+
+Zoo_Set* Rieki_Manager::Pen(int stg, int basyo) const {
+    const std::array pens{&_zoo_set0, &_zoo_set1, &_zoo_set2, &_zoo_set3};
+    return (*pens[Index(stg)])[Index(basyo)].get();
+}
+
+void Rieki_Manager::RedrawPen(int stg, int nam, int esa) const {
+    if (Zoo_Set* pen = Pen(stg, Zoo::Pen(nam))) pen->Esa_Set(esa);
+}
+
+void Rieki_Manager::Start() {
+    if (_rieki_canvas) _rieki_canvas->SetActive(false);
+    for (int stg = 0; stg < Zoo::kAreas; ++stg) {
+        std::vector<int>& list = List(stg);
+        list.clear();
+        for (int nam = 0; nam < Zoo::kAnimals; ++nam)
+            if (Zoo::Zoo_Kaitou_Cnt_Get(stg, nam) > 0) list.push_back(nam);
+    }
+    Invoke("old_time_cnt", kFirstPassDelay);
+}
+
+void Rieki_Manager::Update() {
+    if (_old_time_chk && !_paused) real_time_cnt();
+}
+
+void Rieki_Manager::OnApplicationPause(bool paused) {
+    Pause(paused);
+}
+
+void Rieki_Manager::OnApplicationFocus(bool focused) {
+    Pause(!focused);
+}
+
+void Rieki_Manager::Pause(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    // Nothing is paid while the zoo is away; coming back settles the whole pause at once.
+    if (!paused) old_time_cnt();
+}
+
+void Rieki_Manager::old_time_cnt() {
+    int total = 0;
+    for (int stg = 0; stg < Zoo::kAreas; ++stg)
+        total += old_time_rieki(stg);
+    // A pass while the popup is still open adds to what it shows: the player has not taken that yet.
+    const bool open = _rieki_canvas && _rieki_canvas->activeSelf();
+    _rieki_total = open ? _rieki_total + total : total;
+    if (total > 0) {
+        if (_text_rieki) _text_rieki->text = MyFunction::Comma(_rieki_total);
+        if (_rieki_canvas) _rieki_canvas->SetActive(true);
+        if (_ui_Coin_Manager) _ui_Coin_Manager->Coin_Set_Save(total);
+    }
+    _old_time_chk = true;
+}
+
+int Rieki_Manager::Settle(int stg, int nam, std::int64_t now) {
+    std::int64_t* stamp = Time_Old(stg, nam);
+    if (!stamp) return 0;
+    if (*stamp == 0) *stamp = now;
+    int seconds = ElapsedSeconds(now, *stamp);
+    const int interval = Zoo::Zoo_Time(stg, nam);
+    int result = 0;
+    for (int cycles = 0;;) {
+        if (Zoo::Esa_Get(stg, nam) <= 0) break;
+        seconds -= interval;
+        if (seconds < 0) {
+            *stamp = now - static_cast<std::int64_t>(seconds + interval) * Clock::kTicksPerSecond;
+            break;
+        }
+        result += Income(stg, nam);
+        Zoo::Esa_Set(stg, nam, -1);
+        if (++cycles < kCycleGuard) continue;
+        engine::Log::Warning(fmt::format("{}/{}■Do whileの無限ループが回避されました。", stg, nam));
+        // What was paid is paid: the stamp moves past it, so the next pass does not pay it again.
+        *stamp += static_cast<std::int64_t>(cycles) * interval * Clock::kTicksPerSecond;
+        break;
+    }
+    return result;
+}
+
+int Rieki_Manager::old_time_rieki(int stg) {
+    const std::vector<int>& list = List(stg);
+    const std::int64_t now = Clock::NowTicks();
+    int result = 0;
+    for (const int nam : list)
+        result += Settle(stg, nam, now);
+    for (const int nam : list)
+        RedrawPen(stg, nam, Zoo::Esa_Get(stg, nam));
+    return result;
+}
+
+void Rieki_Manager::Pay(int stg, int nam, int amount) const {
+    if (Rieki_Zoo* animal = Animal(stg, nam)) {
+        animal->Coin_Set(amount);
+        return;
+    }
+    // An animal of an area the map does not show: nothing to fly from.
+    if (!_ui_Coin_Manager) return;
+    _ui_Coin_Manager->Coin_Set_Save(amount);
+    _ui_Coin_Manager->Coin_Set_Local(amount);
+}
+
+void Rieki_Manager::real_time_cnt() {
+    for (int stg = 0; stg < Zoo::kAreas; ++stg) {
+        const std::int64_t now = Clock::NowTicks();
+        for (const int nam : List(stg)) {
+            const int esa = Zoo::Esa_Get(stg, nam);
+            if (esa <= 0) continue;
+            std::int64_t* stamp = Time_Old(stg, nam);
+            const int elapsed = ElapsedSeconds(now, *stamp);
+            const int interval = Zoo::Zoo_Time(stg, nam);
+            if (elapsed <= interval) continue;
+            if (elapsed > interval + 1) {
+                // The frame stalled (a suspended machine, a debugger, a dragged window): the gap is
+                // settled as if the zoo had been away, so that no feeding of it is lost.
+                const int coins = Settle(stg, nam, now);
+                RedrawPen(stg, nam, Zoo::Esa_Get(stg, nam));
+                if (coins > 0) Pay(stg, nam, coins);
+                continue;
+            }
+            Zoo::Esa_Set(stg, nam, -1);
+            RedrawPen(stg, nam, esa - 1);
+            Pay(stg, nam, Income(stg, nam));
+            *stamp = now;
+        }
+    }
+}
+
+void Rieki_Manager::Btn_Exit() {
+    AudioManager::PlayEffect("Btn");
+    engine::Log::Info("ボタン");
+    if (_ui_Coin_Manager) _ui_Coin_Manager->Coin_Set_Local(_rieki_total);
+    if (_rieki_canvas) _rieki_canvas->SetActive(false);
+}
