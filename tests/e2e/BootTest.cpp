@@ -40,6 +40,8 @@ class BootTest : public roottest::RootTest {
     void TapOrChange(std::string_view button, int index) {
         if (game->CentreOf(button)) {
             Tap(button);
+            // A way that asks first (the zoo's ending button) is taken with the question's first answer.
+            if (game->CentreOf("Btn_Message0")) Tap("Btn_Message0");
             return;
         }
         DateManager::ScreenChange(index);
