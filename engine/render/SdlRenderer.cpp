@@ -128,7 +128,10 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     entry.lastUsedFrame = frame_;
     if (entry.texture && entry.revision == texture.revision()) return entry.texture;
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    // Offscreen, a texture in the target's own format blits through SDL's fast path.
+    SurfacePtr converted;
+    if (target_) converted.reset(SDL_ConvertSurfaceFormat(texture.surface(), target_->format->format, 0));
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted.get() : texture.surface());
     entry.revision = texture.revision();
     if (!entry.texture) {
         Log::Error(fmt::format("Renderer: could not upload a texture: {}", SDL_GetError()));

@@ -3,43 +3,43 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
 namespace {
 
-std::uint32_t* RowOf(SDL_Surface& surface, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
+static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the blend below reads ARGB8888 bytes in little-endian order");
+
+std::uint8_t* RowOf(SDL_Surface& surface, int y) {
+    return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
 }
 
-// SDL's rounding for 8-bit products.
-constexpr std::uint32_t Mul(std::uint32_t a, std::uint32_t b) {
-    return a * b / 255u;
+// SDL's a * b / 255, truncated, for 8-bit a and b; written without a division so that the loop
+// below runs on many bytes at once.
+constexpr std::uint16_t Mul(std::uint16_t a, std::uint16_t b) {
+    const auto x = static_cast<std::uint16_t>(a * b);
+    return static_cast<std::uint16_t>((x + 1 + (x >> 8)) >> 8);
 }
 
 }  // namespace
 
 void SurfaceFill::Fill(SDL_Surface& surface, const SDL_Rect& area, std::uint32_t argb) {
     for (int y = area.y; y < area.y + area.h; ++y)
-        std::fill_n(RowOf(surface, y) + area.x, area.w, argb);
+        std::fill_n(reinterpret_cast<std::uint32_t*>(RowOf(surface, y)) + area.x, area.w, argb);
 }
 
 void SurfaceFill::Blend(SDL_Surface& surface, const SDL_Rect& area, std::uint8_t r, std::uint8_t g,
                         std::uint8_t b, std::uint8_t a) {
-    const std::uint32_t sr = Mul(r, a);
-    const std::uint32_t sg = Mul(g, a);
-    const std::uint32_t sb = Mul(b, a);
-    const std::uint32_t inverse = 255u - a;
+    // ARGB8888 lies in memory as B, G, R, A on little-endian machines; SDL premultiplies the colour.
+    const std::array<std::uint16_t, 4> source{Mul(b, a), Mul(g, a), Mul(r, a), a};
+    const auto inverse = static_cast<std::uint16_t>(255 - a);
+    const auto bytes = static_cast<std::size_t>(area.w) * 4;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        std::uint32_t* row = RowOf(surface, y) + area.x;
-        for (int x = 0; x < area.w; ++x) {
-            const std::uint32_t p = row[x];
-            const std::uint32_t da = Mul(inverse, p >> 24) + a;
-            const std::uint32_t dr = Mul(inverse, (p >> 16) & 0xFFu) + sr;
-            const std::uint32_t dg = Mul(inverse, (p >> 8) & 0xFFu) + sg;
-            const std::uint32_t db = Mul(inverse, p & 0xFFu) + sb;
-            row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+        std::uint8_t* row = RowOf(surface, y) + static_cast<std::ptrdiff_t>(area.x) * 4;
+        for (std::size_t i = 0; i < bytes; i += 4) {
+            for (std::size_t c = 0; c < 4; ++c)
+                row[i + c] = static_cast<std::uint8_t>(Mul(inverse, row[i + c]) + source[c]);
         }
     }
 }
