@@ -13,6 +13,7 @@
 #include "scenes/TansakuScene.h"
 #include "scenes/devaids/TestTitleScene.h"
 #include "scenes/devaids/TestWidgetsScene.h"
+#include "scenes/labo/LaboScene.h"
 #include "scenes/story/OpningScene.h"
 #include "scenes/zoo/ZooScene.h"
 
@@ -34,6 +35,7 @@ void RegisterAllScenes() {
     engine::SceneManager::RegisterScene("Tansaku", BuildTansakuScene);
     engine::SceneManager::RegisterScene("Opning", BuildOpningScene);
     engine::SceneManager::RegisterScene("Zoo", BuildZooScene);
+    engine::SceneManager::RegisterScene("Labo", BuildLaboScene);
 }
 
 }  // namespace scenes

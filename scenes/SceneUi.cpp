@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace scenes {
 
@@ -41,6 +43,32 @@ engine::Button* AddButton(const std::string& name, GameObject* parent, Vector2 p
     auto* button = object->AddComponent<engine::Button>();
     AddLabel("Text", object, {0, 0}, size - look.captionInset, std::move(caption), look.fontSize, look.ink);
     return button;
+}
+
+std::pair<engine::ScrollRect*, engine::RectTransform*> AddScrollView(const std::string& name,
+                                                                     GameObject* parent, Vector2 position,
+                                                                     Vector2 size, Color background,
+                                                                     ScrollAxis axis) {
+    GameObject* view = AddImage(name, parent, position, size, background)->gameObject();
+    view->AddComponent<engine::Mask>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    const bool vertical = axis == ScrollAxis::Vertical;
+    scroll->horizontal = !vertical;
+    scroll->vertical = vertical;
+    GameObject* contentObject = GameObject::Create("Content", view);
+    auto* content = contentObject->AddComponent<engine::RectTransform>();
+    if (vertical) {
+        content->anchorMin = {0.0f, 1.0f};
+        content->anchorMax = {1.0f, 1.0f};
+        content->pivot = {0.5f, 1.0f};
+        content->sizeDelta = {0.0f, size.y};
+    } else {
+        content->anchorMin = content->anchorMax = {0.0f, 1.0f};
+        content->pivot = {0.0f, 1.0f};
+        content->sizeDelta = size;
+    }
+    scroll->content = content;
+    return {scroll, content};
 }
 
 engine::Scrollbar* AddScrollbar(GameObject* parent, Vector2 position, Vector2 size,

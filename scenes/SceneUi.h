@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Scrollbar.h"
@@ -8,6 +9,8 @@
 
 namespace engine {
 class Button;
+class RectTransform;
+class ScrollRect;
 class GameObject;
 class Image;
 }  // namespace engine
@@ -45,6 +48,14 @@ engine::Text* AddLabel(const std::string& name, engine::GameObject* parent, engi
 // A button with its caption in a child named "Text".
 engine::Button* AddButton(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                           engine::Vector2 size, std::string caption, const ButtonLook& look);
+
+enum class ScrollAxis { Vertical, Horizontal };
+
+// A masked scroll view of `size` with its content anchored at the view's top (and left, for a
+// horizontal one), ready for a recycling list to fill.
+std::pair<engine::ScrollRect*, engine::RectTransform*> AddScrollView(
+    const std::string& name, engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size,
+    engine::Color background, ScrollAxis axis);
 
 // A scroll bar's track with its handle as a child named "Handle".
 engine::Scrollbar* AddScrollbar(engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size,

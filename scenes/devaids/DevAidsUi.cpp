@@ -41,19 +41,7 @@ GameObject* AddDevGauge(const std::string& name, GameObject* parent, Vector2 pos
 
 std::pair<engine::ScrollRect*, RectTransform*> AddDevScrollView(const std::string& name, GameObject* parent,
                                                                 Vector2 position, Vector2 size) {
-    GameObject* view = AddImage(name, parent, position, size, kView)->gameObject();
-    view->AddComponent<engine::Mask>();
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    GameObject* contentObject = GameObject::Create("Content", view);
-    auto* content = contentObject->AddComponent<RectTransform>();
-    content->anchorMin = {0.0f, 1.0f};
-    content->anchorMax = {1.0f, 1.0f};
-    content->pivot = {0.5f, 1.0f};
-    content->sizeDelta = {0.0f, size.y};
-    scroll->content = content;
-    return {scroll, content};
+    return AddScrollView(name, parent, position, size, kView, ScrollAxis::Vertical);
 }
 
 void AddDevTutorialCounter(GameObject* parent, float y) {

@@ -1,0 +1,29 @@
+#include "zoo/lab/Labo_Manager.h"
+
+#include "engine/core/Log.h"
+#include "foundation/AudioManager.h"
+#include "foundation/DateManager.h"
+#include "zoo/lab/Hokanko_Manager.h"
+#include "zoo/lab/Labo_Btn_Sound.h"
+#include "zoo/lab/Setubi_Manager.h"
+
+Labo_Manager::Labo_Manager() {
+    Bind("Btn_Hokanko", &Labo_Manager::Btn_Hokanko);
+    Bind("Btn_Siryou", &Labo_Manager::Btn_Siryou);
+    Bind("Btn_Exit", &Labo_Manager::Btn_Exit);
+}
+
+void Labo_Manager::Btn_Hokanko() {
+    Labo_Btn_Sound();
+    if (_hokanko_Manager) _hokanko_Manager->Syoki_Set();
+}
+
+void Labo_Manager::Btn_Siryou() {
+    Labo_Btn_Sound();
+    if (_setubi_Manager) _setubi_Manager->Syoki_Set();
+}
+
+void Labo_Manager::Btn_Exit() {
+    Labo_Btn_Sound();
+    DateManager::ScreenChange(kZooScene);
+}
