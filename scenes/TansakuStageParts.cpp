@@ -126,7 +126,9 @@ GameObject* BuildFieldCoinTemplate(GameObject* parent) {
                 made->AddComponent<engine::SpriteRenderer>("Coin", Vector2(kFieldCoinSize, kFieldCoinSize));
             picture->sortingOrder = 5;
             made->AddComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
-            made->AddComponent<engine::BoxCollider2D>()->SetSize({kFieldCoinSize, kFieldCoinSize});
+            auto* box = made->AddComponent<engine::BoxCollider2D>();
+            box->SetSize({kFieldCoinSize, kFieldCoinSize});
+            box->SetIsTrigger(true);
             made->AddComponent<Coin_Manager>()->targetRenderer = picture;
             return made;
         },

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "foundation/AudioManager.h"
@@ -15,6 +19,20 @@
 namespace {
 
 using My_Date_Constants::Stage_Date;
+
+// What a coin keeps of its speed at each step it lies on something, and of its sideways speed when
+// it hits a side.
+constexpr float kGrip = 0.8f;
+constexpr float kBounce = 0.3f;
+
+engine::Vector2 HalfSize(const engine::BoxCollider2D& box) {
+    const engine::Vector3 scale = box.transform().lossyScale();
+    return {std::fabs(box.size().x * scale.x) * 0.5f, std::fabs(box.size().y * scale.y) * 0.5f};
+}
+
+engine::Vector2 Centre(const engine::BoxCollider2D& box) {
+    return box.transform().TransformPoint({box.offset().x, box.offset().y, 0.0f}).xy();
+}
 
 UI_Coin_Manager* FindCoinCounter(const Player_Manager* player) {
     if (player) {
@@ -52,6 +70,43 @@ bool Coin_Manager::VisibleToAnyCamera(const engine::SpriteRenderer& renderer) {
         return true;
     }
     return false;
+}
+
+void Coin_Manager::OnTriggerEnter2D(const engine::Collider2D& other) {
+    rest_on(other);
+}
+
+void Coin_Manager::OnTriggerStay2D(const engine::Collider2D& other) {
+    rest_on(other);
+}
+
+void Coin_Manager::rest_on(const engine::Collider2D& other) {
+    // Only what stands still holds a coin: blocks and walls, not the player, a coin or a piece.
+    if (_collected || other.isTrigger() || other.attachedRigidbody()) return;
+    const auto* solid = dynamic_cast<const engine::BoxCollider2D*>(&other);
+    const auto* own = GetComponent<engine::BoxCollider2D>();
+    auto* body = GetComponent<engine::Rigidbody2D>();
+    if (!solid || !own || !body) return;
+    const engine::Vector2 at = Centre(*own);
+    const engine::Vector2 there = Centre(*solid);
+    const engine::Vector2 reach = HalfSize(*own) + HalfSize(*solid);
+    const float intoX = reach.x - std::fabs(at.x - there.x);
+    const float intoY = reach.y - std::fabs(at.y - there.y);
+    if (intoX <= 0.0f || intoY <= 0.0f) return;
+    // Out along the shallower side: onto a block's top, under its bottom, or back off its side.
+    engine::Vector2 velocity = body->velocity();
+    engine::Vector3 place = transform().position();
+    if (intoY <= intoX) {
+        const bool above = at.y >= there.y;
+        place.y += above ? intoY : -intoY;
+        velocity.y = above ? std::max(velocity.y, 0.0f) : std::min(velocity.y, 0.0f);
+        if (above) velocity.x *= kGrip;
+    } else {
+        place.x += at.x >= there.x ? intoX : -intoX;
+        velocity.x = -velocity.x * kBounce;
+    }
+    transform().SetPosition(place);
+    body->SetVelocity(velocity);
 }
 
 void Coin_Manager::Syoki_Set(float speed, int item_syu) {

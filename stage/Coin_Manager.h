@@ -2,11 +2,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
-// A coin dropped into the field by a block: a small physical object tagged "Item" that the
+// A coin dropped into the field by a block: a small falling object tagged "Item" that the
 // player collects by touching it, that is lost when it leaves the screen, and that is collected
-// for the player when the run ends.
+// for the player when the run ends. Its box is a trigger: it lies on the blocks and the field's
+// walls but never on the player or on another coin, so it can neither carry the player nor pile up
+// out of reach.
 class Player_Manager;
 
 class Coin_Manager : public engine::Component {
@@ -23,6 +26,8 @@ class Coin_Manager : public engine::Component {
 
     Coin_Manager();
     void Update() override;
+    void OnTriggerEnter2D(const engine::Collider2D& other) override;
+    void OnTriggerStay2D(const engine::Collider2D& other) override;
 
     void Syoki_Set(float speed, int item_syu);
     void addForce_set();
@@ -40,5 +45,8 @@ class Coin_Manager : public engine::Component {
     static bool VisibleToAnyCamera(const engine::SpriteRenderer& renderer);
 
   private:
+    // Pushes the coin out of a block or wall it has fallen or flown into.
+    void rest_on(const engine::Collider2D& other);
+
     bool _collected = false;
 };

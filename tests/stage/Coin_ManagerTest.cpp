@@ -1,5 +1,7 @@
 #include "stage/Coin_Manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,34 @@ TEST_F(Coin_ManagerTest, DownwardHitsDropCoinsAndSidewaysHitsThrowThemUpAndAway)
         GameObject::Destroy(coin->gameObject());
         game->Step();
     }
+}
+
+TEST_F(Coin_ManagerTest, ATreasuresCoinsFromADownwardHitFallAndSpreadOverTheFloorWithoutPilingUp) {
+    Start(0, [] { AddFloor(-2.0f); });
+    // Walls as the field has them, so that no coin flies off sideways.
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject* wall = GameObject::Create("Wall");
+        wall->transform().localPosition = {side * 3.4f, 0.0f, 0.0f};
+        wall->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 40.0f});
+    }
+    std::vector<engine::Ref<Coin_Manager>> coins;
+    for (int i = 0; i < 20; ++i) {
+        coins.emplace_back(Drop({0.0f, -1.0f}));
+        game->StepSeconds(0.1f);
+    }
+    game->StepSeconds(2.0f);
+    float left = 10.0f;
+    float right = -10.0f;
+    for (const auto& coin : coins) {
+        ASSERT_TRUE(coin) << "a coin left the field";
+        const engine::Vector3 at = coin->transform().position();
+        // The floor's top is at -1.75 and a coin is 0.36 high: each lies on the floor itself.
+        EXPECT_NEAR(at.y, -1.75f + 0.18f, 0.03f) << "a coin lies on another";
+        EXPECT_LT(std::fabs(coin->GetComponent<engine::Rigidbody2D>()->velocity().x), 0.1f);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+    }
+    EXPECT_GT(right - left, 1.0f) << "the coins should spread";
 }
 
 TEST(Coin_ManagerValue, AreaOutsideTheTableIsLoggedAndPaysAsTheFirstArea) {

@@ -7,6 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Resources.h"
 #include "foundation/Character_Message_Manager.h"
 #include "stage/Coin_Manager.h"
 #include "stage/Result_Manager.h"
@@ -143,6 +144,37 @@ TEST_F(TansakuTest, ARiceBallAtStaminaZeroFeedsWithoutExhausting) {
     EXPECT_FALSE(keys->Get_Game_Stop());
     EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseEat);
     Release();
+}
+
+TEST_F(TansakuTest, ACoinBlocksCoinFallsIntoTheHoleAndThePlayerLandingOnItCollectsIt) {
+    LayColumn({5, 1, 1});
+    WaitToStand();
+    const int coins = SaveData::Instance().My_Coin;
+    const float top = PlayerY();
+    Press();
+    Stroke({0.0f, -30.0f});
+    Hold(13);
+    Release();
+    ASSERT_TRUE(Cell(0, 3)->spent());
+    game->StepSeconds(1.5f);
+    EXPECT_EQ(SaveData::Instance().My_Coin, coins + 10);
+    // It stands on the block, not on a coin.
+    EXPECT_TRUE(player->_ugoki);
+    EXPECT_EQ(player->Block_Under(), Cell(1, 3)->gameObject());
+    EXPECT_NEAR(PlayerY(), top - 0.9f, 0.12f);
+}
+
+TEST_F(TansakuTest, ACoinUnderTheMiddleOfTheBodyIsCollectedAndNeverHoldsThePlayerUp) {
+    WaitToStand();
+    const int coins = SaveData::Instance().My_Coin;
+    // Between the side sensors, where the feet are: only the body itself touches it.
+    engine::GameObject* coin =
+        engine::Resources::Instantiate(*Cell(0, 3)->_coin_Pre, stage->_stage_Ice_Gloop.get());
+    coin->transform().localPosition = {0.05f, PlayerY() - 0.3f, -1.0f};
+    coin->SetActive(true);
+    game->Step(3);
+    EXPECT_EQ(SaveData::Instance().My_Coin, coins + 10);
+    EXPECT_NEAR(PlayerY(), 3.0f + 0.45f + 0.4f, 0.1f);
 }
 
 struct WalkCase {
