@@ -11,6 +11,7 @@
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
 #include "texts/Language_Other.h"
+#include "zoo/TansakuEria_Manager.h"
 
 namespace {
 
@@ -59,12 +60,14 @@ bool BtnMenu_Manager::StorageFits() {
 void BtnMenu_Manager::Btn_Tansaku() {
     Pressed();
     if (StorageFits()) {
-        if (!_tansakuEria_Manager) {
-            // Without the chooser the trip goes to the first area as it stands.
-            NotInScene("TansakuEria_Manager");
-            My_Date_Constants::Stage_Date::Serect_Stage = 0;
-            DateManager::ScreenChange(kTansaku);
+        if (_tansakuEria_Manager) {
+            _tansakuEria_Manager->Syoki_Set();
+            return;
         }
+        // A zoo built without the chooser goes to the first area as it stands.
+        NotInScene("TansakuEria_Manager");
+        My_Date_Constants::Stage_Date::Serect_Stage = 0;
+        DateManager::ScreenChange(kTansaku);
         return;
     }
     if (!_character_Message_Manager) return;

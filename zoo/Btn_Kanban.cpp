@@ -1,9 +1,8 @@
 #include "zoo/Btn_Kanban.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 #include "foundation/AudioManager.h"
+#include "zoo/Book_Manager.h"
 
 Btn_Kanban::Btn_Kanban() {
     Bind("Btn_Set", &Btn_Kanban::Btn_Set);
@@ -23,5 +22,5 @@ void Btn_Kanban::Btn_Set() {
     AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
     if (!_btn_on) return;
-    if (!_book_manager) engine::Log::Info(fmt::format("看板: 図鑑 {} {} はまだありません", _stg, _basyo));
+    if (_book_manager) _book_manager->Zoo_Set(_stg, _basyo);
 }

@@ -14,6 +14,7 @@
 #include "foundation/Kihon.h"
 #include "foundation/SaveData.h"
 #include "texts/Language_Other.h"
+#include "zoo/Zoo_Ad_Manager.h"
 #include "zoo/Zoo_Canvas_Btn.h"
 #include "zoo/Zoo_Small_Sprite_Manager.h"
 
@@ -192,6 +193,7 @@ bool Canvas_Scroll::AnyAreaMarked() const {
 
 void Canvas_Scroll::Keeper(bool chk) {
     _keeper = chk;
+    if (_zoo_Ad_Manager) _zoo_Ad_Manager->Siku_Set(chk);
 }
 
 void Canvas_Scroll::Chk_Mark(int stg, bool chk) {

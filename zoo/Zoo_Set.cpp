@@ -22,6 +22,7 @@ int NumberOf(int basyo, int slot) {
 
 Zoo_Set::Zoo_Set() {
     Bind("Btn_Esa_Get", &Zoo_Set::Btn_Esa_Get);
+    Bind("Esa_hojyuu_set", &Zoo_Set::Esa_hojyuu_set);
 }
 
 void Zoo_Set::Start() {
