@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "framework/OrderedJsonReader.h"
 
 namespace com::quenby::loomcraft {
 
@@ -26,7 +27,7 @@ class FrameworkUtils {
     template <class T>
     static std::optional<T> JsonDeserialize(std::string_view json) {
         try {
-            return nlohmann::ordered_json::parse(StripByteOrderMarks(json)).template get<T>();
+            return ReadOrderedJson(StripByteOrderMarks(json)).template get<T>();
         } catch (const std::exception& error) {
             engine::Log::Error(fmt::format("[FrameworkUtils]JSON not readable: {}", error.what()));
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/OrderedJsonReader.h"
 #include "framework/prefs/XPrefsPool.h"
 #include "framework/prefs/XPrefsValues.h"
 
@@ -36,7 +37,7 @@ template <class Entry>
 void to_json(nlohmann::ordered_json& json, const XPrefsPool<Entry>& pool) {
     json = nlohmann::ordered_json::object();
     for (const auto& [key, entry] : pool.Items())
-        json[key] = entry;
+        AppendNewMember(json, key, entry);  // the pool holds each key once
 }
 
 template <class Entry>

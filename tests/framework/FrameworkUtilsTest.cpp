@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/FrameworkUtils.h"
+#include "framework/OrderedJsonReader.h"
 #include "framework/tracker/QTapdbConfig.h"
 #include "tests/framework/FrameworkTestBase.h"
 
@@ -39,3 +40,15 @@ TEST_F(FrameworkUtilsTest, RandomUserIdIsMadeOnceAndKept) {
 }
 
 }  // namespace
+
+TEST(OrderedJsonReaderTest, KeepsTheTextsOrderAndTheLastValueOfATwiceNamedMember) {
+    const auto json = com::quenby::loomcraft::ReadOrderedJson(
+        R"({"b":1,"a":{"y":[1,{"z":null}],"x":true},"b":2.5,"c":"t"})");
+    ASSERT_EQ(json.size(), 3u);
+    EXPECT_EQ(json.begin().key(), "b");
+    EXPECT_EQ(json["b"], 2.5);
+    EXPECT_EQ(json["a"].begin().key(), "y");
+    EXPECT_TRUE(json["a"]["y"][1]["z"].is_null());
+    EXPECT_EQ(json.dump(), R"({"b":2.5,"a":{"y":[1,{"z":null}],"x":true},"c":"t"})");
+    EXPECT_THROW(com::quenby::loomcraft::ReadOrderedJson(R"({"a":)"), nlohmann::json::parse_error);
+}

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/OrderedJsonReader.h"
 #include "framework/prefs/CRC32.h"
 #include "framework/prefs/XPrefsRecord.h"
 #include "framework/prefs/XPrefsSaveModel.h"
@@ -437,6 +439,35 @@ TEST_F(XPrefsSaveModelTest, StaleTemporaryFilesOfTheRecordGoAtTheLoad) {
     Load();
     EXPECT_FALSE(fs::exists(dir / (kFile + ".tmp-Zz9Yy8")));
     EXPECT_TRUE(fs::exists(dir / (kFile + ".tmp-Zz9Yy8.bak")));
+}
+
+// A store of many keys loads whole, in its order, with the case rule and removal intact (the time
+// it takes is in bench/PrefsBench.cpp).
+TEST_F(XPrefsSaveModelTest, AStoreOfManyKeysLoadsWholeInItsOrder) {
+    constexpr int kKeys = 40000;
+    std::string pool;
+    for (int i = 0; i < kKeys; ++i)
+        pool += fmt::format(R"({}"key{}":{{"Key":"key{}","Value":{}}})", i ? "," : "", i, i, i);
+    // The same key again in capitals: one entry, the first form, the later value.
+    pool += R"(,"KEY7":{"Key":"KEY7","Value":-7})";
+    WriteFile(dir / kFile, RecordOf(R"({"intPool":{)" + pool + "}}"));
+
+    auto model = Load();
+    EXPECT_EQ(model->GetInt("Key39999", 0), 39999);
+    EXPECT_EQ(model->GetInt("key7", 0), -7);
+    model->RemoveKey("KEY20000");
+    EXPECT_FALSE(model->HasKey("key20000"));
+    EXPECT_EQ(model->GetInt("key20001", 0), 20001);
+    EXPECT_EQ(model->GetInt("key39999", 0), 39999);
+    model->SetInt("key20000", 1);
+    ASSERT_TRUE(Save(*model));
+    const auto saved = ReadOrderedJson(XPrefsRecord::Parse(ReadFile(dir / kFile)).payload);
+    const auto& ints = saved["intPool"];
+    ASSERT_EQ(ints.size(), static_cast<std::size_t>(kKeys));
+    EXPECT_EQ(ints.begin().key(), "key0");
+    EXPECT_EQ((--ints.end()).key(), "key20000") << "a key stored again after its removal comes last";
+    EXPECT_EQ(ints["key7"]["Value"], -7);
+    EXPECT_FALSE(ints.contains("KEY7"));
 }
 
 TEST(XPrefsBase64Test, RoundTripAndStrictDecoding) {
