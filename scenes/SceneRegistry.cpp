@@ -14,7 +14,9 @@
 #include "scenes/devaids/TestTitleScene.h"
 #include "scenes/devaids/TestWidgetsScene.h"
 #include "scenes/labo/LaboScene.h"
+#include "scenes/story/EndingScene.h"
 #include "scenes/story/OpningScene.h"
+#include "scenes/story/StoryScene.h"
 #include "scenes/zoo/ZooScene.h"
 
 namespace scenes {
@@ -36,6 +38,8 @@ void RegisterAllScenes() {
     engine::SceneManager::RegisterScene("Opning", BuildOpningScene);
     engine::SceneManager::RegisterScene("Zoo", BuildZooScene);
     engine::SceneManager::RegisterScene("Labo", BuildLaboScene);
+    engine::SceneManager::RegisterScene("Story", BuildStoryScene);
+    engine::SceneManager::RegisterScene("Ending", BuildEndingScene);
 }
 
 }  // namespace scenes

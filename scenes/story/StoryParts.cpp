@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
 #include "scenes/SceneUi.h"
 #include "story/Tutorial_Serifu_Manager.h"
 
@@ -26,6 +31,16 @@ constexpr Vector2 kBoxSize{600, 250};
 constexpr Vector2 kBoxAt{0, -400};
 
 }  // namespace
+
+GameObject* AddStoryCanvas(Color background) {
+    if (!GameObject::FindObjectOfType<AudioManager>())
+        GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    AddImage("Haikei", canvas, {0, 0}, {640, 1136}, background);
+    return canvas;
+}
 
 std::shared_ptr<engine::AnimatorController> UgokiPoses(int start, const std::vector<UgokiPose>& poses) {
     auto controller = std::make_shared<engine::AnimatorController>();
@@ -78,6 +93,48 @@ FigureLook DirectorLook() {
 
 FigureLook PlayerLook() {
     return {.clothes = Color::From255(70, 130, 210), .hair = Color::From255(60, 40, 30)};
+}
+
+FigureLook KanojyoLook() {
+    return KyugoLook(20);
+}
+
+FigureLook KyugoLook(int nam) {
+    constexpr Color kBrown = Color::From255(90, 56, 30);
+    constexpr Color kBlack = Color::From255(30, 28, 30);
+    constexpr Color kGrey = Color::From255(200, 200, 206);
+    constexpr Color kBlond = Color::From255(230, 190, 90);
+    struct Row {
+        Color clothes;
+        Color hair;
+        bool longHair;
+        bool beard;
+    };
+    static constexpr std::array<Row, 21> kRows{{
+        {Color::From255(40, 60, 130), kBlack, true, false},     // 0 high school girl
+        {Color::From255(70, 74, 84), kBlack, false, false},     // 1 office worker
+        {Color::From255(150, 110, 170), kGrey, true, false},    // 2 grandmother
+        {Color::From255(210, 30, 40), kGrey, false, true},      // 3 Santa
+        {Color::From255(230, 130, 30), kBrown, false, false},   // 4 prisoner
+        {Color::From255(40, 80, 60), kBlack, false, false},     // 5 guard
+        {Color::From255(90, 180, 240), kBrown, false, false},   // 6 boy
+        {Color::From255(250, 170, 200), kBlond, false, false},  // 7 donut lover
+        {Color::From255(30, 50, 90), kBrown, true, false},      // 8 middle school students
+        {Color::From255(150, 100, 60), kBrown, false, false},   // 9 reindeer
+        {Color::From255(246, 246, 246), kBlack, false, false},  // 10 chef
+        {Color::From255(250, 210, 60), kBlack, false, false},   // 11 elementary school
+        {Color::From255(120, 120, 200), kBrown, true, false},   // 12 broken-hearted girl
+        {Color::From255(60, 170, 240), kBlack, false, false},   // 13 likes Twitter
+        {Color::From255(200, 60, 150), kBlond, true, false},    // 14 likes Instagram
+        {Color::From255(80, 140, 90), kBlack, false, false},    // 15 loves studying
+        {Color::From255(250, 140, 170), kBrown, true, false},   // 16 couple girl
+        {Color::From255(70, 110, 200), kBrown, false, false},   // 17 couple boy
+        {Color::From255(170, 80, 60), kBrown, true, false},     // 18 aunt
+        {Color::From255(240, 200, 110), kBlack, false, false},  // 19 likes potato chips
+        {Color::From255(236, 120, 160), Color::From255(110, 60, 30), true, false},  // 20 the girl
+    }};
+    const Row& row = kRows[static_cast<std::size_t>(std::clamp(nam, 0, 20))];
+    return {.clothes = row.clothes, .hair = row.hair, .longHair = row.longHair, .beard = row.beard};
 }
 
 Tutorial_Serifu_Manager* BuildSerifuBox(GameObject* holder, GameObject* canvas) {

@@ -17,6 +17,10 @@ class Tutorial_Serifu_Manager;
 // the figures themselves drawn from plain shapes, and the speaker box.
 namespace scenes {
 
+// The one canvas of a story scene over a plain background, with the audio service a scene started
+// on its own (a test, a screenshot) would lack.
+engine::GameObject* AddStoryCanvas(engine::Color background);
+
 // One state per "Ugoki" value, entered whenever the parameter equals that value.
 struct UgokiPose {
     int ugoki;
@@ -44,6 +48,9 @@ engine::GameObject* AddFigure(const std::string& name, engine::GameObject* paren
 // The zoo director and the player, as every screen draws them.
 FigureLook DirectorLook();
 FigureLook PlayerLook();
+FigureLook KanojyoLook();
+// Each of the 21 people who can be rescued, by rescue number (20 is the girl).
+FigureLook KyugoLook(int nam);
 
 // The speaker box on `canvas`: the panel (a button over its whole face), the name, the typed line,
 // the next marker and the director beside it, hidden until a line opens. The component sits on an

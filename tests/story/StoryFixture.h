@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessGame.h"
+#include "foundation/DateManager.h"
 #include "foundation/SaveData.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/foundation/RootSceneFixture.h"
@@ -33,6 +34,18 @@ class StoryTest : public roottest::RootTest {
             save.Tyuto_Cnt = 23;
             progress(save);
         }));
+    }
+
+    // Changes scene as a screen does and steps until the new scene's component `T` is there, so that a
+    // test sees the scene's first frames (the fade is still uncovering it).
+    template <class T>
+    T* ChangeTo(int index) {
+        DateManager::ScreenChange(index);
+        for (int i = 0; i < 240; ++i) {
+            game->Step();
+            if (T* found = engine::GameObject::FindObjectOfType<T>()) return found;
+        }
+        return nullptr;
     }
 
     // Steps until the object is active, at most `seconds`; false when it never shows.

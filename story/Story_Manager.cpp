@@ -1,0 +1,53 @@
+#include "story/Story_Manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/DateManager.h"
+#include "foundation/SaveData.h"
+#include "texts/Language_Other.h"
+
+namespace {
+constexpr int kZoo = 1;
+constexpr int kKanojyoLastChapterSeen = 1;
+}  // namespace
+
+void Story_Manager::Awake() {
+    Bind("Btn_Exit", &Story_Manager::Btn_Exit);
+    Bind("btn_set", &Story_Manager::btn_set);
+}
+
+int Story_Manager::Chapter(int syakinCnt) {
+    const int chapter = std::clamp(syakinCnt, 1, kChapters);
+    if (chapter != syakinCnt)
+        engine::Log::Warning(fmt::format(
+            "Story_Manager: {} instalments paid has no chapter; chapter {} shown", syakinCnt, chapter));
+    return chapter;
+}
+
+void Story_Manager::Start() {
+    SaveData& save = SaveData::Instance();
+    const int chapter = Chapter(save.Syakin_Cnt);
+    if (engine::Text* text = _text.get())
+        text->text = Language_Other::Story_Serifu(chapter - 1, save.My_Language);
+    // The girl's storyline only moves forward: seeing the last chapter again changes nothing.
+    if (chapter == kChapters && save.Kanojyo_Put == 0) save.Kanojyo_Put = kKanojyoLastChapterSeen;
+    for (std::size_t i = 0; i < _storyObj.size(); ++i)
+        if (engine::GameObject* picture = _storyObj[i].get())
+            picture->SetActive(static_cast<int>(i) == chapter - 1);
+    if (engine::GameObject* button = _btnObj.get()) button->SetActive(false);
+    Invoke("btn_set", 1.0f);
+}
+
+void Story_Manager::btn_set() {
+    if (engine::GameObject* button = _btnObj.get()) button->SetActive(true);
+}
+
+void Story_Manager::Btn_Exit() {
+    DateManager::ScreenChange(kZoo);
+    if (engine::GameObject* button = _btnObj.get()) button->SetActive(false);
+    if (engine::GameObject* next = _nextObj.get()) next->SetActive(false);
+}
