@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devaids/DebugScreenLogManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/Resources.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Character_Message_Manager.h"
-#include "foundation/Kihon.h"
 #include "foundation/SaveData.h"
 #include "texts/Language_Other.h"
 #include "zoo/Zoo_Ad_Manager.h"
@@ -25,9 +25,9 @@ constexpr int kHintRow = 21;
 constexpr int kHintPortrait = 4;
 constexpr int kCloseRow = 2;
 
-// Press and release of the map go to the on-screen log, which only shows them in a debug build.
+// Press and release of the map go to the on-screen log, which shows them only while it is switched on.
 void ScreenLog(std::string_view line) {
-    if (My_Date_Constants::Kihon::Debug_Log_Screen) engine::Log::Debug(line);
+    DebugScreenLogManager::AddLog(line);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using engine::Vector2;
 constexpr int kPanelCanvasOrder = 40;
 constexpr Color kPanel = Color::From255(20, 24, 32, 220);
 constexpr ButtonLook kCheatLook{.face = Color::From255(200, 90, 60), .fontSize = 20, .captionInset = {8, 6}};
-constexpr Vector2 kToggle{250, 520};
+constexpr Vector2 kToggle{-250, 450};  // top left, clear of the coin counter and the frame-rate box
 constexpr Vector2 kCheatSize{260, 54};
 constexpr float kColumnX = 140.0f;
 constexpr float kFirstRowY = 440.0f;

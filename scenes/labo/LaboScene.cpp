@@ -1,4 +1,5 @@
 #include "scenes/labo/LaboScene.h"
+#include "scenes/devaids/GameTestPanel.h"
 
 #include <fmt/format.h>
 
@@ -290,6 +291,7 @@ void BuildLaboScene(engine::Scene& /*scene*/) {
     labo->_hokanko_Manager = labo::BuildStorageScreen(root, {capsules, pictures, box});
     labo->_setubi_Manager =
         labo::BuildSetubiScreen(root, {coins, box, capsules, researchers.second, researchers.third});
+    BuildGameTestPanel();
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 #include "scenes/zoo/ZooScene.h"
+#include "scenes/devaids/GameTestPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -188,6 +189,7 @@ void BuildZooScene(engine::Scene& /*scene*/) {
         BuildZooPenPart(zoo, stg);
     BuildZooRiekiPart(zoo);
     BuildZooParts(zoo);
+    BuildGameTestPanel();
 }
 
 }  // namespace scenes

@@ -2,10 +2,12 @@
 
 #include "DevAidsFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "foundation/Game_Date.h"
 #include "scenes/devaids/GameTestPanel.h"
 #include "stage/UI_Coin_Manager.h"
+#include "zoo/Canvas_Scroll.h"
 
 #include <filesystem>
 
@@ -114,6 +116,37 @@ TEST_F(Game_Test_MangaerTest, AResetWithALanguageWritesANewThaiGameAndForgetsThe
     SaveData::UnloadForTests();
     EXPECT_EQ(SaveData::Instance().My_Language, 2);
     EXPECT_EQ(SaveData::Instance().My_Coin, SaveData{}.My_Coin);
+}
+
+}  // namespace
+}  // namespace devaidstest
+
+namespace devaidstest {
+namespace {
+
+class CheatPanelInTheZooTest : public DevAidsTest {};
+
+TEST_F(CheatPanelInTheZooTest, AllAreasOpenTheirPagesAtTheNextZooLoad) {
+    Start("Zoo");
+    game->Step(2);
+    const auto pages = [] { return engine::GameObject::FindObjectOfType<Canvas_Scroll>()->_stg_UI_cnt; };
+    const int before = pages();
+    ASSERT_TRUE(game->Click("Btn_OnOff"));
+    game->Step();
+    ASSERT_TRUE(game->Click("Btn_Stg"));
+    game->Step();
+    engine::SceneManager::LoadScene("Zoo");
+    game->Step(3);
+    EXPECT_EQ(before, 2);  // the main page and the first area
+    EXPECT_EQ(pages(), 5);
+}
+
+TEST_F(CheatPanelInTheZooTest, OutsideTestModeTheZooHasNoPanel) {
+    My_Date_Constants::Kihon::TestMode = false;
+    Start("Zoo");
+    game->Step(2);
+    EXPECT_EQ(engine::GameObject::Find("Canvas_Test"), nullptr);
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<Game_Test_Mangaer>(), nullptr);
 }
 
 }  // namespace
