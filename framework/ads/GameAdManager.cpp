@@ -172,6 +172,11 @@ void GameAdManager::FetchAdConfig() {
             if (self) self->ApplyAdConfig(info, bundleId, channelId);
         },
         [](const std::string& message) {
+            // No endpoint is how the game ships: the built-in pacing is used, nothing went wrong.
+            if (message == OrvaneAdAdc::kNoEndpoint) {
+                engine::Log::Info(fmt::format("[FetchAdConfig] {}; the built-in ad pacing applies", message));
+                return;
+            }
             engine::Log::Error(fmt::format("[FetchAdConfig] ERROR {}", message));
         },
         this);

@@ -78,7 +78,8 @@ class RootTest : public ::testing::Test {
     void TearDown() override {
         game.reset();
         ResetProcess();
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+        for (const auto& made : made_)
+            std::filesystem::remove_all(made);
     }
 
     static void ResetProcess() {
@@ -95,6 +96,7 @@ class RootTest : public ::testing::Test {
             std::filesystem::temp_directory_path() / fmt::format("mirelund-root-{}-{}", ::getpid(), ++made);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
+        made_.push_back(folder_);
         SaveData::SetDataFolder(folder_);
         SaveData& save = SaveData::Instance();
         save.Flg = true;
@@ -112,6 +114,7 @@ class RootTest : public ::testing::Test {
             std::filesystem::temp_directory_path() / fmt::format("mirelund-root-{}-{}", ::getpid(), ++made);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
+        made_.push_back(folder_);
         return folder_;
     }
 
@@ -155,6 +158,7 @@ class RootTest : public ::testing::Test {
 
   private:
     std::filesystem::path folder_;
+    std::vector<std::filesystem::path> made_;  // every folder this test made, removed at its end
 };
 
 }  // namespace roottest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -14,10 +15,15 @@
 // in place after each test.
 class FrameworkTest : public EngineTest {
   protected:
+    // A parameterised test's name holds a '/', which would make a folder inside the folder.
+    static std::string FolderSafe(std::string name) {
+        std::ranges::replace(name, '/', '_');
+        return name;
+    }
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  ("mirelund-fw-" + std::to_string(std::random_device{}()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  FolderSafe(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         engine::Platform::Reset();
         engine::Platform::SetDataFolder(folder);

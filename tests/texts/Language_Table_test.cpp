@@ -1,5 +1,6 @@
 #include "texts/Language_Table.h"
 #include "engine/platform/Resources.h"
+#include "engine/testing/TemporaryAssetDir.h"
 #include "texts/Language_Other.h"
 
 #include <gtest/gtest.h>
@@ -98,17 +99,18 @@ TEST(Language_TableDeathTest, BrokenAssetStopsTheGameAtTheFirstRead) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Json asset = ShippedAsset();
     Grid(asset, "Language_Btn")["rows"][5]["cells"].erase(0);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("mirelund_broken_texts_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "texts");
-    std::ofstream(folder / "texts" / "Language_Other.json") << asset.dump(2);
+    // The statement runs in a child process that ends inside it: its folder goes with an exit handler.
     EXPECT_EXIT(
         {
+            static const std::filesystem::path folder =
+                engine::testing::MakeTemporaryFolder("mirelund-broken-texts");
+            std::atexit([] { std::filesystem::remove_all(folder); });
+            std::filesystem::create_directories(folder / "texts");
+            std::ofstream(folder / "texts" / "Language_Other.json") << asset.dump(2);
             engine::Resources::SetAssetDir(folder);
             (void)Language_Other::Language_Btn(2, 1);
         },
         testing::ExitedWithCode(EXIT_FAILURE), "grid Language_Btn row 5 has 6 cells instead of 7");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ class HttpTest : public testing::Test {
                 std::this_thread::sleep_for(10ms);
             reply.set_content("late", "text/plain");
         });
+        // One reply a connection: a kept-alive client connection would hold up stop() for its 5 s.
+        server_->set_keep_alive_max_count(1);
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = new std::thread([] { server_->listen_after_bind(); });
         // A stop before the server listens would leave it listening for ever: wait until it does.

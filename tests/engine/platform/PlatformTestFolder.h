@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -14,10 +15,15 @@
 // Each test gets its own empty data folder, removed afterwards, and the log captured.
 class DataFolderTest : public ::testing::Test {
   protected:
+    // A parameterised test's name holds a '/', which would make a folder inside the folder.
+    static std::string FolderSafe(std::string name) {
+        std::ranges::replace(name, '/', '_');
+        return name;
+    }
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  ("mirelund-test-" + std::to_string(std::random_device{}()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  FolderSafe(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         engine::Platform::Reset();
         engine::Platform::SetDataFolder(folder);

@@ -9,6 +9,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/testing/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -67,7 +68,8 @@ TEST_P(ScriptTextTest, RendersInkOnTheSoftwareSurface) {
             ink += shot->GetPixel(x, y).r < 0.5f ? 1 : 0;
     }
     EXPECT_GT(ink, 400) << sample.name;
-    EXPECT_TRUE(shot->Save(std::string("/tmp/mirelund_text_") + sample.name + ".png"));
+    const engine::testing::TemporaryFolder folder("mirelund-text");
+    EXPECT_TRUE(shot->Save(folder / (std::string(sample.name) + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTextTest, ::testing::ValuesIn(kSamples),

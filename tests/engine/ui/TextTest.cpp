@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/HeadlessGame.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -91,7 +92,8 @@ TEST_P(TextScreenshotTest, TextOfEachScriptInksItsRectangle) {
     }
     EXPECT_GT(inside, 150) << GetParam().name;
     EXPECT_EQ(outside, 0) << GetParam().name;
-    EXPECT_TRUE(shot->Save(std::string("/tmp/mirelund_ui_text_") + GetParam().name + ".png"));
+    const engine::testing::TemporaryFolder folder("mirelund-ui-text");
+    EXPECT_TRUE(shot->Save(folder / (std::string(GetParam().name) + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, TextScreenshotTest,

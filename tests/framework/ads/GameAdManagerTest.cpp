@@ -88,7 +88,8 @@ TEST_F(GameAdManagerTest, CountFromTheEndpointLastsOnlyForTheRun) {
 
 TEST_F(GameAdManagerTest, WithoutAnEndpointTheFetchFailsAtOnceAndTheDefaultsStay) {
     GameAdManager::Instance()->Init();
-    EXPECT_TRUE(LoggedContaining("[FetchAdConfig] ERROR no partner endpoint set"));
+    EXPECT_TRUE(LoggedLine("[FetchAdConfig] no partner endpoint set")) << "logged as information";
+    EXPECT_FALSE(LoggedContaining("no partner endpoint set")) << "not as a warning or an error";
     EXPECT_EQ(GameAdManager::InstCounter(), 3);
     EXPECT_EQ(XPrefs::GetInt("inst_interval", 60), 60);
 }

@@ -65,6 +65,8 @@ class PartnerEndpoint : public AdsTest {
             const std::string name = request.matches[1];
             reply.set_content(name == "good" ? picture : std::string("GIF89a not a picture"), "image/png");
         });
+        // One reply a connection: a kept-alive client connection would hold up stop() for its 5 s.
+        server->set_keep_alive_max_count(1);
         port = server->bind_to_any_port("127.0.0.1");
         thread = new std::thread([] { server->listen_after_bind(); });
         // A stop before the server listens would leave it listening for ever: wait until it does.
