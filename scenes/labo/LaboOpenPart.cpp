@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Character_Message_Manager.h"
 #include "foundation/Tween_Poyon.h"
+#include "scenes/PlaceholderLook.h"
 #include "scenes/labo/LaboParts.h"
 #include "texts/Language_Other.h"
 #include "zoo/Zoo_Small_Sprite_Manager.h"
@@ -33,9 +34,8 @@ constexpr Color kNewBanner = Color::From255(250, 200, 60);
 constexpr Color kLvUpBanner = Color::From255(240, 110, 70);
 constexpr Color kNewGlow = Color::From255(255, 240, 150, 160);
 constexpr Color kLvUpGlow = Color::From255(255, 180, 120, 160);
-// Placeholder names whose drawn colours read as a lit (gold) and an unlit (pale blue) star.
-constexpr const char* kStarOff = "Star241/☆";
-constexpr const char* kStarOn = "Star134/★";
+constexpr Color kStarOff = Color::From255(170, 190, 210);
+constexpr Color kStarOn = Color::From255(250, 200, 50);
 
 Tween_Poyon* AddBounce(GameObject* target, float speed, float scale) {
     auto* bounce = target->AddComponent<Tween_Poyon>();
@@ -75,11 +75,11 @@ void BuildBanner(GameObject* canvas, Ice_Open_Manager& open) {
 Lv_Gloop* BuildStars(GameObject* panel) {
     GameObject* row = AddElement("Lv_Gloop", panel, {0.0f, -70.0f}, {kStarStep * kStars, kStarSize.y});
     auto* stars = row->AddComponent<Lv_Gloop>();
-    stars->_on_off = {kStarOff, kStarOn};
+    stars->_on_off = {PlaceholderNear("Star", "☆", kStarOff), PlaceholderNear("Star", "★", kStarOn)};
     for (int i = 0; i < kStars; ++i) {
         const float x = (static_cast<float>(i) - (kStars - 1) / 2.0f) * kStarStep;
         GameObject* star = AddElement(fmt::format("Lv_{}", i), row, {x, 0.0f}, kStarSize);
-        auto* image = star->AddComponent<engine::Image>(kStarOff);
+        auto* image = star->AddComponent<engine::Image>(stars->_on_off[0]);
         image->raycastTarget = false;
         stars->_lv_Image.emplace_back(image);
         stars->_tween_Poyon.emplace_back(AddBounce(star, 0.15f, 1.4f));

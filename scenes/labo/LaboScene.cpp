@@ -21,6 +21,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/Character_Message_Manager.h"
 #include "foundation/SaveData.h"
+#include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
 #include "scenes/TansakuStageParts.h"
 #include "scenes/labo/LaboParts.h"
@@ -85,15 +86,15 @@ constexpr float kPixelsPerUnit = 100.0f;
 constexpr Vector2 kSlot0{0.0f, -20.0f};
 constexpr Vector2 kCapsuleSize{150.0f, 220.0f};
 constexpr Vector2 kIceBand{-8.0f, 8.0f};  // the floating ice's bobbing, from its rest height
-// Controls the tutorial points at.
+// Controls the tutorial points at. The zoo's banner may stay over the bottom 100 units.
 constexpr Vector2 kStorageButton{0.0f, 445.0f};
 constexpr Vector2 kStorageButtonSize{300.0f, 100.0f};
 constexpr Vector2 kExitButton{-265.0f, 486.0f};
 constexpr Vector2 kExitButtonSize{100.0f, 100.0f};
-constexpr Vector2 kSetubiButton{0.0f, -470.0f};
+constexpr Vector2 kSetubiButton{0.0f, -380.0f};
 constexpr Vector2 kSetubiButtonSize{300.0f, 100.0f};
 constexpr Vector2 kCoinCounter{185.0f, 532.0f};
-constexpr float kResearcherY = -330.0f;
+constexpr float kResearcherY = -235.0f;
 constexpr Vector2 kResearcherSize{90.0f, 120.0f};
 
 constexpr ButtonLook kStorageLook{
@@ -267,7 +268,7 @@ void BuildLaboScene(engine::Scene& /*scene*/) {
     Zoo_Sprite_Manager* pictures = BuildZooSprites(GameObject::Create("Zoo_Sprite_Manager"));
 
     GameObject* canvas = labo::AddCanvas("Canvas_Labo", nullptr, labo::kLaboOrder);
-    AddImage("Yuka", canvas, {0.0f, -440.0f}, {640.0f, 256.0f}, kFloor)->raycastTarget = false;
+    AddImage("Yuka", canvas, {0.0f, -400.0f}, {640.0f, 336.0f}, kFloor)->raycastTarget = false;
     AddLabel("Title", canvas, {0.0f, 360.0f}, {560.0f, 60.0f},
              Language_Other::Language_Btn(12, labo::PlayerLanguage()), 40, kInk);
 

@@ -22,9 +22,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr float kFirstRowY = 310.0f;
-constexpr float kRowStep = 205.0f;
-constexpr Vector2 kRowSize{600.0f, 190.0f};
+// The bottom 100 units stay clear for the zoo's banner.
+constexpr float kFirstRowY = 330.0f;
+constexpr float kRowStep = 190.0f;
+constexpr Vector2 kRowSize{600.0f, 178.0f};
 constexpr Color kBackground = Color::From255(236, 232, 222);
 constexpr Color kRowPanel = Color::From255(252, 250, 244);
 constexpr Color kPriceInk = Color::From255(170, 110, 20);
@@ -73,7 +74,7 @@ Setubi_Manager* BuildSetubiScreen(GameObject* root, const SetubiLinks& links) {
              Language_Other::Language_UI(21, PlayerLanguage()), 32, kInk);
     for (int row = 0; row < Setubi_Manager::kRows; ++row)
         BuildRow(canvas, *setubi, row);
-    AddButton("Btn_Setubi_Close", canvas, {0.0f, -490.0f}, {260.0f, 80.0f},
+    AddButton("Btn_Setubi_Close", canvas, {0.0f, -405.0f}, {260.0f, 80.0f},
               Language_Other::Language_Btn(2, PlayerLanguage()), kCloseLook)
         ->AddListener(setubi, "Btn_Exit");
     return setubi;

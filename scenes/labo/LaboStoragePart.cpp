@@ -26,9 +26,10 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-// Three cells a row; the first cell's thaw button stands where the tutorial points.
-constexpr Vector2 kViewAt{0.0f, 0.0f};
-constexpr Vector2 kViewSize{600.0f, 800.0f};
+// Three cells a row; the first cell's thaw button stands where the tutorial points. The bottom
+// 100 units stay clear for the zoo's banner.
+constexpr Vector2 kViewAt{0.0f, 35.0f};
+constexpr Vector2 kViewSize{600.0f, 730.0f};
 constexpr Vector2 kCellSize{190.0f, 250.0f};
 constexpr Vector2 kThawAt{-3.0f, -30.0f};
 constexpr Vector2 kThawSize{100.0f, 100.0f};
@@ -101,7 +102,7 @@ Hokanko_Manager* BuildStorageScreen(GameObject* root, const StorageLinks& links)
                                 ->gameObject();
     manager->_hokanko_Page_Gloop = list;
 
-    AddButton("Btn_Hokanko_Close", canvas, {0.0f, -480.0f}, {260.0f, 90.0f},
+    AddButton("Btn_Hokanko_Close", canvas, {0.0f, -400.0f}, {260.0f, 90.0f},
               Language_Other::Language_Btn(2, lang), kCloseLook)
         ->AddListener(manager, "Btn_Exit");
     return manager;

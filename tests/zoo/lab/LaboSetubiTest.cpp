@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "stage/UI_Coin_Manager.h"
+#include "tests/zoo/lab/LaboFixture.h"
+
+namespace labtest {
+namespace {
+
+Vector2 BuyButton(int row) {
+    return {215.0f, 300.0f - 190.0f * static_cast<float>(row)};
+}
+
+class SetubiTest : public LaboTest {
+  protected:
+    void OpenTheScreen() {
+        Tap(kSetubiButton);
+        ASSERT_TRUE(Shown("Canvas_Setubi"));
+    }
+    std::string Nakami(int row) const { return setubi->_nakami_text[static_cast<std::size_t>(row)]->text; }
+    std::string Price(int row) const { return setubi->_coin_text[static_cast<std::size_t>(row)]->text; }
+    std::string Setumei(int row) const { return setubi->_setumei_text[static_cast<std::size_t>(row)]->text; }
+    bool BuyShown(int row) const { return setubi->_btn[static_cast<std::size_t>(row)]->activeInHierarchy(); }
+    static int DisplayedCoins() { return GameObject::FindObjectOfType<UI_Coin_Manager>()->_local_coin; }
+};
+
+TEST_F(SetubiTest, ANewSaveOffersTheFirstStepOfEveryUpgrade) {
+    Launch([](SaveData&) {});
+    OpenTheScreen();
+    EXPECT_EQ(Nakami(0), "1Machine ⇒ 2Machine");
+    EXPECT_EQ(Price(0), "1,500");
+    EXPECT_EQ(Nakami(1), "LV：1 ⇒ LV：2");
+    EXPECT_EQ(Price(1), "2,500");
+    EXPECT_EQ(Nakami(2), "10 ⇒ 15");
+    EXPECT_EQ(Price(2), "2,500");
+    EXPECT_EQ(Nakami(3), "2 ⇒ 3");
+    EXPECT_EQ(Price(3), "10,000");
+    EXPECT_FALSE(Shown("Kenkyu_4"));
+    EXPECT_FALSE(Shown("Kenkyu_5"));
+}
+
+struct Purchase {
+    int row;
+    int price;
+    std::string nakami;  // the row's next offer, drawn again after the purchase
+    std::string next;
+};
+
+class PurchaseTest : public SetubiTest, public ::testing::WithParamInterface<Purchase> {};
+
+TEST_P(PurchaseTest, TakesTheCoinsRaisesTheLevelAndRedrawsTheRow) {
+    const Purchase& buy = GetParam();
+    Launch([&](SaveData& save) { save.My_Coin = buy.price; });
+    OpenTheScreen();
+    const SaveData& save = SaveData::Instance();
+    Tap(BuyButton(buy.row));
+    EXPECT_EQ(save.My_Coin, 0);
+    EXPECT_EQ(DisplayedCoins(), 0);
+    EXPECT_EQ(Nakami(buy.row), buy.nakami);
+    EXPECT_EQ(Price(buy.row), buy.next);
+    const int raised[] = {save.Capsule[1] == Capsule_Manager::kEmpty ? 1 : 0, save.Lv_Doriru,
+                          save.Lv_Mirelund_Box, save.Lv_Nawa};
+    for (int row = 0; row < Setubi_Manager::kRows; ++row)
+        EXPECT_EQ(raised[row], row == buy.row ? 1 : 0) << "row " << row;
+    EXPECT_FALSE(BoxOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PurchaseTest,
+                         ::testing::Values(Purchase{0, 1500, "2Machine ⇒ 3Machine", "3,000"},
+                                           Purchase{1, 2500, "LV：2 ⇒ LV：3", "5,000"},
+                                           Purchase{2, 2500, "15 ⇒ 20", "10,000"},
+                                           Purchase{3, 10000, "3 ⇒ 4", "30,000"}));
+
+TEST_F(SetubiTest, ABoughtCapsuleStandsEmptyInTheLaboratoryWithOneMoreResearcher) {
+    Launch([](SaveData& save) { save.My_Coin = 1500; });
+    OpenTheScreen();
+    Tap(BuyButton(0));
+    ASSERT_TRUE(game->Click("Btn_Setubi_Close"));
+    EXPECT_TRUE(Shown("Btn_Capsule_1"));
+    EXPECT_FALSE(Shown("Zousetu_1"));
+    EXPECT_TRUE(Shown("Kenkyu_4"));
+    EXPECT_FALSE(Shown("Kenkyu_5"));
+    EXPECT_EQ(SlotLabel(1), "00:00:00");
+    TapCapsule(1);
+    EXPECT_EQ(BoxText(), "Choose ice from the storage and thaw!");
+}
+
+TEST_F(SetubiTest, TooFewCoinsLeaveEverythingAsItWasWithTheNotice) {
+    Launch([](SaveData& save) { save.My_Coin = 1499; });
+    OpenTheScreen();
+    Tap(BuyButton(0));
+    EXPECT_EQ(BoxText(), "Money is insufficient.");
+    const SaveData& save = SaveData::Instance();
+    EXPECT_EQ(save.My_Coin, 1499);
+    EXPECT_EQ(DisplayedCoins(), 1499);
+    EXPECT_EQ(save.Capsule[1], 0);
+    EXPECT_EQ(Nakami(0), "1Machine ⇒ 2Machine");
+    TapBoxButton(0);
+    EXPECT_FALSE(BoxOpen());
+}
+
+TEST_F(SetubiTest, RowsAtTheirLastLevelSaySoAndCannotBeBought) {
+    Launch([](SaveData& save) {
+        save.My_Coin = 100000;
+        save.Capsule = {Capsule_Manager::kEmpty, Capsule_Manager::kEmpty, Capsule_Manager::kEmpty};
+        save.Lv_Doriru = 3;
+        save.Lv_Mirelund_Box = 4;
+        save.Lv_Nawa = 2;
+    });
+    OpenTheScreen();
+    for (int row = 0; row < Setubi_Manager::kRows; ++row) {
+        EXPECT_EQ(Setumei(row), "This is the maximum level.") << "row " << row;
+        EXPECT_EQ(Nakami(row), "-");
+        EXPECT_EQ(Price(row), "-");
+        EXPECT_FALSE(BuyShown(row));
+        Tap(BuyButton(row));
+        setubi->Btn_Get(row);  // even a press that reached it
+    }
+    EXPECT_EQ(SaveData::Instance().My_Coin, 100000);
+    EXPECT_EQ(SaveData::Instance().Lv_Doriru, 3);
+    EXPECT_FALSE(BoxOpen());
+    EXPECT_TRUE(Shown("Kenkyu_4"));
+    EXPECT_TRUE(Shown("Kenkyu_5"));
+}
+
+TEST_F(SetubiTest, TheThirdCapsuleIsTheLastOne) {
+    Launch([](SaveData& save) { save.My_Coin = 4500; });
+    OpenTheScreen();
+    Tap(BuyButton(0));
+    Tap(BuyButton(0));
+    EXPECT_EQ(SaveData::Instance().My_Coin, 0);
+    EXPECT_EQ(Setumei(0), "This is the maximum level.");
+    EXPECT_FALSE(BuyShown(0));
+    EXPECT_TRUE(Shown("Kenkyu_5"));
+}
+
+}  // namespace
+}  // namespace labtest
