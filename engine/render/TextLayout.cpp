@@ -209,13 +209,17 @@ void TextLayout::KeepLinesWithin(float height) {
         width_ = std::max(width_, line.width);
 }
 
-std::unique_ptr<Texture> TextLayout::Rasterize(HorizontalAlign align) const {
+std::unique_ptr<Texture> TextLayout::Rasterize(HorizontalAlign align, Color ink) const {
     const int w = static_cast<int>(std::ceil(width_));
     const int h = static_cast<int>(std::ceil(height()));
     if (w <= 0 || h <= 0) return nullptr;
-    auto texture = std::make_unique<Texture>(w, h, Color(1, 1, 1, 0));
+    // The clear background has the ink's colour, so that the glyphs' soft edges blend into no fringe.
+    auto texture = std::make_unique<Texture>(w, h, Color(ink.r, ink.g, ink.b, 0));
     if (texture->empty()) return nullptr;
-    const SDL_Color white{255, 255, 255, 255};
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    const SDL_Color colour{byte(ink.r), byte(ink.g), byte(ink.b), 255};
     for (std::size_t row = 0; row < lines_.size(); ++row) {
         const Line& line = lines_[row];
         float offset = 0.0f;
@@ -224,7 +228,7 @@ std::unique_ptr<Texture> TextLayout::Rasterize(HorizontalAlign align) const {
         for (const Piece& piece : line.pieces) {
             if (!piece.font || piece.text.empty()) continue;
             TTF_SetFontScriptName(piece.font, TextScript::Tag(piece.script));
-            SurfacePtr glyphs(TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), white));
+            SurfacePtr glyphs(TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), colour));
             if (!glyphs) continue;
             SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
             SDL_Rect at{static_cast<int>(offset + piece.x),

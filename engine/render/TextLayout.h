@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/TextScript.h"
 
 struct _TTF_Font;
@@ -51,8 +52,9 @@ class TextLayout {
     // Drops the lines that do not fit whole into `height` (the first line always stays).
     void KeepLinesWithin(float height);
 
-    // White glyphs on a clear background, tinted when drawn; null for an empty layout.
-    std::unique_ptr<Texture> Rasterize(HorizontalAlign align) const;
+    // Glyphs in `ink` on a clear background; null for an empty layout. Drawing it untinted (or with
+    // only an alpha) keeps the software renderer on its fast path.
+    std::unique_ptr<Texture> Rasterize(HorizontalAlign align, Color ink = Color::white()) const;
 
   private:
     std::vector<Line> lines_;

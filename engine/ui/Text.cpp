@@ -62,19 +62,21 @@ float Text::preferredHeight() const {
     return TextLayout::Build(text, settings).height();
 }
 
-int Text::FitSize(Vector2 size) const {
-    if (!resizeTextForBestFit) return fontSize;
-    int low = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
-    int high = std::max(low, resizeTextMaxSize);
-    const auto fits = [&](int candidate) {
-        const TextLayout layout = TextLayout::Build(
-            text, {.fontSize = candidate, .lineSpacing = lineSpacing, .wrapWidth = WrapWidth(size)});
-        return layout.height() <= size.y + 0.5f && layout.width() <= size.x + 0.5f;
-    };
-    if (!fits(low)) return low;
+bool Text::FitsAt(int candidate, Vector2 size) const {
+    const TextLayout layout = TextLayout::Build(
+        text, {.fontSize = candidate, .lineSpacing = lineSpacing, .wrapWidth = WrapWidth(size)});
+    const bool tallEnough =
+        verticalOverflow == VerticalWrapMode::Overflow || layout.height() <= size.y + 0.5f;
+    const bool wideEnough =
+        horizontalOverflow == HorizontalWrapMode::Overflow || layout.width() <= size.x + 0.5f;
+    return tallEnough && wideEnough;
+}
+
+int Text::LargestFitting(int low, int high, Vector2 size) const {
+    if (!FitsAt(low, size)) return low;
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        if (fits(middle)) {
+        if (FitsAt(middle, size)) {
             low = middle;
         } else {
             high = middle - 1;
@@ -83,27 +85,39 @@ int Text::FitSize(Vector2 size) const {
     return low;
 }
 
+int Text::FitSize(Vector2 size) const {
+    if (resizeTextForBestFit) {
+        const int low = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
+        return LargestFitting(low, std::max(low, resizeTextMaxSize), size);
+    }
+    // A label the scene sized for English must still show whole in Thai (taller lines) and Chinese.
+    if (fontSize <= kSmallestFittedSize || FitsAt(fontSize, size)) return fontSize;
+    return LargestFitting(kSmallestFittedSize, fontSize - 1, size);
+}
+
 int Text::drawnFontSize() const {
     return FitSize(LocalSize());
 }
 
-void Text::Refresh(Vector2 size) {
-    Key key{text,
-            fontSize,
-            resizeTextForBestFit,
-            resizeTextMinSize,
-            resizeTextMaxSize,
-            WrapWidth(size),
-            lineSpacing,
-            verticalOverflow == VerticalWrapMode::Truncate ? size.y : 0.0f,
-            alignment};
-    if (hasCache_ && key == cachedKey_) return;
+void Text::Refresh(Vector2 size, Color ink) {
+    const bool truncate = verticalOverflow == VerticalWrapMode::Truncate;
+    const Key key{fontSize,
+                  resizeTextForBestFit,
+                  resizeTextMinSize,
+                  resizeTextMaxSize,
+                  WrapWidth(size),
+                  lineSpacing,
+                  truncate ? size.y : 0.0f,
+                  alignment,
+                  Color(ink.r, ink.g, ink.b, 1.0f)};
+    if (hasCache_ && key == cachedKey_ && text == cachedText_) return;
     const TextSettings settings{
         .fontSize = FitSize(size), .lineSpacing = lineSpacing, .wrapWidth = key.wrapWidth};
     TextLayout layout = TextLayout::Build(text, settings);
-    if (verticalOverflow == VerticalWrapMode::Truncate) layout.KeepLinesWithin(size.y);
-    cached_ = layout.Rasterize(HorizontalOf(alignment));
-    cachedKey_ = std::move(key);
+    if (truncate) layout.KeepLinesWithin(size.y);
+    cached_ = layout.Rasterize(HorizontalOf(alignment), key.ink);
+    cachedKey_ = key;
+    cachedText_ = text;
     hasCache_ = true;
 }
 
@@ -112,7 +126,7 @@ void Text::Draw(Renderer& renderer, const UiDrawContext& context) {
     const Color tint = DrawColor(context.alpha);
     if (tint.a <= 0.0f) return;
     const Vector2 size = context.placement.size;
-    Refresh(size);
+    Refresh(size, tint);
     if (!cached_) return;
     const auto w = static_cast<float>(cached_->width());
     const auto h = static_cast<float>(cached_->height());
@@ -127,7 +141,8 @@ void Text::Draw(Renderer& renderer, const UiDrawContext& context) {
     const RectTransform::Placement& at = context.placement;
     const Rect canvas(at.pivotPoint.x + x * at.scale.x, at.pivotPoint.y + y * at.scale.y, w * at.scale.x,
                       h * at.scale.y);
-    renderer.DrawTexture(*cached_, Rect(0, 0, w, h), context.fit.ToScreen(canvas), tint);
+    // The ink is in the texture; only the opacity (fades, canvas groups) is left to the renderer.
+    renderer.DrawTexture(*cached_, Rect(0, 0, w, h), context.fit.ToScreen(canvas), Color(1, 1, 1, tint.a));
 }
 
 }  // namespace engine

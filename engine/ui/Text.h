@@ -26,7 +26,10 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 // A UTF-8 label in its rectangle. Each run of Latin, Chinese or Thai is drawn in that script's
 // face; sizes are pixels of the em in reference units. With best fit on, the largest size from
-// resizeTextMinSize to resizeTextMaxSize that fits the rectangle is used.
+// resizeTextMinSize to resizeTextMaxSize that fits the rectangle is used. Without it, text that
+// would not fit (lines past the bottom with vertical truncation, a word wider than a wrapping
+// rectangle) is drawn at the largest smaller size that fits rather than cut, down to
+// kSmallestFittedSize; only below that are the last lines dropped.
 class Text : public Graphic {
   public:
     std::string text;
@@ -38,6 +41,8 @@ class Text : public Graphic {
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+
+    static constexpr int kSmallestFittedSize = 8;
 
     Text();
     explicit Text(std::string content, int size = 14, Color ink = Color::From255(50, 50, 50));
@@ -53,9 +58,8 @@ class Text : public Graphic {
     void Draw(Renderer& renderer, const UiDrawContext& context) override;
 
   private:
-    // Everything the drawn texture depends on.
+    // Everything the drawn texture depends on besides the string itself.
     struct Key {
-        std::string text;
         int fontSize = 0;
         bool bestFit = false;
         int minSize = 0;
@@ -64,14 +68,19 @@ class Text : public Graphic {
         float lineSpacing = 0;
         float keepHeight = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;
+        Color ink;
         bool operator==(const Key&) const = default;
     };
     Vector2 LocalSize() const;
     float WrapWidth(Vector2 size) const;
+    bool FitsAt(int candidate, Vector2 size) const;
+    // The largest size in [low, high] that fits, or low when none does.
+    int LargestFitting(int low, int high, Vector2 size) const;
     int FitSize(Vector2 size) const;
-    void Refresh(Vector2 size);
+    void Refresh(Vector2 size, Color ink);
 
     Key cachedKey_;
+    std::string cachedText_;
     std::unique_ptr<Texture> cached_;
     bool hasCache_ = false;
 };
