@@ -10,13 +10,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
+#include "scenes/zoo/ZooSceneParts.h"
 #include "texts/Word_Btn.h"
 #include "texts/Word_UI.h"
 #include "zoo/Book_List.h"
 #include "zoo/Book_Manager.h"
 #include "zoo/Book_PikUp.h"
 #include "zoo/Book_Zoo.h"
+#include "zoo/Btn_Kanban.h"
 #include "zoo/Level_Cup_Manager.h"
 
 namespace scenes {
@@ -51,12 +54,17 @@ constexpr Vector2 kCloseSize{260, 84};
 constexpr float kCloseY = -420;
 constexpr Vector2 kDetailSize{560, 860};
 constexpr Vector2 kTrophySize{170, 190};
+constexpr Vector2 kTrophyAt{-225, 48};  // beside the exploration button of the main page
 
-// Placeholder star and cup pictures, named so that their drawn colours read as lit or unlit stars
-// and as bronze, silver and gold.
-const Book_Zoo::StarPictures kStarPictures{"Hosi300/★", "Hosi237/★"};
-constexpr const char* kNewPicture = "Book23/NEW";
-const std::array<std::string, 3> kCups{"Cup124/Bronze", "Cup61/Silver", "Cup155/Gold"};
+constexpr Color kStarOn = Color::From255(240, 200, 60);
+constexpr Color kStarOff = Color::From255(140, 160, 200);
+constexpr Color kBronze = Color::From255(205, 127, 50);
+constexpr Color kSilver = Color::From255(200, 210, 225);
+constexpr Color kGold = Color::From255(250, 210, 40);
+
+Book_Zoo::StarPictures StarPictures() {
+    return {PlaceholderNear("Hosi", "★", kStarOff), PlaceholderNear("Hosi", "★", kStarOn)};
+}
 
 const ButtonLook kCloseLook{.face = kCloseFace, .fontSize = 32};
 
@@ -75,7 +83,7 @@ Book_Zoo::Stars AddStars(GameObject* row) {
     for (int i = 0; i < 5; ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * kStarStep;
         engine::Image* star = AddImage(fmt::format("Star{}", i), row, {x, 0}, kStarSize, Color::white());
-        star->sprite = kStarPictures[0];
+        star->sprite = StarPictures()[0];
         star->raycastTarget = false;
         stars.emplace_back(star);
     }
@@ -84,7 +92,7 @@ Book_Zoo::Stars AddStars(GameObject* row) {
 
 GameObject* AddNewMark(GameObject* parent, Vector2 position) {
     engine::Image* mark = AddImage("NEW", parent, position, {84, 36}, Color::white());
-    mark->sprite = kNewPicture;
+    mark->sprite = PlaceholderNear("Book", "NEW", kNewMark);
     mark->raycastTarget = false;
     return mark->gameObject();
 }
@@ -102,7 +110,7 @@ Book_Zoo* AddCell(int i, GameObject* list, Zoo_Small_Sprite_Manager* sprites) {
     GameObject* stars = AddElement("Lv_Gloop", object, {kCellTextX, -30}, {240, 44});
     cell->_lv_gloop = stars;
     cell->_lv_Image = AddStars(stars);
-    cell->_on_off = kStarPictures;
+    cell->_on_off = StarPictures();
     cell->_newObj = AddNewMark(object, {-236, 46});
     return cell;
 }
@@ -126,7 +134,7 @@ Book_PikUp* BuildDetail(GameObject* parent, Zoo_Small_Sprite_Manager* sprites) {
     detail->_text_syurui = AddLabel("Text_Syurui", page, {0, 20}, {520, 56}, "", 34, kInk);
     GameObject* stars = AddElement("Lv_Gloop", page, {0, -36}, {240, 44});
     detail->_lv_Image = AddStars(stars);
-    detail->_on_off = kStarPictures;
+    detail->_on_off = StarPictures();
 
     AddLabel("UI_15", page, {0, -96}, {520, 60}, "", 22, kSoftInk)->gameObject()->AddComponent<Word_UI>();
     detail->_text_kaitou = AddLabel("Text_Kaitou", page, {0, -140}, {520, 44}, "", 32, kInk);
@@ -180,12 +188,23 @@ Level_Cup_Manager* BuildTrophy(GameObject* page, Vector2 position, Zoo_Small_Spr
     object->AddComponent<engine::Button>()->AddListener(cup, "Btn_Cup");
     cup->_zoo_Small_Sprite_Manager = sprites;
     cup->_character_Message_Manager = box;
-    cup->_sprite = kCups;
+    cup->_sprite = {PlaceholderNear("Cup", "Bronze", kBronze), PlaceholderNear("Cup", "Silver", kSilver),
+                    PlaceholderNear("Cup", "Gold", kGold)};
     cup->_cupImage = AddImage("Cup_Image", object, {0, 22}, {120, 120}, Color::white());
-    cup->_cupImage->sprite = kCups[0];
+    cup->_cupImage->sprite = cup->_sprite[0];
     cup->_cupImage->raycastTarget = false;
     cup->_lv_text = AddLabel("Lv_Text", object, {0, -70}, {160, 40}, "", 28, kStarInk);
     return cup;
+}
+
+void BuildZooBookPart(ZooScene& zoo) {
+    Book_Manager* book = BuildEncyclopedia(GameObject::Create("Book_Manager", zoo.root), zoo.animals);
+    for (const auto& area : zoo.signs) {
+        for (Btn_Kanban* sign : area) {
+            if (sign) sign->_book_manager = book;
+        }
+    }
+    BuildTrophy(zoo.pages.front(), kTrophyAt, zoo.animals, zoo.messageBox);
 }
 
 }  // namespace scenes

@@ -12,6 +12,11 @@ class Zoo_Small_Sprite_Manager;
 
 namespace scenes {
 
+struct ZooScene;
+
+// The zoo's encyclopedia, opened by every signboard, and the trophy on the main page.
+void BuildZooBookPart(ZooScene& zoo);
+
 // The encyclopedia on a canvas of its own under `root`, which lies under no canvas (order kBookOrder: above
 // the zoo's pages, below the message box), hidden until a signboard opens it on a pen: the pen's list of five
 // animals and, over it, the detail panel of one animal.

@@ -11,8 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneUi.h"
+#include "scenes/zoo/ZooSceneParts.h"
 #include "texts/Word_Btn.h"
 #include "texts/Word_UI.h"
+#include "zoo/BtnMenu_Manager.h"
 #include "zoo/TansakuEria_Manager.h"
 
 namespace scenes {
@@ -23,7 +25,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr Color kDimming = Color::From255(0, 0, 0, 150);
-constexpr Color kPanel = Color::From255(34, 56, 92, 240);
+constexpr Color kPanel = Color::From255(34, 56, 92);
 constexpr Color kTitleInk = Color::From255(255, 255, 255);
 constexpr Color kAreaInk = Color::From255(30, 30, 40);
 constexpr Color kFeeBack = Color::From255(255, 255, 255, 200);
@@ -90,6 +92,12 @@ TansakuEria_Manager* BuildAreaChooser(GameObject* root, Character_Message_Manage
     caption->AddComponent<Word_Btn>();
     close->AddListener(chooser, "Btn_Exit");
     return chooser;
+}
+
+void BuildZooChooserPart(ZooScene& zoo) {
+    TansakuEria_Manager* chooser =
+        BuildAreaChooser(GameObject::Create("TansakuEria_Manager", zoo.root), zoo.messageBox, zoo.coins);
+    if (zoo.menu) zoo.menu->_tansakuEria_Manager = chooser;
 }
 
 }  // namespace scenes

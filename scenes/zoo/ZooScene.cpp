@@ -22,8 +22,11 @@
 #include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
 #include "scenes/TansakuStageParts.h"
+#include "scenes/zoo/ZooBookPart.h"
+#include "scenes/zoo/ZooChooserPart.h"
 #include "scenes/zoo/ZooOwnParts.h"
 #include "scenes/zoo/ZooSceneParts.h"
+#include "scenes/zoo/ZooVisitorPart.h"
 #include "stage/UI_Coin_Manager.h"
 #include "zoo/Canvas_Scroll.h"
 #include "zoo/Zoo_Canvas_Btn.h"
@@ -158,7 +161,11 @@ Zoo_Small_Sprite_Manager* BuildAnimalRecords(GameObject* root) {
 
 // Where the parts of other screens plug in: each adds its builder call here, in the order its
 // objects are to be drawn (later parts above earlier ones on the same canvas order).
-void BuildZooParts(ZooScene& /*zoo*/) {}
+void BuildZooParts(ZooScene& zoo) {
+    BuildZooVisitorPart(zoo);
+    BuildZooBookPart(zoo);
+    BuildZooChooserPart(zoo);
+}
 
 }  // namespace
 

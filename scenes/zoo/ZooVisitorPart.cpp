@@ -11,7 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneUi.h"
+#include "scenes/zoo/ZooSceneParts.h"
+#include "zoo/Canvas_Scroll.h"
 #include "zoo/Zoo_Ad_Manager.h"
+#include "zoo/Zoo_Set.h"
 
 namespace scenes {
 namespace {
@@ -35,6 +38,10 @@ constexpr Color kFeed = Color::From255(230, 170, 60);
 constexpr Color kLegs = Color::From255(50, 50, 60);
 
 constexpr Vector2 kFigureSize{130, 230};
+// Small enough to stand below the last pen, clear of the page buttons.
+constexpr float kZooFigureScale = 0.62f;
+constexpr Vector2 kVisitorAt{-266, -494};
+constexpr Vector2 kKeeperAt{266, -494};
 
 // The characters bob while they stand in the zoo ("Ugoki") and stand still otherwise.
 std::shared_ptr<engine::AnimatorController> StandingPoses() {
@@ -111,6 +118,23 @@ Zoo_Ad_Manager* BuildVisitorAndKeeper(GameObject* root, const ZooAdCharacters& p
     // Away until the zoo map finds an empty pen.
     keeper->parent()->SetActive(false);
     return manager;
+}
+
+void BuildZooVisitorPart(ZooScene& zoo) {
+    // Page 1 is area 0's, open from the start.
+    GameObject* page = zoo.pages.size() > 1 ? zoo.pages[1] : zoo.pages.front();
+    Zoo_Ad_Manager* manager = BuildVisitorAndKeeper(zoo.root, {page, kVisitorAt, page, kKeeperAt}, zoo.coins,
+                                                    zoo.messageBox, zoo.adNotice);
+    for (GameObject* figure : {manager->_btn_eigyo.get(), manager->_btn_siiku.get()})
+        figure->transform().localScale = {kZooFigureScale, kZooFigureScale, 1.0f};
+    std::size_t next = 0;
+    for (const auto& area : zoo.pens) {
+        for (Zoo_Set* pen : area) {
+            if (pen) manager->_zoo_set[next] = pen->gameObject();
+            ++next;
+        }
+    }
+    if (zoo.map) zoo.map->_zoo_Ad_Manager = manager;
 }
 
 }  // namespace scenes

@@ -12,6 +12,12 @@ class Zoo_Ad_Manager;
 
 namespace scenes {
 
+struct ZooScene;
+
+// The visitor and the keeper in the bottom corners of the first area's page, the keeper called by the
+// map, and every pen refilled by the keeper.
+void BuildZooVisitorPart(ZooScene& zoo);
+
 // Where the two ad characters stand: each under its own parent (an area page of the zoo strip) at
 // its position.
 struct ZooAdCharacters {

@@ -107,7 +107,8 @@ TEST_F(BootTest, EveryScenesRouteRunsThereAndBackWithSaveMusicAndFade) {
 
     const Way home{"Btn_Zoo", 1};
     const std::vector<Visit> visits = {
-        {{"Btn_Tansaku", 2}, "Tansaku", "Bgm_Tansaku_0", {home}},
+        // The zoo's way goes through the area chooser and its fee (the road test walks it).
+        {{"Btn_Haikei0", 2}, "Tansaku", "Bgm_Tansaku_0", {home}},
         {{"Btn_Labo", 3}, "Labo", "Bgm_Labo", {home}},
         {{"Btn_Story", 4}, "Story", "Bgm_PlayerStory", {home}},
         {{"Btn_Opning", 5}, "Opning", "Bgm_Zoo", {home}},
@@ -133,10 +134,11 @@ TEST_F(BootTest, EveryScenesRouteRunsThereAndBackWithSaveMusicAndFade) {
 
 TEST_F(BootTest, DoubleTapChangesSceneOnce) {
     BootAtTheZoo();
-    if (!game->CentreOf("Btn_Tansaku")) GTEST_SKIP() << "the zoo has its own screen now";
+    SaveData::Instance().My_Coin = 1000;
+    ASSERT_TRUE(game->Click("Btn_Tansaku"));  // the area chooser
     game->ClearLog();
-    ASSERT_TRUE(game->Click("Btn_Tansaku"));
-    ASSERT_TRUE(game->Click("Btn_Tansaku"));
+    ASSERT_TRUE(game->Click("Btn_Haikei0"));
+    ASSERT_TRUE(game->Click("Btn_Haikei0"));
     FinishChange();
 
     EXPECT_EQ(ActiveScene(), "Tansaku");

@@ -33,6 +33,7 @@ constexpr int kRock = 4;
 constexpr int kCoinBag = 6;
 constexpr int kHardest = 9;
 constexpr int kStartCoins = 1000;
+constexpr int kFirstAreaFee = 500;
 constexpr engine::Vector2 kFinger{320.0f, 500.0f};
 
 // A returning player walks from the zoo into the shaft and digs with one finger on the field.
@@ -53,6 +54,7 @@ class ExplorationRunTest : public roottest::RootTest {
         FinishChange();
         scenesSeen.push_back(ActiveScene());
         ASSERT_TRUE(game->Click("Btn_Tansaku"));
+        ASSERT_TRUE(game->Click("Btn_Haikei0"));  // the first area, for its fee
         FinishChange();
         scenesSeen.push_back(ActiveScene());
         ASSERT_EQ(ActiveScene(), "Tansaku");
@@ -141,7 +143,7 @@ TEST_F(ExplorationRunTest, ARunFromTheZooPullsAnAnimalDigsUntilExhaustedAndBanks
     EXPECT_TRUE(keys->Get_Game_Stop());
     game->StepSeconds(1.5f);  // the one truck is on its way, the bag's coins are all in
     const int coins = SaveData::Instance().My_Coin;
-    EXPECT_EQ(coins, kStartCoins + 5 * 10) << "every coin of the bag is credited, none twice";
+    EXPECT_EQ(coins, kStartCoins - kFirstAreaFee + 5 * 10) << "every coin of the bag is credited, none twice";
     EXPECT_EQ(GameObject::FindObjectOfType<UI_Coin_Manager>()->_local_coin, coins);
 
     ASSERT_TRUE(game->Click("Btn_Result"));
