@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
 #include "scenes/SceneRegistry.h"
+#include "stage/UI_Coin_Manager.h"
 #include "zoo/Canvas_Scroll.h"
 #include "zoo/Rieki_Manager.h"
 
@@ -39,11 +41,16 @@ class ZooTest : public ::testing::Test {
         options.registerScenes = scenes::RegisterAllScenes;
         options.language = language;
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
+        start = game->clockTicks();
         SaveData& save = SaveData::Instance();
         save.My_Language = 1;
         save.Flg = true;
         if (craft) craft(save);
-        start = game->clockTicks();
+        Reload();
+    }
+
+    // Loads the zoo (again) on the save as it stands, as coming back from another scene does.
+    void Reload() {
         engine::SceneManager::LoadScene("Zoo");
         game->Step(2);
         map = engine::GameObject::FindObjectOfType<Canvas_Scroll>();
@@ -69,6 +76,31 @@ class ZooTest : public ::testing::Test {
             game->Step();
         game->Step();
     }
+    // Puts an animal into the zoo with that many thaws.
+    static void Thaw(SaveData& save, int stg, int nam, int count) {
+        const std::array counts{&save.Book0_Zoo_Cnt, &save.Book1_Zoo_Cnt, &save.Book2_Zoo_Cnt,
+                                &save.Book3_Zoo_Cnt};
+        (*counts[static_cast<std::size_t>(stg)])[static_cast<std::size_t>(nam)] = count;
+    }
+    static std::int64_t& Stamp(int stg, int nam) { return *Rieki_Manager::Time_Old(stg, nam); }
+    static int& Feed(SaveData& save, int stg, int basyo) {
+        const std::array feed{&save.Zoo_Esa_0, &save.Zoo_Esa_1, &save.Zoo_Esa_2, &save.Zoo_Esa_3};
+        return (*feed[static_cast<std::size_t>(stg)])[static_cast<std::size_t>(basyo)];
+    }
+    // A stamp `seconds` before the moment the scene loads.
+    std::int64_t Before(double seconds) const {
+        return start - static_cast<std::int64_t>(seconds * static_cast<double>(kTicksPerSecond));
+    }
+    // Runs until the first offline pass has run.
+    void WaitForFirstPass() {
+        for (int i = 0; i < 60 && !income->_old_time_chk; ++i)
+            game->Step();
+    }
+    bool PopupShown() const { return income->_rieki_canvas && income->_rieki_canvas->activeSelf(); }
+    std::string PopupText() const { return income->_text_rieki ? income->_text_rieki->text : std::string(); }
+    int Displayed() const;
+    int Saved() const { return SaveData::Instance().My_Coin; }
+
     float CameraX() const { return map->_cameraTransform->transform().localPosition.x; }
 
     std::unique_ptr<engine::testing::HeadlessGame> game;
@@ -76,5 +108,9 @@ class ZooTest : public ::testing::Test {
     Rieki_Manager* income = nullptr;
     std::int64_t start = 0;
 };
+
+inline int ZooTest::Displayed() const {
+    return engine::GameObject::FindObjectOfType<UI_Coin_Manager>()->_local_coin;
+}
 
 }  // namespace zootest

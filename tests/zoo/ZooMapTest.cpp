@@ -54,5 +54,70 @@ TEST_F(ZooMapTest, APageButtonSlidesTheStripAndTheCameraFollowsOverThePens) {
     EXPECT_NEAR(Local("Btn_Tansaku").y, 48.0f, 0.5f);
 }
 
+// The finger moves over the pens' rows, away from every button.
+constexpr float kFingerY = 720.0f;
+
+TEST_F(ZooMapTest, AFlickMovesOnePageAndStopsAtTheEnds) {
+    Load([](SaveData& save) { save.Stage_Open = 2; });  // pages 0 to 3
+    game->Drag({500.0f, kFingerY}, {380.0f, kFingerY}, 8);
+    Settle();
+    EXPECT_EQ(map->_serect_nam, 1);
+    game->Drag({480.0f, kFingerY}, {330.0f, kFingerY}, 8);
+    Settle();
+    game->Drag({480.0f, kFingerY}, {330.0f, kFingerY}, 8);
+    Settle();
+    EXPECT_EQ(map->_serect_nam, 3);
+    EXPECT_NEAR(CameraX(), 3 * 6.4f, 1e-3f);
+    // On the last page a flick on settles on the last page again.
+    game->Drag({480.0f, kFingerY}, {330.0f, kFingerY}, 8);
+    Settle();
+    EXPECT_EQ(map->_serect_nam, 3);
+    EXPECT_FLOAT_EQ(map->_scrollcontent->transform().localPosition.x, map->PageX(3));
+    game->Drag({200.0f, kFingerY}, {340.0f, kFingerY}, 8);
+    Settle();
+    EXPECT_EQ(map->_serect_nam, 2);
+}
+
+TEST_F(ZooMapTest, ASlowDragSettlesOnTheNearestPage) {
+    // Dragged slowly from page 1, 330 pixels on reach page 2, 310 return to page 1.
+    const std::pair<float, int> cases[] = {{330.0f, 2}, {310.0f, 1}};
+    for (const auto& [distance, page] : cases) {
+        Load([](SaveData& save) { save.Stage_Open = 2; });
+        ASSERT_TRUE(game->Click("Btn_Zoo_1"));
+        Settle();
+        const float from = 480.0f;
+        game->Press({from, kFingerY});
+        for (int i = 1; i <= 45; ++i)
+            game->Move({from - distance * static_cast<float>(i) / 45.0f, kFingerY});
+        const float moved = map->PageX(1) - map->_scrollcontent->transform().localPosition.x;
+        EXPECT_NEAR(moved, distance, 12.0f) << "the strip follows the finger";
+        game->Release({from - distance, kFingerY});
+        Settle();
+        EXPECT_EQ(map->_serect_nam, page) << distance;
+        EXPECT_FLOAT_EQ(map->_scrollcontent->transform().localPosition.x, map->PageX(page));
+    }
+}
+
+TEST_F(ZooMapTest, ADragOfNinePixelsMovesNothingHoweverLongItIsHeld) {
+    for (const int frames : {3, 60}) {
+        Load([](SaveData& save) { save.Stage_Open = 1; });
+        game->Drag({320.0f, kFingerY}, {311.0f, kFingerY}, frames);
+        Settle();
+        EXPECT_EQ(map->_serect_nam, 0) << frames;
+        EXPECT_FALSE(map->_moveChk);
+    }
+}
+
+TEST_F(ZooMapTest, TouchesDuringAPageMoveAreIgnored) {
+    Load([](SaveData& save) { save.Stage_Open = 2; });
+    ASSERT_TRUE(game->Click("Btn_Zoo_3"));
+    ASSERT_TRUE(map->_moveChk);
+    // A flick back while the strip still slides: the move ends on page 3 all the same.
+    game->Drag({200.0f, kFingerY}, {400.0f, kFingerY}, 3);
+    Settle();
+    EXPECT_EQ(map->_serect_nam, 3);
+    EXPECT_FLOAT_EQ(map->_scrollcontent->transform().localPosition.x, map->PageX(3));
+}
+
 }  // namespace
 }  // namespace zootest

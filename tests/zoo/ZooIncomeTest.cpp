@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "tests/zoo/ZooFixture.h"
+#include "zoo/Zoo_Set.h"
+
+namespace zootest {
+namespace {
+
+// Area 0: pen 0 (numbers 0 to 4) feeds every 37 seconds, pen 2 (10 to 14) every 15.
+constexpr int kPen0Interval = 37;
+constexpr int kPen2Interval = 15;
+constexpr int kRareTop = 144;  // number 4 at level 5
+constexpr int kPlain = 12;     // number 0 at level 1
+constexpr int kPen2Plain = 5;  // number 10 at level 1
+
+class ZooIncomeTest : public ZooTest {
+  protected:
+    double SecondsSinceStamp(int stg, int nam) const {
+        return static_cast<double>(game->clockTicks() - Stamp(stg, nam)) / kTicksPerSecond;
+    }
+};
+
+TEST_F(ZooIncomeTest, AwayIncomeShowsWithCommasAndReachesTheDisplayWhenThePopupCloses) {
+    Load([this](SaveData& save) {
+        Thaw(save, 0, 4, 25);
+        Stamp(0, 4) = Before(10 * kPen0Interval + 5);
+    });
+    EXPECT_FALSE(PopupShown()) << "nothing is settled before the first pass";
+    WaitForFirstPass();
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(PopupText(), "1,440");
+    EXPECT_EQ(Saved(), 10 * kRareTop);
+    EXPECT_EQ(Displayed(), 0) << "the display waits for the popup";
+    EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[0], 10);
+
+    game->Press({320.0f, 800.0f});  // off the button: nothing
+    game->Release({320.0f, 800.0f});
+    EXPECT_TRUE(PopupShown());
+    ASSERT_TRUE(game->Click("Btn_Rieki_Exit"));
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(Displayed(), 10 * kRareTop);
+}
+
+TEST_F(ZooIncomeTest, TwoAndAHalfIntervalsPayTwiceAndCarryTheHalf) {
+    Load([this](SaveData& save) {
+        Thaw(save, 0, 0, 1);
+        Stamp(0, 0) = Before(2.5 * kPen0Interval);
+    });
+    WaitForFirstPass();
+    EXPECT_EQ(Saved(), 2 * kPlain);
+    EXPECT_EQ(PopupText(), "24");
+    EXPECT_NEAR(SecondsSinceStamp(0, 0), 0.5 * kPen0Interval, 1.0);
+}
+
+TEST_F(ZooIncomeTest, NothingDueShowsNoPopupAndANewAnimalEarnsAfterOneInterval) {
+    Load([](SaveData& save) { Thaw(save, 0, 10, 1); });  // stamp 0: never fed yet
+    WaitForFirstPass();
+    EXPECT_FALSE(PopupShown());
+    EXPECT_NEAR(SecondsSinceStamp(0, 10), 0.0, 0.1) << "the first pass starts its interval";
+    game->StepSeconds(kPen2Interval - 0.5f);
+    EXPECT_EQ(Saved(), 0);
+    game->StepSeconds(2.0f);  // the real-time pass pays a whole second after the interval
+    EXPECT_EQ(Saved(), kPen2Plain);
+    EXPECT_EQ(Displayed(), kPen2Plain) << "an animal on another page pays both totals at once";
+    EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[2], 19);
+}
+
+TEST_F(ZooIncomeTest, AnAnimalOnScreenSendsAFlyingCoinThatTheDisplayGetsOnArrival) {
+    Load([this](SaveData& save) {
+        Thaw(save, 0, 10, 1);
+        Stamp(0, 10) = Before(kPen2Interval - 3);
+    });
+    ASSERT_TRUE(game->Click("Btn_Zoo_1"));
+    Settle();
+    for (int i = 0; i < 600 && Saved() == 0; ++i)
+        game->Step();
+    ASSERT_EQ(Saved(), kPen2Plain);
+    EXPECT_EQ(Displayed(), 0) << "the coin is still on its way";
+    game->StepSeconds(2.0f);
+    EXPECT_EQ(Displayed(), kPen2Plain);
+}
+
+TEST_F(ZooIncomeTest, APenShortOfFeedFeedsTheFirstAnimalFirstAndFreezesBothStamps) {
+    std::int64_t first = 0;
+    std::int64_t second = 0;
+    Load([&](SaveData& save) {
+        Thaw(save, 0, 0, 1);
+        Thaw(save, 0, 1, 1);
+        Feed(save, 0, 0) = 3;
+        first = Stamp(0, 0) = Before(10 * kPen0Interval);
+        second = Stamp(0, 1) = Before(10 * kPen0Interval);
+    });
+    WaitForFirstPass();
+    EXPECT_EQ(Saved(), 3 * kPlain);
+    EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[0], 0);
+    EXPECT_EQ(Stamp(0, 0), first);
+    EXPECT_EQ(Stamp(0, 1), second);
+    game->StepSeconds(5.0f);
+    EXPECT_EQ(Saved(), 3 * kPlain) << "an empty pen pays nothing";
+}
+
+TEST_F(ZooIncomeTest, AStampInTheFutureWaitsUntilTheClockHasPassedItByTheInterval) {
+    std::int64_t future = 0;
+    Load([&](SaveData& save) {
+        Thaw(save, 0, 10, 1);
+        future = Stamp(0, 10) = Before(-30);
+    });
+    WaitForFirstPass();
+    EXPECT_EQ(Saved(), 0);
+    EXPECT_NEAR(static_cast<double>(Stamp(0, 10) - future) / kTicksPerSecond, 0.0, 1.0);
+    game->StepSeconds(30.0f + kPen2Interval - 1.0f);
+    EXPECT_EQ(Saved(), 0);
+    game->StepSeconds(3.0f);
+    EXPECT_EQ(Saved(), kPen2Plain);
+}
+
+TEST_F(ZooIncomeTest, AStalledFrameIsSettledByTheAwayRulesAndLosesNoFeeding) {
+    Load([](SaveData& save) { Thaw(save, 0, 10, 1); });
+    WaitForFirstPass();
+    game->StepSeconds(1.0f);
+    // The machine sleeps between two frames for three intervals and five seconds.
+    game->AdvanceClock(3 * kPen2Interval + 5);
+    game->Step();
+    EXPECT_EQ(Saved(), 3 * kPen2Plain);
+    EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[2], 17);
+    EXPECT_NEAR(SecondsSinceStamp(0, 10), 6.0, 1.0) << "the seconds beyond the last feeding stay";
+}
+
+TEST_F(ZooIncomeTest, MinimisingPausesTheZooAndRestoringSettlesThePauseInThePopup) {
+    Load([](SaveData& save) { Thaw(save, 0, 10, 1); });
+    WaitForFirstPass();
+    game->SetPaused(true);
+    game->AdvanceClock(4 * kPen2Interval + 2);
+    game->Step(30);
+    EXPECT_EQ(Saved(), 0) << "nothing is paid while the window is down";
+    game->SetPaused(false);
+    EXPECT_TRUE(PopupShown());
+    EXPECT_EQ(PopupText(), "20");
+    EXPECT_EQ(Saved(), 4 * kPen2Plain);
+}
+
+TEST_F(ZooIncomeTest, LosingFocusPausesTheZooLikeAMinimise) {
+    Load([](SaveData& save) { Thaw(save, 0, 10, 1); });
+    WaitForFirstPass();
+    game->SetFocus(false);
+    game->StepSeconds(2 * kPen2Interval + 3);
+    EXPECT_EQ(Saved(), 0);
+    game->SetFocus(true);
+    EXPECT_EQ(PopupText(), "10");
+    EXPECT_EQ(Saved(), 2 * kPen2Plain);
+}
+
+TEST_F(ZooIncomeTest, AResumeWhileThePopupIsOpenAddsToItsTotal) {
+    Load([this](SaveData& save) {
+        Thaw(save, 0, 4, 25);
+        Stamp(0, 4) = Before(2 * kPen0Interval + 1);
+        Thaw(save, 0, 10, 1);
+    });
+    WaitForFirstPass();
+    ASSERT_EQ(PopupText(), "288");
+    game->SetPaused(true);
+    game->AdvanceClock(kPen0Interval + 1);
+    game->SetPaused(false);
+    // Another 144 from number 4 and two feedings of number 10.
+    EXPECT_EQ(PopupText(), "442");
+    ASSERT_TRUE(game->Click("Btn_Rieki_Exit"));
+    EXPECT_EQ(Displayed(), 442);
+    EXPECT_EQ(Saved(), 442);
+}
+
+}  // namespace
+}  // namespace zootest
