@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -10,12 +12,45 @@
 
 #include "engine/platform/Http.h"
 #include "engine/testing/LocalDateTime.h"
+#include "scenes/SceneRegistry.h"
 
 namespace app {
 
 namespace {
 
 constexpr float kMaxWindowScale = 4.0f;
+
+// What each option does; the scene names follow from the registry.
+constexpr std::string_view kOptions =
+    "usage: mirelund [--data-dir DIR] [--lang zh|en|th] [--scene NAME] [--seed N] [--headless] "
+    "[--frames N]\n"
+    "                [--input FILE] [--screenshot FILE] [--screenshot-every N DIR]\n"
+    "                [--clock YYYY-MM-DDTHH:MM:SS] [--window-scale F] [--partner-endpoint URL] "
+    "[--help]\n"
+    "                [--test-mode] [--debug-log-screen]\n"
+    "\n"
+    "  --data-dir DIR           where saves, preferences and analytics go (default "
+    "~/.local/share/mirelund)\n"
+    "  --lang zh|en|th          the device language (default: from the locale)\n"
+    "  --scene NAME             the scene to start in\n"
+    "  --seed N                 seed of the random numbers (default: a new one each run)\n"
+    "  --headless               no window: fixed 1/60 s frames\n"
+    "  --frames N               stop after N frames (headless default: the last scripted frame, or "
+    "1)\n"
+    "  --input FILE             scripted input, one \"FRAME EVENT ARGS\" a line: down|move|up X Y,\n"
+    "                           click NAME, key escape, pause, resume, focus on|off, quit, clock "
+    "+SECONDS\n"
+    "                           (X Y in 640 x 1136 reference units from the lower-left; FRAME counts\n"
+    "                           the frames run before the event)\n"
+    "  --screenshot FILE        PNG of the last frame\n"
+    "  --screenshot-every N DIR a PNG every N frames into DIR\n"
+    "  --clock T                start of the local clock; it then moves with frame time\n"
+    "  --window-scale F         window size as a share of 640 x 1136 (default 0.75)\n"
+    "  --partner-endpoint URL   https:// base of the partner's ad settings (default: none, the\n"
+    "                           built-in ad pacing)\n"
+    "  --test-mode              developer aids: the cheat panel in the zoo and the laboratory, the\n"
+    "                           frame-rate display and the log view\n"
+    "  --debug-log-screen       developer aids: the on-screen log overlay\n";
 
 template <class Number>
 std::optional<Number> ReadNumber(std::string_view text) {
@@ -54,6 +89,9 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
          {1,
           [](LaunchOptions& o, auto v) -> std::string {
               if (v[0].empty()) return "--scene needs a scene name";
+              const std::vector<std::string> names = scenes::SceneNames();
+              if (std::ranges::find(names, v[0]) == names.end())
+                  return fmt::format("no scene \"{}\"; the scenes are {}", v[0], fmt::join(names, ", "));
               o.scene = std::string(v[0]);
               return {};
           }}},
@@ -170,7 +208,9 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> arguments
             return {std::nullopt, fmt::format("unknown option \"{}\"", name)};
         }
         const auto wanted = static_cast<std::size_t>(found->second.count);
-        while (values.size() < wanted && i + 1 < arguments.size())
+        // The next option is never a value ("--data-dir --headless" misses its folder); a value that
+        // starts with "--" is given as "--name=value".
+        while (values.size() < wanted && i + 1 < arguments.size() && !arguments[i + 1].starts_with("--"))
             values.push_back(arguments[++i]);
         if (values.size() != wanted) {
             return {std::nullopt, fmt::format("{} needs {} value{}", name, wanted, wanted == 1 ? "" : "s")};
@@ -185,35 +225,7 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> arguments
 }
 
 std::string CommandLine::Usage() {
-    return "usage: mirelund [--data-dir DIR] [--lang zh|en|th] [--scene NAME] [--seed N] [--headless] "
-           "[--frames N]\n"
-           "                [--input FILE] [--screenshot FILE] [--screenshot-every N DIR]\n"
-           "                [--clock YYYY-MM-DDTHH:MM:SS] [--window-scale F] [--partner-endpoint URL] "
-           "[--help]\n"
-           "                [--test-mode] [--debug-log-screen]\n"
-           "\n"
-           "  --data-dir DIR           where saves, preferences and analytics go (default "
-           "~/.local/share/mirelund)\n"
-           "  --lang zh|en|th          the device language (default: from the locale)\n"
-           "  --scene NAME             the scene to start in\n"
-           "  --seed N                 seed of the random numbers (default: a new one each run)\n"
-           "  --headless               no window: fixed 1/60 s frames\n"
-           "  --frames N               stop after N frames (headless default: the last scripted frame, or "
-           "1)\n"
-           "  --input FILE             scripted input, one \"FRAME EVENT ARGS\" a line: down|move|up X Y,\n"
-           "                           click NAME, key escape, pause, resume, focus on|off, quit, clock "
-           "+SECONDS\n"
-           "                           (X Y in 640 x 1136 reference units from the lower-left; FRAME counts\n"
-           "                           the frames run before the event)\n"
-           "  --screenshot FILE        PNG of the last frame\n"
-           "  --screenshot-every N DIR a PNG every N frames into DIR\n"
-           "  --clock T                start of the local clock; it then moves with frame time\n"
-           "  --window-scale F         window size as a share of 640 x 1136 (default 0.75)\n"
-           "  --partner-endpoint URL   https:// base of the partner's ad settings (default: none, the\n"
-           "                           built-in ad pacing)\n"
-           "  --test-mode              developer aids: the cheat panel in the zoo and the laboratory, the\n"
-           "                           frame-rate display and the log view\n"
-           "  --debug-log-screen       developer aids: the on-screen log overlay\n";
+    return fmt::format("{}\n  scenes for --scene: {}\n", kOptions, fmt::join(scenes::SceneNames(), ", "));
 }
 
 }  // namespace app

@@ -13,6 +13,9 @@ namespace app {
 namespace {
 
 constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+// Past these the frame count and the local clock would overflow; no script needs half of either.
+constexpr int kMaxFrame = 999'999'999;                    // about 190 days of frames
+constexpr double kMaxClockSeconds = 100.0 * 366 * 86400;  // a century, over all clock lines together
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -77,6 +80,9 @@ std::string ParseEvent(std::string_view event, const std::vector<std::string_vie
             !std::isfinite(seconds) || seconds < 0) {
             return "\"clock\" takes +SECONDS";
         }
+        if (seconds > kMaxClockSeconds) {
+            return fmt::format("\"clock\" moves at most {:.0f} seconds, not {}", kMaxClockSeconds, args[0]);
+        }
         out.kind = Kind::Clock;
         out.seconds = seconds;
         return {};
@@ -94,6 +100,7 @@ std::string ParseEvent(std::string_view event, const std::vector<std::string_vie
 InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     InputScript script;
     int number = 0;
+    double clockSeconds = 0;
     std::size_t at = 0;
     while (at <= text.size()) {
         const auto end = std::min(text.find('\n', at), text.size());
@@ -104,11 +111,18 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
         const std::vector<std::string_view> words = Words(line);
         ScriptedEvent event;
         event.line = number;
-        if (!Read(words[0], event.frame) || event.frame < 0) {
+        long long frame = 0;
+        if (!Read(words[0], frame) || frame < 0) {
             script.errors.push_back(
                 fmt::format("{}:{}: a line starts with its frame number: \"{}\"", source, number, line));
             continue;
         }
+        if (frame > kMaxFrame) {
+            script.errors.push_back(fmt::format("{}:{}: frame {} is past the last frame a run can reach, {}",
+                                                source, number, words[0], kMaxFrame));
+            continue;
+        }
+        event.frame = static_cast<int>(frame);
         if (words.size() < 2) {
             script.errors.push_back(fmt::format("{}:{}: no event after the frame number", source, number));
             continue;
@@ -118,6 +132,15 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
         if (std::string error = ParseEvent(words[1], args, rest, event); !error.empty()) {
             script.errors.push_back(fmt::format("{}:{}: {}", source, number, error));
             continue;
+        }
+        if (event.kind == ScriptedEvent::Kind::Clock) {
+            clockSeconds += event.seconds;
+            if (clockSeconds > kMaxClockSeconds) {
+                script.errors.push_back(
+                    fmt::format("{}:{}: the clock lines together move more than {:.0f} seconds", source,
+                                number, kMaxClockSeconds));
+                continue;
+            }
         }
         script.events.push_back(std::move(event));
     }

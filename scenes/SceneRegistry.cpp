@@ -1,6 +1,9 @@
 #include "scenes/SceneRegistry.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "foundation/DateManager.h"
@@ -21,25 +24,44 @@
 
 namespace scenes {
 
-void RegisterAllScenes() {
-    engine::SceneManager::RegisterScene("EngineDemo", BuildEngineDemoScene);
-    engine::SceneManager::RegisterScene("Test_Title", BuildTestTitleScene);
-    engine::SceneManager::RegisterScene("Test_Widgets", BuildTestWidgetsScene);
-    engine::SceneManager::RegisterScene("MediaDemo", BuildMediaDemoScene);
-    engine::SceneManager::RegisterScene("ScrollDemo", BuildScrollDemoScene);
+namespace {
 
-    engine::SceneManager::RegisterScene(std::string(kBootSceneName), BuildBootScene);
+using AddScene = std::function<void(std::string name, engine::SceneManager::Builder builder)>;
+
+// Every scene by name; a later one of a name replaces the earlier.
+void ForEachScene(const AddScene& add) {
+    add("EngineDemo", BuildEngineDemoScene);
+    add("Test_Title", BuildTestTitleScene);
+    add("Test_Widgets", BuildTestWidgetsScene);
+    add("MediaDemo", BuildMediaDemoScene);
+    add("ScrollDemo", BuildScrollDemoScene);
+
+    add(std::string(kBootSceneName), BuildBootScene);
     // Every scene of the scene table; those whose screens are not in yet stand as placeholders, and a
     // scene registered after this loop replaces its placeholder.
     for (const DateManager::SceneEntry& entry : DateManager::kScenes)
-        engine::SceneManager::RegisterScene(std::string(entry.name), PlaceholderScene(entry.name));
-    engine::SceneManager::RegisterScene("Language_Serect_Start", BuildLanguageSerectStartScene);
-    engine::SceneManager::RegisterScene("Tansaku", BuildTansakuScene);
-    engine::SceneManager::RegisterScene("Opning", BuildOpningScene);
-    engine::SceneManager::RegisterScene("Zoo", BuildZooScene);
-    engine::SceneManager::RegisterScene("Labo", BuildLaboScene);
-    engine::SceneManager::RegisterScene("Story", BuildStoryScene);
-    engine::SceneManager::RegisterScene("Ending", BuildEndingScene);
+        add(std::string(entry.name), PlaceholderScene(entry.name));
+    add("Language_Serect_Start", BuildLanguageSerectStartScene);
+    add("Tansaku", BuildTansakuScene);
+    add("Opning", BuildOpningScene);
+    add("Zoo", BuildZooScene);
+    add("Labo", BuildLaboScene);
+    add("Story", BuildStoryScene);
+    add("Ending", BuildEndingScene);
+}
+
+}  // namespace
+
+void RegisterAllScenes() {
+    ForEachScene(engine::SceneManager::RegisterScene);
+}
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    ForEachScene([&names](std::string name, engine::SceneManager::Builder) {
+        if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+    });
+    return names;
 }
 
 }  // namespace scenes
