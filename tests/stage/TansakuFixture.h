@@ -95,6 +95,13 @@ class TansakuTest : public ::testing::Test {
             game->Move(finger);
     }
     void Release() { game->Release(finger); }
+    // A downward stroke held until the first hit has landed, then the finger lifted.
+    void DrillOneHit() {
+        Press();
+        Stroke({0.0f, -30.0f});
+        Hold(13);
+        Release();
+    }
 
     // The player sinks through the blocks as if nothing held it, moved by the test alone.
     void LetThePlayerSink() {

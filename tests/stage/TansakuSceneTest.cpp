@@ -63,10 +63,7 @@ TEST_F(TansakuTest, ThePlayerFallsIntoTheDrilledHoleAndStandsAgain) {
     LayColumn({1, 1, 1});
     WaitToStand();
     const float top = PlayerY();
-    Press();
-    Stroke({0.0f, -30.0f});
-    Hold(13);
-    Release();
+    DrillOneHit();
     ASSERT_TRUE(Cell(0, 3)->spent());
     game->Step(2);
     EXPECT_FALSE(player->_ugoki);
@@ -151,10 +148,7 @@ TEST_F(TansakuTest, ACoinBlocksCoinFallsIntoTheHoleAndThePlayerLandingOnItCollec
     WaitToStand();
     const int coins = SaveData::Instance().My_Coin;
     const float top = PlayerY();
-    Press();
-    Stroke({0.0f, -30.0f});
-    Hold(13);
-    Release();
+    DrillOneHit();
     ASSERT_TRUE(Cell(0, 3)->spent());
     game->StepSeconds(1.5f);
     EXPECT_EQ(SaveData::Instance().My_Coin, coins + 10);
