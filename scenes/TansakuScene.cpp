@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/BarMove.h"
+#include "foundation/SaveData.h"
 #include "foundation/Tween_Poyon.h"
 #include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
@@ -43,6 +44,7 @@
 #include "stage/Stage_Manager.h"
 #include "stage/UI_Coin_Manager.h"
 #include "stage/Zoo_Sprite_Manager.h"
+#include "texts/Language_Other.h"
 
 namespace scenes {
 
@@ -73,22 +75,30 @@ constexpr int kOrderMask = 20;
 constexpr Color kInk = Color::From255(240, 244, 250);
 constexpr Color kPanel = Color::From255(20, 28, 46, 210);
 
-// Pictures of the blocks by kind 1 to 9, and the colour their placeholders are drawn in.
+// Pictures of the blocks by kind 1 to 9: the colour their placeholders are drawn in and the mark
+// a player reads them by (dots for the hits a block takes, the coin, the treasure's star, the rice
+// ball's triangle).
 struct KindLook {
-    const char* label;
+    const char* mark;
     Color color;
 };
 constexpr std::array<KindLook, 9> kKinds{{
-    {"Plain", Color::From255(176, 226, 250)},
-    {"Hard", Color::From255(112, 170, 232)},
-    {"Harder", Color::From255(70, 116, 206)},
-    {"Rock", Color::From255(92, 92, 104)},
-    {"Coin", Color::From255(250, 214, 92)},
-    {"Coin bag", Color::From255(226, 150, 60)},
-    {"Treasure", Color::From255(250, 96, 170)},
-    {"Rice ball", Color::From255(244, 244, 232)},
-    {"Hardest", Color::From255(38, 58, 138)},
+    {" ", Color::From255(176, 226, 250)},
+    {"•", Color::From255(112, 170, 232)},
+    {"••", Color::From255(70, 116, 206)},
+    {"✖", Color::From255(92, 92, 104)},
+    {"●", Color::From255(250, 214, 92)},
+    {"●●●", Color::From255(226, 150, 60)},
+    {"★", Color::From255(250, 96, 170)},
+    {"▲", Color::From255(244, 244, 232)},
+    {"•••", Color::From255(38, 58, 138)},
 }};
+constexpr std::array<const char*, 3> kCrackMarks{"╱", "╳", "✱"};
+constexpr Color kPlayerColor = Color::From255(236, 120, 160);
+constexpr Color kRopeColor = Color::From255(200, 150, 90);
+// Rows of the text table that the stage's own labels show.
+constexpr int kRowStamina = 6;  // Language_Tanka
+constexpr int kRowExit = 24;    // Language_Game
 
 std::string Tinted(Ice& ice, std::string_view folder, std::string_view label, Color wanted) {
     Look look = PlaceholderLook(folder, label, wanted);
@@ -140,12 +150,12 @@ void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice& ice) {
         Zoo_Sprite_Manager::Pictures& parts = zoo.*Zoo_Sprite_Manager::kZooParts[static_cast<std::size_t>(k)];
         parts.clear();
         for (int part = 0; part < 5; ++part) {
-            parts.push_back(Tinted(ice, "Zoo", fmt::format("{}-{}", kind, part), AnimalColor(kind)));
+            parts.push_back(Tinted(ice, fmt::format("Zoo/{}-{}", kind, part), "❄", AnimalColor(kind)));
         }
         zoo.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(k)] = fmt::format("Zoo/{}", kind);
     }
     constexpr Color capsule = Color::From255(255, 160, 90);
-    zoo._capsule = {Tinted(ice, "Zoo", "Capsule L", capsule), Tinted(ice, "Zoo", "Capsule R", capsule)};
+    zoo._capsule = {Tinted(ice, "Zoo/Capsule", "◖", capsule), Tinted(ice, "Zoo/Capsule", "◗", capsule)};
     FillRopeAndRescuePictures(zoo);
 }
 
@@ -154,15 +164,16 @@ void SetCellPictures(Ice& ice) {
                                        &ice._ice_Syurui3, &ice._ice_Syurui4, &ice._ice_Syurui5,
                                        &ice._ice_Syurui6, &ice._ice_Syurui7, &ice._ice_Syurui8};
     for (std::size_t i = 0; i < kKinds.size(); ++i)
-        *fronts[i] = Tinted(ice, "Ice", kKinds[i].label, kKinds[i].color);
+        *fronts[i] = Tinted(ice, fmt::format("Ice/{}", i + 1), kKinds[i].mark, kKinds[i].color);
     std::array<std::string*, 5> backs{&ice._ice_Ushiro0, &ice._ice_Ushiro1, &ice._ice_Ushiro2,
                                       &ice._ice_Ushiro3, &ice._ice_Ushiro4};
     for (std::size_t i = 0; i < backs.size(); ++i)
-        *backs[i] = Tinted(ice, "Ice", fmt::format("Back {}", i), Color::From255(40, 60, 90));
+        *backs[i] = Tinted(ice, fmt::format("Ice/Back{}", i), " ", Color::From255(40, 60, 90));
     // One crack frame for each durability step a level-0 drill passes through.
     constexpr Color crack = Color::From255(20, 30, 60, 130);
-    ice._ice_Hibi_4 = {Tinted(ice, "Crack", "Crack 1", crack), Tinted(ice, "Crack", "Crack 2", crack),
-                       Tinted(ice, "Crack", "Crack 3", crack)};
+    ice._ice_Hibi_4.clear();
+    for (const char* mark : kCrackMarks)
+        ice._ice_Hibi_4.push_back(Tinted(ice, "Crack", mark, crack));
     ice._ice_Hibi_2 = {ice._ice_Hibi_4[0]};
     ice._ice_Hibi_3 = {ice._ice_Hibi_4[0], ice._ice_Hibi_4[1]};
     std::array<Ice::Pictures*, 4> pieces{&ice._ice_Break_1, &ice._ice_Break_2, &ice._ice_Break_3,
@@ -171,7 +182,7 @@ void SetCellPictures(Ice& ice) {
         pieces[set]->clear();
         const Color color = kKinds[set == 3 ? 8 : set].color;
         for (int i = 0; i < Ice::kBreakPieces; ++i) {
-            pieces[set]->push_back(Tinted(ice, "Piece", fmt::format("{}-{}", set + 1, i), color));
+            pieces[set]->push_back(Tinted(ice, fmt::format("Piece/{}-{}", set + 1, i), " ", color));
         }
     }
 }
@@ -230,31 +241,36 @@ GameObject* BuildCellTemplate(const Stage& stage) {
         stage.iceGroup);
 }
 
+std::string PosePicture(int ugoki, std::string_view mark) {
+    return PlaceholderNear(fmt::format("Pose/{}", ugoki), mark, kPlayerColor);
+}
+
 std::shared_ptr<engine::AnimatorController> PlayerPoses() {
     struct Pose {
         int ugoki;
-        const char* picture;
+        const char* mark;  // what the player is doing, at a glance
         const char* hook;
     };
-    constexpr std::array<Pose, 14> poses{{{1, "Pose/Stand", nullptr},
-                                          {0, "Pose/Blocked", nullptr},
-                                          {2, "Pose/Drill L", "Partcle_Start_L"},
-                                          {3, "Pose/Drill R", "Partcle_Start_R"},
-                                          {4, "Pose/Drill dn", "Partcle_Start_Mae"},
-                                          {5, "Pose/Walk L", nullptr},
-                                          {6, "Pose/Walk R", nullptr},
-                                          {7, "Pose/Rope", nullptr},
-                                          {8, "Pose/Pull up", nullptr},
-                                          {10, "Pose/Eat", nullptr},
-                                          {11, "Pose/Exhausted", nullptr},
-                                          {12, "Pose/Treasure", nullptr},
-                                          {13, "Pose/No rope", nullptr},
-                                          {14, "Pose/Leave", nullptr}}};
+    constexpr std::array<Pose, 14> poses{{{1, "☺", nullptr},
+                                          {0, "✖", nullptr},
+                                          {2, "◀", "Partcle_Start_L"},
+                                          {3, "▶", "Partcle_Start_R"},
+                                          {4, "▼", "Partcle_Start_Mae"},
+                                          {5, "←", nullptr},
+                                          {6, "→", nullptr},
+                                          {7, "↗", nullptr},
+                                          {8, "⇑", nullptr},
+                                          {10, "▲", nullptr},
+                                          {11, "☹", nullptr},
+                                          {12, "★", nullptr},
+                                          {13, "?", nullptr},
+                                          {14, "⌂", nullptr}}};
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddInt("Ugoki", 1);
     for (const Pose& pose : poses) {
         const std::string state = fmt::format("Pose{}", pose.ugoki);
-        engine::AnimatorState played{.name = state, .length = 0.3f, .frames = {{0.0f, pose.picture}}};
+        engine::AnimatorState played{
+            .name = state, .length = 0.3f, .frames = {{0.0f, PosePicture(pose.ugoki, pose.mark)}}};
         if (pose.hook) played.events.push_back({0.0f, pose.hook});
         controller->AddState(std::move(played));
         controller->AddTransition(
@@ -277,7 +293,8 @@ void AddSensor(GameObject* player, Player_Manager* manager, const char* name, Ve
 Player_Manager* BuildPlayer() {
     GameObject* player = GameObject::Create("Player");
     player->transform().localPosition = kPlayerStart;
-    player->AddComponent<engine::SpriteRenderer>("Pose/Stand", kPlayerSize)->sortingOrder = kOrderPlayer;
+    player->AddComponent<engine::SpriteRenderer>(PosePicture(Player_Manager::kPoseStand, "☺"), kPlayerSize)
+        ->sortingOrder = kOrderPlayer;
     auto* body = player->AddComponent<engine::Rigidbody2D>();
     body->SetFreezeRotation(true);
     player->AddComponent<engine::BoxCollider2D>()->SetSize(kPlayerSize);
@@ -315,7 +332,7 @@ void BuildBackgrounds(Stage_Manager& stage) {
     for (std::size_t area = 0; area < areas.size(); ++area) {
         for (const char* part : {"top", "a", "b"})
             areas[area]->push_back(
-                PlaceholderLook("Haikei", fmt::format("Area{} {}", area, part), hues[area]).picture);
+                PlaceholderLook(fmt::format("Haikei/{}/{}", area, part), " ", hues[area]).picture);
     }
     stage._haikei_Sprite_Manager = pictures;
     GameObject* group = GameObject::Create("Haikei");
@@ -372,7 +389,8 @@ void BuildStamina(GameObject* canvas, Player_Manager& player) {
     auto* meter = gauge->AddComponent<BarMove>();
     meter->_objBar = bar;
     player._barMove = meter;
-    AddLabel("Text_Title", gauge, {-80.0f, 14.0f}, {110.0f, 30.0f}, "Stamina", 20,
+    AddLabel("Text_Title", gauge, {-70.0f, 14.0f}, {130.0f, 30.0f},
+             Language_Other::Language_Tanka(kRowStamina, SaveData::Instance().My_Language), 20,
              engine::TextAnchor::MiddleLeft);
     player._text_tairyoku = AddLabel("Text_Tairyoku", gauge, {60.0f, 14.0f}, {150.0f, 30.0f}, "", 22,
                                      engine::TextAnchor::MiddleRight);
@@ -392,7 +410,7 @@ void BuildCanvas(const Stage& stage) {
     GameObject* rope = AddElement("Nawa", canvas, {-220.0f, 455.0f}, {160.0f, 48.0f});
     rope->AddComponent<engine::Image>(kPanel)->raycastTarget = false;
     AddElement("Nawa_Icon", rope, {-50.0f, 0.0f}, {40.0f, 40.0f})
-        ->AddComponent<engine::Image>("Rope")
+        ->AddComponent<engine::Image>(PlaceholderNear("Nawa_Icon", "∿", kRopeColor))
         ->raycastTarget = false;
     auto* ropeBounce = rope->AddComponent<Tween_Poyon>();
     ropeBounce->Speed = 0.08f;
@@ -404,7 +422,9 @@ void BuildCanvas(const Stage& stage) {
     GameObject* exit = AddElement("Btn_Exit", canvas, {255.0f, 455.0f}, {110.0f, 52.0f});
     exit->AddComponent<engine::Image>(Color::From255(200, 80, 80));
     exit->AddComponent<engine::Button>()->AddListener(stage.stage, "Btn_Exit");
-    AddLabel("Text", exit, {0.0f, 0.0f}, {110.0f, 52.0f}, "Exit", 26, engine::TextAnchor::MiddleCenter);
+    AddLabel("Text", exit, {0.0f, 0.0f}, {110.0f, 52.0f},
+             Language_Other::Language_Game(kRowExit, SaveData::Instance().My_Language), 26,
+             engine::TextAnchor::MiddleCenter);
     stage.stage->_btn_exit = exit;
 }
 

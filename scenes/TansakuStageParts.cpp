@@ -20,11 +20,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Character_Message_Manager.h"
+#include "foundation/SaveData.h"
 #include "foundation/Tween_Poyon.h"
+#include "scenes/PlaceholderLook.h"
 #include "stage/Ad_Serifu_Mangaer.h"
 #include "stage/Coin_Manager.h"
 #include "stage/UI_Coin_Manager.h"
 #include "stage/Zoo_Sprite_Manager.h"
+#include "texts/Language_Other.h"
 
 namespace scenes {
 namespace {
@@ -48,6 +51,8 @@ constexpr Color kNoticeInk = Color::From255(255, 255, 255);
 constexpr int kMessageBoxOrder = 40;
 constexpr int kAdNoticeOrder = 60;
 constexpr int kRescues = 21;
+constexpr int kRowAd = 25;  // Language_Game
+constexpr Color kCoinGold = Color::From255(250, 210, 80);
 
 // How many cells each rope segment type covers, which is how many parts its animals have.
 int PartsOfRopeType(int type) {
@@ -67,6 +72,10 @@ int PartsOfRopeType(int type) {
         default:
             return 0;
     }
+}
+
+std::string CoinPicture() {
+    return PlaceholderNear("Coin", "●", kCoinGold);
 }
 
 std::vector<std::string> Numbered(const std::string& stem, int count) {
@@ -93,7 +102,7 @@ UI_Coin_Manager* BuildCoinCounter(GameObject* canvas, Vector2 position) {
     auto* counter = panel->AddComponent<UI_Coin_Manager>();
 
     GameObject* icon = AddElement("Coin_Icon", panel, {-kCounterSize.x / 2 + 36.0f, 0.0f}, kCoinIconSize);
-    icon->AddComponent<engine::Image>("Coin")->raycastTarget = false;
+    icon->AddComponent<engine::Image>(CoinPicture())->raycastTarget = false;
     counter->_target_coin = icon;
 
     auto* label = AddElement("Text_Coin", panel, {30.0f, 0.0f}, {180.0f, 56.0f})
@@ -110,7 +119,7 @@ UI_Coin_Manager* BuildCoinCounter(GameObject* canvas, Vector2 position) {
     counter->_coinPre = engine::Resources::Build(
         [](GameObject* parent) {
             GameObject* coin = AddElement("Coin_Fly", parent, {0.0f, 0.0f}, kCoinIconSize);
-            coin->AddComponent<engine::Image>("Coin")->raycastTarget = false;
+            coin->AddComponent<engine::Image>(CoinPicture())->raycastTarget = false;
             return coin;
         },
         panel);
@@ -122,8 +131,8 @@ GameObject* BuildFieldCoinTemplate(GameObject* parent) {
         [](GameObject* under) {
             GameObject* made = GameObject::Create("Coin", under);
             made->SetTag(std::string(Coin_Manager::kItemTag));
-            auto* picture =
-                made->AddComponent<engine::SpriteRenderer>("Coin", Vector2(kFieldCoinSize, kFieldCoinSize));
+            auto* picture = made->AddComponent<engine::SpriteRenderer>(
+                CoinPicture(), Vector2(kFieldCoinSize, kFieldCoinSize));
             picture->sortingOrder = 5;
             made->AddComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
             auto* box = made->AddComponent<engine::BoxCollider2D>();
@@ -211,7 +220,8 @@ Ad_Serifu_Mangaer* BuildAdNotice(GameObject* root) {
     overlay->AddComponent<engine::Canvas>(kAdNoticeOrder);
     GameObject* panel = AddElement("Ad_Serifu_Panel", overlay, {0, 0}, {360, 120});
     panel->AddComponent<engine::Image>(kNoticePanel)->raycastTarget = false;
-    AddLabel("Ad_Serifu_Text", panel, {0, 0}, {340, 100}, 44, kNoticeInk)->text = "▶ AD";
+    AddLabel("Ad_Serifu_Text", panel, {0, 0}, {340, 100}, 44, kNoticeInk)->text =
+        "▶ " + Language_Other::Language_Game(kRowAd, SaveData::Instance().My_Language);
     auto* notice = root->AddComponent<Ad_Serifu_Mangaer>();
     notice->_canvas = overlay;
     return notice;

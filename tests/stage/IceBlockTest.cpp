@@ -18,7 +18,7 @@ struct DrillCase {
     int kind;
     int level;                        // SaveData::Lv_Doriru
     int hitsToBurst;                  // 0: never bursts
-    std::vector<std::string> cracks;  // the crack label shown after each hit before the burst
+    std::vector<std::string> cracks;  // the crack mark shown after each hit before the burst
     int staminaPerHit;
 };
 
@@ -28,16 +28,9 @@ int Coins() {
 
 TEST_F(TansakuTest, BlocksTakeHitsByHardnessAndDrillLevel) {
     const DrillCase cases[] = {
-        {1, 0, 1, {}, 1},
-        {2, 0, 2, {"Crack 1"}, 1},
-        {3, 0, 3, {"Crack 1", "Crack 2"}, 1},
-        {3, 1, 2, {"Crack 2"}, 1},
-        {3, 2, 1, {}, 1},
-        {9, 0, 4, {"Crack 1", "Crack 2", "Crack 3"}, 1},
-        {9, 1, 2, {"Crack 2"}, 1},
-        {9, 2, 2, {"Crack 3"}, 1},
-        {9, 3, 1, {}, 1},
-        {9, 7, 4, {"Crack 1", "Crack 2", "Crack 3"}, 1},  // a damaged drill level drills as level 0
+        {1, 0, 1, {}, 1}, {2, 0, 2, {"╱"}, 1},           {3, 0, 3, {"╱", "╳"}, 1}, {3, 1, 2, {"╳"}, 1},
+        {3, 2, 1, {}, 1}, {9, 0, 4, {"╱", "╳", "✱"}, 1}, {9, 1, 2, {"╳"}, 1},      {9, 2, 2, {"✱"}, 1},
+        {9, 3, 1, {}, 1}, {9, 7, 4, {"╱", "╳", "✱"}, 1},  // a damaged drill level drills as level 0
         {4, 3, 0, {}, 0},
     };
     int row = 4;

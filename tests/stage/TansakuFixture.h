@@ -33,6 +33,7 @@ class TansakuTest : public ::testing::Test {
     void SetUp() override {
         SaveData::UnloadForTests();
         My_Date_Constants::Stage_Date::ResetForTests();
+        if (language) SaveData::Instance().My_Language = *language;
         engine::testing::HeadlessOptions options;
         options.scene = "Tansaku";
         options.registerScenes = scenes::RegisterAllScenes;
@@ -115,6 +116,8 @@ class TansakuTest : public ::testing::Test {
 
     // A test that replays a run of the app sets the app's seed before SetUp.
     std::optional<std::uint32_t> seed;
+    // The language of the save the run starts with, when a test sets one before SetUp.
+    std::optional<int> language;
     std::unique_ptr<engine::testing::HeadlessGame> game;
     Stage_Manager* stage = nullptr;
     Player_Manager* player = nullptr;

@@ -171,6 +171,47 @@ TEST_F(TansakuTest, ACoinUnderTheMiddleOfTheBodyIsCollectedAndNeverHoldsThePlaye
     EXPECT_NEAR(PlayerY(), 3.0f + 0.45f + 0.4f, 0.1f);
 }
 
+TEST_F(TansakuTest, ThePoseShowsTheMealForAMomentThenFollowsTheDrillThatGoesOn) {
+    LayColumn({8, 1, 1});
+    WaitToStand();
+    Press();
+    Stroke({0.0f, -30.0f});
+    Hold(13);
+    ASSERT_TRUE(Cell(0, 3)->spent());
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseEat);
+    Hold(4);
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseEat) << "the meal is shown a moment";
+    Hold(8);
+    EXPECT_TRUE(player->_hit_down);
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseDrillDown) << "the finger still drills";
+    Release();
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseStand);
+}
+
+struct LabelCase {
+    int language;
+    const char* stamina;
+    const char* exit;
+};
+
+class TansakuLanguageTest : public TansakuTest, public ::testing::WithParamInterface<LabelCase> {
+  protected:
+    TansakuLanguageTest() { language = GetParam().language; }
+};
+
+TEST_P(TansakuLanguageTest, TheStagesLabelsSpeakThePlayersLanguage) {
+    const auto text = [](const char* holder, const char* label) {
+        return engine::GameObject::Find(holder)->FindChild(label)->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text("Tairyoku", "Text_Title"), GetParam().stamina);
+    EXPECT_EQ(text("Btn_Exit", "Text"), GetParam().exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TansakuLanguageTest,
+                         ::testing::Values(LabelCase{0, "体力", "退出"}, LabelCase{1, "Power", "Exit"},
+                                           LabelCase{2, "พลังกาย", "ออก"}),
+                         [](const auto& info) { return std::to_string(info.param.language); });
+
 struct WalkCase {
     const char* name;
     float first;   // stroke of the first sample (x, reference pixels; negative is a stroke to the left)
