@@ -83,7 +83,7 @@ constexpr Color kBurst = Color::From255(255, 240, 160);
 constexpr float kPixelsPerUnit = 100.0f;
 
 // Slot 0 in the middle, slots 1 and 2 higher on either side, where the opening burst is placed.
-constexpr Vector2 kSlot0{0.0f, -20.0f};
+constexpr Vector2 kSlot0{0.0f, 10.0f};
 constexpr Vector2 kCapsuleSize{150.0f, 220.0f};
 constexpr Vector2 kIceBand{-8.0f, 8.0f};  // the floating ice's bobbing, from its rest height
 // Controls the tutorial points at. The zoo's banner may stay over the bottom 100 units.
@@ -94,7 +94,7 @@ constexpr Vector2 kExitButtonSize{100.0f, 100.0f};
 constexpr Vector2 kSetubiButton{0.0f, -380.0f};
 constexpr Vector2 kSetubiButtonSize{300.0f, 100.0f};
 constexpr Vector2 kCoinCounter{185.0f, 532.0f};
-constexpr float kResearcherY = -235.0f;
+constexpr float kResearcherY = -250.0f;
 constexpr Vector2 kResearcherSize{90.0f, 120.0f};
 
 constexpr ButtonLook kStorageLook{
@@ -108,15 +108,23 @@ Vector2 SlotPosition(const Capsule_Manager& capsules, int slot) {
     return kSlot0 + offset * kPixelsPerUnit;
 }
 
-// The animal pictures, by area and number: no art ships, so each is drawn as its own placeholder.
+// The animal pictures, by area and number: no art ships, so each is a placeholder in its area's hue
+// that carries the animal's name (a star before the rare one's).
 void FillAnimalPictures(Zoo_Small_Sprite_Manager& animals) {
     const std::array<Zoo_Small_Sprite_Manager::Pictures*, Zoo_Small_Sprite_Manager::kAreas> areas{
         &animals._zoo0, &animals._zoo1, &animals._zoo2, &animals._zoo3};
-    for (std::size_t stg = 0; stg < areas.size(); ++stg)
-        for (int nam = 0; nam < Zoo_Small_Sprite_Manager::kAnimals; ++nam)
-            (*areas[stg])[static_cast<std::size_t>(nam)] =
-                fmt::format("Zoo{}/Animal {}-{}", stg, stg + 1, nam + 1);
-    animals._lock = "Zoo/?";
+    constexpr std::array<Color, Zoo_Small_Sprite_Manager::kAreas> hues{
+        Color::From255(240, 170, 110), Color::From255(150, 210, 130), Color::From255(200, 150, 220),
+        Color::From255(130, 200, 230)};
+    for (int stg = 0; stg < Zoo_Small_Sprite_Manager::kAreas; ++stg) {
+        for (int nam = 0; nam < Zoo_Small_Sprite_Manager::kAnimals; ++nam) {
+            const std::string name =
+                (Zoo_Small_Sprite_Manager::IsRare(nam) ? "★" : "") + animals.Zoo_name(stg, nam);
+            (*areas[static_cast<std::size_t>(stg)])[static_cast<std::size_t>(nam)] =
+                PlaceholderNear(fmt::format("Zoo{}", stg), name, hues[static_cast<std::size_t>(stg)]);
+        }
+    }
+    animals._lock = "Zoo/Lock/？";
 }
 
 void BuildCamera() {

@@ -33,8 +33,8 @@ constexpr Vector2 kViewSize{600.0f, 730.0f};
 constexpr Vector2 kCellSize{190.0f, 250.0f};
 constexpr Vector2 kThawAt{-3.0f, -30.0f};
 constexpr Vector2 kThawSize{100.0f, 100.0f};
-constexpr Vector2 kDeleteAt{68.0f, 100.0f};
-constexpr Vector2 kDeleteSize{44.0f, 44.0f};
+constexpr Vector2 kDeleteAt{73.0f, 103.0f};
+constexpr Vector2 kDeleteSize{40.0f, 40.0f};
 constexpr Vector2 kIceAt{0.0f, 70.0f};
 constexpr Color kBackground = Color::From255(222, 236, 244);
 constexpr Color kView = Color::From255(200, 220, 232);
@@ -85,7 +85,7 @@ Hokanko_Manager* BuildStorageScreen(GameObject* root, const StorageLinks& links)
     manager->_canvasObj = canvas;
     const int lang = PlayerLanguage();
     AddImage("Haikei", canvas, {0.0f, 0.0f}, {640.0f, 1136.0f}, kBackground);
-    AddLabel("Title", canvas, {0.0f, 500.0f}, {560.0f, 60.0f}, Language_Other::Language_UI(20, lang), 40,
+    AddLabel("Title", canvas, {-130.0f, 500.0f}, {360.0f, 60.0f}, Language_Other::Language_UI(20, lang), 40,
              kInk);
     manager->_text_cnt = AddLabel("Text_Cnt", canvas, {0.0f, 440.0f}, {300.0f, 56.0f}, "00/10", 44, kInk);
 

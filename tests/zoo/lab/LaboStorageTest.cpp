@@ -8,7 +8,7 @@
 namespace labtest {
 namespace {
 
-constexpr Vector2 kFirstDeleteButton{-137.0f, 375.0f};
+constexpr Vector2 kFirstDeleteButton{-132.0f, 378.0f};
 constexpr engine::Color kRed = engine::Color::From255(255, 0, 0, 255);
 constexpr engine::Color kDarkGrey = engine::Color::From255(50, 50, 50, 255);
 
