@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -30,15 +31,24 @@ struct UrlDeleter {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
 
-// The scheme, lower case, of a URL that libcurl can parse; empty when it cannot.
-std::string SchemeOf(const std::string& url) {
+constexpr long kMostRedirects = 10;
+
+// One part (lower case, as libcurl gives scheme and host) of a URL that libcurl can parse; empty when
+// it cannot.
+std::string PartOf(const std::string& url, CURLUPart part) {
     std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
     if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
-    char* scheme = nullptr;
-    if (curl_url_get(handle.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return {};
-    std::string result(scheme);
-    curl_free(scheme);
+    char* text = nullptr;
+    if (curl_url_get(handle.get(), part, &text, 0) != CURLUE_OK) return {};
+    std::string result(text);
+    curl_free(text);
+    for (char& c : result)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return result;
+}
+
+std::string SchemeOf(const std::string& url) {
+    return PartOf(url, CURLUPART_SCHEME);
 }
 
 }  // namespace
@@ -68,6 +78,8 @@ struct Transfer {
     HttpResponse response;
     std::size_t maxBodyBytes = 0;
     bool oversize = false;
+    HttpRedirects redirects = HttpRedirects::SameHost;
+    long redirectsFollowed = 0;
     std::unique_ptr<CURL, EasyDeleter> easy;
     std::unique_ptr<curl_slist, SlistDeleter> headers;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -123,6 +135,39 @@ struct Http::State {
 
     void Detach(Transfer& transfer) {
         if (transfer.easy) curl_multi_remove_handle(multi, transfer.easy.get());
+    }
+
+    // Redirects are followed here, not by libcurl, so that each hop can be checked before it is made.
+    // True when the transfer goes on at the new address.
+    bool FollowRedirect(Transfer& transfer) {
+        HttpResponse& response = transfer.response;
+        if (response.result != HttpResult::Finished || response.status < 300 || response.status > 399)
+            return false;
+        char* location = nullptr;
+        curl_easy_getinfo(transfer.easy.get(), CURLINFO_REDIRECT_URL, &location);
+        if (!location) return false;
+        const std::string next(location);
+        std::string refusal = Http::RedirectRefusal(response.url, next, transfer.redirects);
+        if (refusal.empty() && transfer.redirectsFollowed >= kMostRedirects)
+            refusal = fmt::format("more than {} redirects", kMostRedirects);
+        if (!refusal.empty()) {
+            Log::Warning(
+                fmt::format("Http: {}: redirect to {} not followed: {}", response.url, next, refusal));
+            Fail(response, HttpResult::Error, fmt::format("redirect to {} not followed: {}", next, refusal));
+            return false;
+        }
+        ++transfer.redirectsFollowed;
+        curl_multi_remove_handle(multi, transfer.easy.get());
+        curl_easy_setopt(transfer.easy.get(), CURLOPT_URL, next.c_str());
+        response.body.clear();
+        response.status = 0;
+        transfer.oversize = false;
+        transfer.errorText[0] = '\0';
+        if (curl_multi_add_handle(multi, transfer.easy.get()) != CURLM_OK) {
+            Fail(response, HttpResult::Error, "libcurl could not follow a redirect");
+            return false;
+        }
+        return true;
     }
 
     void Conclude(Transfer& transfer, CURLcode code) {
@@ -185,6 +230,15 @@ bool Http::IsWebUrl(const std::string& url) {
     return scheme == "http" || scheme == "https";
 }
 
+std::string Http::RedirectRefusal(const std::string& from, const std::string& to, HttpRedirects redirects) {
+    if (!IsWebUrl(to)) return "only http and https are followed";
+    if (SchemeOf(from) == "https" && SchemeOf(to) != "https")
+        return "an https request never goes on over http";
+    if (redirects == HttpRedirects::SameHost && PartOf(from, CURLUPART_HOST) != PartOf(to, CURLUPART_HOST))
+        return "another host";
+    return {};
+}
+
 Http::RequestId Http::Get(const std::string& url, const HttpOptions& options, Completion completion,
                           const Object* owner) {
     auto transfer = std::make_unique<Transfer>();
@@ -193,6 +247,7 @@ Http::RequestId Http::Get(const std::string& url, const HttpOptions& options, Co
     if (owner) transfer->owner = owner->lifeToken();
     transfer->response.url = url;
     transfer->maxBodyBytes = options.maxBodyBytes;
+    transfer->redirects = options.redirects;
     const RequestId id = transfer->id;
 
     if (!IsWebUrl(url)) {
@@ -212,9 +267,7 @@ Http::RequestId Http::Get(const std::string& url, const HttpOptions& options, Co
     }
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeout));
@@ -273,9 +326,11 @@ void Http::Pump() {
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &user);
             auto found = state_->running.find(static_cast<Transfer*>(user)->id);
             if (found == state_->running.end()) continue;
+            Transfer& running = *found->second;
+            state_->Conclude(running, message->data.result);
+            if (state_->FollowRedirect(running)) continue;
             std::unique_ptr<Transfer> transfer = std::move(found->second);
             state_->running.erase(found);
-            state_->Conclude(*transfer, message->data.result);
             state_->Detach(*transfer);
             state_->ended.push_back(std::move(transfer));
         }

@@ -31,6 +31,12 @@ class Http {
     // A well-formed http or https URL: the only kind this client fetches.
     static bool IsWebUrl(const std::string& url);
 
+    // Whether a request that began at `from` may follow a redirect to `to`: only to http or https,
+    // never from https down to http, and to another host only when `redirects` allows it. Empty
+    // when allowed, else why not.
+    static std::string RedirectRefusal(const std::string& from, const std::string& to,
+                                       HttpRedirects redirects);
+
     // One GET. Only http and https URLs are fetched; any other URL fails with an error at the next pump
     // without touching the network. The completion runs exactly once, unless the client is destroyed
     // or `Shutdown` first. With an owner (the requesting component or object), the request is dropped

@@ -27,6 +27,7 @@ namespace {
 
 using engine::Http;
 using engine::HttpOptions;
+using engine::HttpRedirects;
 using engine::HttpResponse;
 using engine::HttpResult;
 using namespace std::chrono_literals;
@@ -87,6 +88,13 @@ class HttpTest : public testing::Test {
                 std::this_thread::sleep_for(10ms);
             reply.set_content("late", "text/plain");
         });
+        server_->Get("/to-hello",
+                     [](const httplib::Request&, httplib::Response& reply) { reply.set_redirect("/hello"); });
+        server_->Get("/to-localhost", [](const httplib::Request&, httplib::Response& reply) {
+            reply.set_redirect("http://localhost:" + std::to_string(port_) + "/hello");
+        });
+        server_->Get("/loop",
+                     [](const httplib::Request&, httplib::Response& reply) { reply.set_redirect("/loop"); });
         // One reply a connection: a kept-alive client connection would hold up stop() for its 5 s.
         server_->set_keep_alive_max_count(1);
         port_ = server_->bind_to_any_port("127.0.0.1");
@@ -159,6 +167,58 @@ TEST_F(HttpTest, RepliesEndInTheRightState) {
         EXPECT_EQ(response->Text(), c.body);
         EXPECT_EQ(response->error.empty(), c.result == HttpResult::Finished);
         EXPECT_NE(response->error.find(c.errorMentions), std::string::npos) << response->error;
+    }
+}
+
+TEST_F(HttpTest, RedirectsStayOnTheHostUnlessTheCallerAllowsMore) {
+    HttpOptions anyHost;
+    anyHost.redirects = HttpRedirects::AnyHost;
+    struct Case {
+        std::string path;
+        HttpOptions options;
+        HttpResult result;
+        std::string body;
+        std::string errorMentions;
+    };
+    const std::vector<Case> cases = {
+        {"/to-hello", {}, HttpResult::Finished, "hello zoo", ""},
+        {"/to-localhost", {}, HttpResult::Error, "", "another host"},
+        {"/to-localhost", anyHost, HttpResult::Finished, "hello zoo", ""},
+        {"/loop", {}, HttpResult::Error, "", "more than 10 redirects"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto response = Fetch(Url(c.path), c.options);
+        ASSERT_TRUE(response.has_value());
+        EXPECT_EQ(response->result, c.result) << response->error;
+        EXPECT_EQ(response->Text(), c.body);
+        EXPECT_NE(response->error.find(c.errorMentions), std::string::npos) << response->error;
+        EXPECT_EQ(response->url, Url(c.path)) << "the response keeps the address that was asked for";
+    }
+}
+
+TEST(HttpRedirectTest, HttpsNeverGoesOnOverHttpAndOtherHostsOnlyWhenAllowed) {
+    struct Case {
+        const char* from;
+        const char* to;
+        HttpRedirects redirects;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://ads.example/a", "https://ads.example/b", HttpRedirects::SameHost, true},
+        {"https://ads.example/a", "https://ADS.example:8443/b", HttpRedirects::SameHost, true},
+        {"https://ads.example/a", "http://ads.example/b", HttpRedirects::SameHost, false},
+        {"https://ads.example/a", "http://ads.example/b", HttpRedirects::AnyHost, false},
+        {"https://ads.example/a", "https://cdn.example/b", HttpRedirects::SameHost, false},
+        {"https://ads.example/a", "https://cdn.example/b", HttpRedirects::AnyHost, true},
+        {"http://ads.example/a", "https://ads.example/b", HttpRedirects::SameHost, true},
+        {"http://ads.example/a", "http://cdn.example/b", HttpRedirects::SameHost, false},
+        {"http://ads.example/a", "ftp://ads.example/b", HttpRedirects::AnyHost, false},
+        {"http://ads.example/a", "file:///etc/passwd", HttpRedirects::AnyHost, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        EXPECT_EQ(Http::RedirectRefusal(c.from, c.to, c.redirects).empty(), c.allowed);
     }
 }
 
