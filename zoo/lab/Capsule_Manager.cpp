@@ -158,8 +158,9 @@ void Capsule_Manager::capsule_Syoki(int hai) {
     if (At(hai) < _capsule_Obj.size()) Show(_capsule_Obj[At(hai)], true);
     if (At(hai) < _zousetu_Obj.size()) Show(_zousetu_Obj[At(hai)], false);
     if (ice) {
-        ice->SetEnabled(true);
         ice->sprite = _zoo_Sprite_Manager && held != kEmpty ? _zoo_Sprite_Manager->ZooSpriteP(held) : "";
+        // An empty capsule shows no ice, not a blank picture.
+        ice->SetEnabled(!ice->sprite.empty());
     }
     if (held == kEmpty) {
         if (engine::ParticleSystem* bubbles = Get(_particle, hai)) bubbles->Stop();

@@ -118,7 +118,7 @@ TEST_F(LaboTest, TheCountedThawLeavesTheCapsuleInTheSameStepSoASaveDuringTheOpen
 TEST_F(LaboTest, AnEmptyCapsuleOnlyExplainsHowToFillItAndALockedOneShowsItsExtension) {
     Launch([](SaveData&) {});
     EXPECT_EQ(SlotLabel(0), "00:00:00");
-    EXPECT_FALSE(capsules->_zoo_sprite[0]->enabled() && !capsules->_zoo_sprite[0]->sprite.empty());
+    EXPECT_FALSE(capsules->_zoo_sprite[0]->enabled()) << "no ice shows";
     EXPECT_TRUE(Shown("Zousetu_1"));
     EXPECT_FALSE(Shown("Btn_Capsule_1"));
     TapCapsule(0);
