@@ -39,6 +39,8 @@ constexpr std::array<float, ZooScene::kPens> kPenY{400.0f, 235.0f, 70.0f, -95.0f
 constexpr Vector2 kFenceSize{600.0f, 150.0f};
 constexpr std::array<float, Zoo::kPerPen> kSlotX{-130.0f, -55.0f, 20.0f, 95.0f, 170.0f};
 constexpr Vector2 kAnimalSize{70.0f, 70.0f};
+constexpr float kNameY = -53.0f;
+constexpr Vector2 kNameSize{76.0f, 32.0f};
 constexpr Vector2 kSnowSize{390.0f, 120.0f};
 constexpr Vector2 kSignAt{-245.0f, 0.0f};
 constexpr Vector2 kSignSize{120.0f, 120.0f};
@@ -64,8 +66,8 @@ struct FeedLook {
 };
 constexpr std::array<FeedLook, 4> kFeedLooks{{{"✕", Color::From255(150, 150, 150)},
                                               {"▂", Color::From255(240, 140, 60)},
-                                              {"▅", Color::From255(240, 210, 70)},
-                                              {"▇", Color::From255(110, 200, 90)}}};
+                                              {"▄", Color::From255(240, 210, 70)},
+                                              {"█", Color::From255(110, 200, 90)}}};
 
 // One hue per area, one shade per pen: the animals of a pen are one species.
 Color SpeciesColor(int stg, int basyo) {
@@ -124,8 +126,9 @@ Rieki_Zoo* BuildAnimal(ZooScene& zoo, GameObject* slot, int stg, int nam, Zoo_Se
     GameObject* animal = GameObject::Create(fmt::format("Zoo_{}_{}", stg, nam), slot);
     auto* moves = animal->AddComponent<engine::Animator>();
     moves->SetController(AnimalMoves());
-    const std::string name = (Zoo::IsRare(nam) ? "★" : "") + zoo.animals->Zoo_name(stg, nam);
-    const Look look = PlaceholderLook(fmt::format("Zoo{}", stg), name, SpeciesColor(stg, Zoo::Pen(nam)));
+    // The picture carries the species colour and the rare one's star; the name is a label below it.
+    const Look look = PlaceholderLook(fmt::format("Zoo{}", stg), Zoo::IsRare(nam) ? "★" : " ",
+                                      SpeciesColor(stg, Zoo::Pen(nam)));
     GameObject* picture = AddSprite(Rieki_Zoo::kSpriteChild, animal, look, kAnimalSize, kOrderAnimal);
     const std::array pictures{&zoo.animals->_zoo0, &zoo.animals->_zoo1, &zoo.animals->_zoo2,
                               &zoo.animals->_zoo3};
@@ -163,6 +166,20 @@ void BuildFeedBox(GameObject* row, Zoo_Set& pen, int stg, int basyo) {
     pen._btn_esa = box;
 }
 
+// The names under the animals in the zoo; the pen's content is fixed for the scene's life.
+void BuildNames(ZooScene& zoo, GameObject* row, int stg, int basyo) {
+    for (int i = 0; i < Zoo::kPerPen; ++i) {
+        const int nam = Zoo::kPerPen * basyo + i;
+        if (Zoo::Zoo_Kaitou_Cnt_Get(stg, nam) <= 0) continue;
+        engine::Text* name = AddLabel(fmt::format("Text_Zoo_{}_{}", stg, nam), row,
+                                      {kSlotX[static_cast<std::size_t>(i)], kNameY}, kNameSize,
+                                      zoo.animals->Zoo_name(stg, nam), 15, Color::white());
+        name->resizeTextForBestFit = true;
+        name->resizeTextMinSize = 9;
+        name->resizeTextMaxSize = 15;
+    }
+}
+
 Btn_Kanban* BuildSign(ZooScene& zoo, GameObject* row, int stg, int basyo) {
     const std::string on = PlaceholderNear("Kanban", " ", kSign);
     GameObject* object = AddElement(fmt::format("Btn_Kanban_{}_{}", stg, basyo), row, kSignAt, kSignSize);
@@ -178,7 +195,7 @@ Btn_Kanban* BuildSign(ZooScene& zoo, GameObject* row, int stg, int basyo) {
                                    zoo.animals->Zoo_SyuName(stg, basyo), 22, kInk);
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = 12;
-    label->resizeTextMaxSize = 24;
+    label->resizeTextMaxSize = 20;
     return sign;
 }
 
@@ -216,6 +233,7 @@ void BuildZooPenPart(ZooScene& zoo, int stg) {
                 BuildAnimal(zoo, slot, stg, nam, *pen, i);
         }
         GameObject* row = AddElement(fmt::format("Pen_{}_{}", stg, basyo), ui, {0.0f, y}, kFenceSize);
+        BuildNames(zoo, row, stg, basyo);
         BuildFeedBox(row, *pen, stg, basyo);
         zoo.signs[static_cast<std::size_t>(stg)][static_cast<std::size_t>(basyo)] =
             BuildSign(zoo, row, stg, basyo);
