@@ -38,10 +38,11 @@ constexpr Color kFeed = Color::From255(230, 170, 60);
 constexpr Color kLegs = Color::From255(50, 50, 60);
 
 constexpr Vector2 kFigureSize{130, 230};
-// Small enough to stand below the last pen, clear of the page buttons.
-constexpr float kZooFigureScale = 0.62f;
-constexpr Vector2 kVisitorAt{-266, -494};
-constexpr Vector2 kKeeperAt{266, -494};
+// Small enough to stand between the last pen and the banner, beside the page buttons (five at most,
+// out to x 245).
+constexpr float kZooFigureScale = 0.5f;
+constexpr Vector2 kVisitorAt{-283, -402};
+constexpr Vector2 kKeeperAt{283, -402};
 
 // The characters bob while they stand in the zoo ("Ugoki") and stand still otherwise.
 std::shared_ptr<engine::AnimatorController> StandingPoses() {

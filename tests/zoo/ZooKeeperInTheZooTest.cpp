@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/testing/HeadlessGame.h"
+#include "foundation/SaveData.h"
+#include "scenes/BootScene.h"
+#include "scenes/SceneRegistry.h"
+#include "tests/foundation/RootSceneFixture.h"
+
+namespace {
+
+using Pens = std::array<int, 5>;
+
+// The keeper in the zoo scene itself, called by the map's no-feed marks and refilling the real pens.
+class ZooKeeperInTheZooTest : public roottest::RootTest {
+  protected:
+    void Launch(int stageOpen, const Pens& area0, const Pens& area1) {
+        engine::testing::HeadlessOptions options;
+        options.scene = scenes::kStartScene;  // the boot scene makes the ad facade
+        options.registerScenes = scenes::RegisterAllScenes;
+        options.dataDir = SavedGame([&](SaveData& save) {
+            save.Opning = true;
+            save.Tyuto_Cnt = 23;
+            save.My_Language = 1;
+            save.Tyuto_Kobetu[2] = true;  // the first no-feed hint was read long ago
+            save.Stage_Open = stageOpen;
+            save.Zoo_Esa_0 = area0;
+            save.Zoo_Esa_1 = area1;
+            save.Zoo_Esa_2 = {0, 0, 0, 0, 0};
+            save.Book0_Zoo_Cnt[0] = 1;
+            save.Book1_Zoo_Cnt[5] = 1;
+        });
+        game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
+        game->StepSeconds(0.55f);
+        FinishChange();
+        ASSERT_EQ(roottest::ActiveScene(), "Zoo");
+    }
+    bool KeeperShown() const { return game->CentreOf("Btn_Siiku").has_value(); }
+    void ToAreaPage() {
+        ASSERT_TRUE(game->Click("Btn_Zoo_1"));
+        game->StepSeconds(0.6f);
+    }
+};
+
+TEST_F(ZooKeeperInTheZooTest, AWatchedVideoFillsEveryPenOfTheOpenAreasAndTheKeeperLeaves) {
+    Launch(1, {20, 0, 5, 20, 20}, {3, 20, 20, 0, 12});
+    ToAreaPage();
+    ASSERT_TRUE(KeeperShown()) << "an empty pen calls the keeper";
+    ASSERT_TRUE(game->Click("Btn_Siiku"));
+    ASSERT_TRUE(game->Click("Btn_Message0"));  // "Yes"
+    game->StepSeconds(1.5f);                   // the desktop's video plays for a second
+    const SaveData& save = SaveData::Instance();
+    EXPECT_EQ(save.Zoo_Esa_0, (Pens{20, 20, 20, 20, 20}));
+    EXPECT_EQ(save.Zoo_Esa_1, (Pens{20, 20, 20, 20, 20})) << "pens that were not empty are topped up too";
+    EXPECT_EQ(save.Zoo_Esa_2, (Pens{0, 0, 0, 0, 0})) << "an area not open yet is left alone";
+    ASSERT_TRUE(game->CentreOf("Btn_Message0"));
+    ASSERT_TRUE(game->Click("Btn_Message0"));
+    game->Step(2);
+    EXPECT_FALSE(KeeperShown()) << "no pen is empty any more";
+}
+
+TEST_F(ZooKeeperInTheZooTest, WithEveryPenFedTheKeeperStaysAway) {
+    Launch(1, {20, 1, 5, 20, 20}, {3, 20, 20, 7, 12});
+    ToAreaPage();
+    EXPECT_FALSE(KeeperShown());
+}
+
+}  // namespace
