@@ -30,6 +30,7 @@
 #include "foundation/Tween_Poyon.h"
 #include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
+#include "scenes/TansakuRescuePart.h"
 #include "scenes/TansakuResultPart.h"
 #include "scenes/TansakuStageParts.h"
 #include "stage/Ad_Manager.h"
@@ -44,6 +45,7 @@
 #include "stage/Stage_Manager.h"
 #include "stage/UI_Coin_Manager.h"
 #include "stage/Zoo_Sprite_Manager.h"
+#include "story/Serifu_Manager.h"
 #include "texts/Language_Other.h"
 
 namespace scenes {
@@ -142,6 +144,7 @@ struct Stage {
     GameObject* camera = nullptr;
     GameObject* iceGroup = nullptr;
     GameObject* coinTemplate = nullptr;
+    GameObject* rescue = nullptr;
 };
 
 void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice& ice) {
@@ -193,8 +196,9 @@ GameObject* BuildCellTemplate(const Stage& stage) {
     engine::Ref<Player_Manager> player(stage.player);
     engine::Ref<Stage_Manager> manager(stage.stage);
     engine::Ref<GameObject> coin(stage.coinTemplate);
+    engine::Ref<GameObject> rescue(stage.rescue);
     return engine::Resources::Build(
-        [zoo, player, manager, coin](GameObject* parent) {
+        [zoo, player, manager, coin, rescue](GameObject* parent) {
             GameObject* cell = GameObject::Create("Ice", parent);
             cell->AddComponent<engine::BoxCollider2D>()->SetSize(kCellSize);
             GameObject* back = AddSprite("Ushiro", cell, "", kCellSize, kOrderBack);
@@ -228,6 +232,7 @@ GameObject* BuildCellTemplate(const Stage& stage) {
             ice->_player = player;
             ice->_stage_Manager = manager;
             ice->_coin_Pre = coin;
+            ice->_serifu_Manager = rescue;
             SetCellPictures(*ice);
             // Capsules keep the pieces they find: start every cell with the plain ice ones.
             for (std::size_t i = 0; i < ice->_iceBreak.size(); ++i) {
@@ -444,6 +449,9 @@ void BuildTansakuScene(engine::Scene& /*scene*/) {
     stage.player = BuildPlayer();
     stage.iceGroup = GameObject::Create("Stage_Ice_Gloop");
     stage.coinTemplate = BuildFieldCoinTemplate(stage.iceGroup);
+    Serifu_Manager* rescue = BuildRescueDialogue(GameObject::Create("Kyugo_Serifu"), stage.stage,
+                                                 stage.player->gameObject(), stage.iceGroup);
+    stage.rescue = rescue->gameObject();
     GameObject* cell = BuildCellTemplate(stage);
 
     stage.stage->_iceObj = cell;
@@ -461,6 +469,7 @@ void BuildTansakuScene(engine::Scene& /*scene*/) {
 
     const StageEndings endings = BuildStageEndings(GameObject::Create("Stage_Endings"), stage.zoo, root,
                                                    stage.keys->gameObject(), stage.player->gameObject());
+    ConnectRescueDialogue(*rescue, endings.box);
     stage.stage->_result_Manager = endings.result;
     stage.stage->_character_Message_Manager = endings.box;
     stage.stage->_ad_Manager = endings.seller;

@@ -368,10 +368,10 @@ void Ice::ice_break_stop() {
 }
 
 void Ice::rescue_start() {
-    // The rescue dialogue places the opened capsule and the rescued person over this cell once
-    // it is in the scene; until then the opening is only noted.
     engine::Log::Info(fmt::format("Ice: capsule {} opened at cell {}; rescue number {}", _syu, _hai,
                                   Stage_Date::Kyugo_Nam));
+    // The dialogue places the opened capsule and the person over this cell and records the rescue.
+    if (engine::GameObject* serifu = _serifu_Manager.get()) serifu->SendMessage("Syoki_Set", gameObject());
 }
 
 void Ice::play_se(std::string_view name) {

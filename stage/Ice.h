@@ -37,6 +37,7 @@ class Ice : public engine::Component {
     engine::Ref<engine::ParticleSystem> _particle;
     engine::Ref<Player_Manager> _player;
     engine::Ref<Stage_Manager> _stage_Manager;
+    engine::Ref<engine::GameObject> _serifu_Manager;  // the rescue dialogue's object
     std::string _ice_Ushiro0, _ice_Ushiro1, _ice_Ushiro2, _ice_Ushiro3, _ice_Ushiro4;
     std::string _ice_Syurui0, _ice_Syurui1, _ice_Syurui2, _ice_Syurui3, _ice_Syurui4, _ice_Syurui5,
         _ice_Syurui6, _ice_Syurui7, _ice_Syurui8;

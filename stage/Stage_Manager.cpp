@@ -380,7 +380,8 @@ void Stage_Manager::Kyugo_List_Set(int nam) {
     }
     _list_kyugo.push_back(nam);
     save.Book_Kyugo[static_cast<std::size_t>(nam)] = true;
-    if (nam == Stage_Date::Kyugo_Kanojyo_Nam) save.Kanojyo_Put = 3;
+    // The storyline only moves forward: a later state is never turned back to "rescued".
+    if (nam == Stage_Date::Kyugo_Kanojyo_Nam) save.Kanojyo_Put = std::max(save.Kanojyo_Put, 3);
 }
 
 void Stage_Manager::Btn_Exit() {

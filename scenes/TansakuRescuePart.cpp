@@ -1,0 +1,151 @@
+#include "scenes/TansakuRescuePart.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/Camera_Out_Destroy.h"
+#include "foundation/Character_Message_Manager.h"
+#include "scenes/PlaceholderLook.h"
+#include "scenes/SceneUi.h"
+#include "scenes/story/StoryParts.h"
+#include "stage/Stage_Manager.h"
+#include "story/Serifu_Manager.h"
+#include "texts/Word_Btn.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr int kDialogueOrder = 25;  // over the stage's screens, under its message box
+constexpr int kOrderCapsule = 4;    // over the cells, under the player
+constexpr int kOrderPerson = 6;     // in front of the player
+constexpr int kRescues = 21;
+constexpr int kKanojyoPortrait = 8;
+constexpr Color kBar = Color::From255(0, 0, 0, 250);
+constexpr Color kNameInk = Color::From255(255, 210, 120);
+constexpr Color kLineInk = Color::From255(246, 246, 250);
+constexpr Color kClose = Color::From255(90, 160, 220);
+
+// A plain shape of the wanted colour in the world, drawn at `order`.
+engine::SpriteRenderer* AddShape(const std::string& name, GameObject* parent, engine::Vector3 at,
+                                 Vector2 size, Color color, int order) {
+    const Look look = PlaceholderLook("Kyugo", " ", color);
+    GameObject* shape = GameObject::Create(name, parent);
+    shape->transform().localPosition = at;
+    auto* sprite = shape->AddComponent<engine::SpriteRenderer>(look.picture, size);
+    sprite->color = look.tint;
+    sprite->sortingOrder = order;
+    return sprite;
+}
+
+Color Darker(Color c) {
+    return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
+}
+
+void LeaveWhenOutOfView(GameObject* object, engine::SpriteRenderer* picture) {
+    object->AddComponent<Camera_Out_Destroy>()->_targetRenderer = picture;
+}
+
+// The opened capsule across its two cells: the frame, the empty glass and the lid standing open.
+GameObject* BuildCapsule(GameObject* parent) {
+    GameObject* capsule = GameObject::Create("Kyugo_Capsule", parent);
+    engine::SpriteRenderer* frame =
+        AddShape("Frame", capsule, {0, 0, 0}, {1.76f, 0.82f}, Color::From255(170, 176, 196), kOrderCapsule);
+    AddShape("Glass", capsule, {0, 0.04f, -0.01f}, {1.5f, 0.6f}, Color::From255(150, 220, 240),
+             kOrderCapsule);
+    engine::SpriteRenderer* lid = AddShape("Lid", capsule, {-0.55f, 0.62f, -0.02f}, {1.1f, 0.14f},
+                                           Color::From255(210, 236, 250), kOrderCapsule);
+    lid->transform().localRotationZ = 35.0f;
+    AddShape("Light", capsule, {0, -0.32f, -0.02f}, {0.8f, 0.08f}, Color::From255(120, 255, 160),
+             kOrderCapsule);
+    LeaveWhenOutOfView(capsule, frame);
+    return capsule;
+}
+
+// A rescued person, a little taller than a cell; the inner figure carries the talking animation
+// so that the outer object's scale can turn the person towards the player.
+GameObject* BuildPerson(GameObject* parent, int nam) {
+    const FigureLook look = KyugoLook(nam);
+    GameObject* person = GameObject::Create(fmt::format("Kyugo{}", nam), parent);
+    GameObject* figure = GameObject::Create("Figure", person);
+    const float h = 1.1f;
+    engine::SpriteRenderer* body =
+        AddShape("Body", figure, {0, -0.05f * h, 0}, {0.34f * h, 0.36f * h}, look.clothes, kOrderPerson);
+    AddShape("Legs", figure, {0, -0.35f * h, 0}, {0.22f * h, 0.3f * h}, Darker(look.clothes), kOrderPerson);
+    if (look.longHair)
+        AddShape("Hair_Back", figure, {0, 0.22f * h, 0}, {0.32f * h, 0.42f * h}, look.hair, kOrderPerson);
+    AddShape("Head", figure, {0, 0.3f * h, -0.01f}, {0.26f * h, 0.26f * h}, look.skin, kOrderPerson + 1);
+    AddShape("Hair", figure, {0, 0.43f * h, -0.02f}, {0.28f * h, 0.09f * h}, look.hair, kOrderPerson + 1);
+    // Both eyes a little to the front, so that the turn to the player reads.
+    AddShape("Eye", figure, {0.07f * h, 0.31f * h, -0.02f}, {0.04f * h, 0.05f * h},
+             Color::From255(30, 24, 24), kOrderPerson + 2);
+    if (look.beard)
+        AddShape("Beard", figure, {0, 0.2f * h, -0.02f}, {0.26f * h, 0.1f * h}, Color::From255(244, 244, 244),
+                 kOrderPerson + 2);
+    auto* talk = figure->AddComponent<engine::Animator>();
+    talk->SetController(UgokiPoses(0, {{0}, {1, Bob(0.05f)}}));
+    LeaveWhenOutOfView(person, body);
+    return person;
+}
+
+void RegisterTemplates() {
+    engine::Resources::RegisterTemplate(std::string(Serifu_Manager::kCapsulePath), BuildCapsule);
+    for (int nam = 0; nam < kRescues; ++nam)
+        engine::Resources::RegisterTemplate(fmt::format("{}{}", Serifu_Manager::kKyugoPath, nam),
+                                            [nam](GameObject* parent) { return BuildPerson(parent, nam); });
+}
+
+}  // namespace
+
+Serifu_Manager* BuildRescueDialogue(GameObject* root, Stage_Manager* stage, GameObject* player,
+                                    GameObject* field) {
+    RegisterTemplates();
+    auto* dialogue = GameObject::Create("Serifu_Manager", root)->AddComponent<Serifu_Manager>();
+    dialogue->_stage_Manager = stage;
+    dialogue->_playerObj = player;
+    dialogue->_fieldObj = field;
+
+    GameObject* layer = GameObject::Create("Canvas_Kyugo", root);
+    layer->AddComponent<engine::RectTransform>();
+    layer->AddComponent<engine::Canvas>(kDialogueOrder);
+    dialogue->_canvas = layer;
+    GameObject* top = AddImage("Anmaku_Top", layer, {0, 685}, {640, 220}, kBar)->gameObject();
+    GameObject* down = AddImage("Anmaku_Down", layer, {0, -848}, {640, 560}, kBar)->gameObject();
+    dialogue->_anmaku_top = top;
+    dialogue->_anmaku_down = down;
+    dialogue->_text_name = AddLabel("Text_Kyugo_Name", down, {0, 235}, {580, 50}, "", 32, kNameInk,
+                                    engine::TextAnchor::MiddleLeft);
+    engine::Text* line = AddLabel("Text_Kyugo_Serifu", down, {0, 110}, {580, 180}, "", 30, kLineInk,
+                                  engine::TextAnchor::UpperLeft);
+    dialogue->_text_serifu = line;
+    GameObject* close = AddImage("Btn_Kyugo_Exit", down, {0, -60}, {260, 80}, kClose)->gameObject();
+    close->AddComponent<engine::Button>()->AddListener(dialogue, "Btn_Exit");
+    AddLabel("Btn_2", close, {0, 0}, {240, 70}, "Close", 32, Color::white())
+        ->gameObject()
+        ->AddComponent<Word_Btn>();
+    dialogue->_btn_exit = close;
+    return dialogue;
+}
+
+void ConnectRescueDialogue(Serifu_Manager& dialogue, Character_Message_Manager* box) {
+    dialogue._character_Message_Manager = box;
+    if (!box) return;
+    auto& portraits = box->_sprite_Image;
+    if (portraits.size() <= kKanojyoPortrait) portraits.resize(kKanojyoPortrait + 1, "Chara_Kanojyo");
+    portraits[kKanojyoPortrait] = "Chara_Kanojyo";
+}
+
+}  // namespace scenes
