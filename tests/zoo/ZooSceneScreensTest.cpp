@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessGame.h"
+#include "engine/ui/Text.h"
 #include "foundation/SaveData.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneRegistry.h"
@@ -12,8 +14,9 @@ namespace {
 
 using Pens = std::array<int, 5>;
 
-// The keeper in the zoo scene itself, called by the map's no-feed marks and refilling the real pens.
-class ZooKeeperInTheZooTest : public roottest::RootTest {
+// The screens of this folder in the zoo scene itself: the keeper called by the map's no-feed marks and
+// refilling the real pens, the signboards' encyclopedia and the main page's trophy.
+class ZooSceneScreensTest : public roottest::RootTest {
   protected:
     void Launch(int stageOpen, const Pens& area0, const Pens& area1) {
         engine::testing::HeadlessOptions options;
@@ -36,6 +39,13 @@ class ZooKeeperInTheZooTest : public roottest::RootTest {
         FinishChange();
         ASSERT_EQ(roottest::ActiveScene(), "Zoo");
     }
+    bool Shown(std::string_view name) const {
+        const engine::GameObject* object = engine::GameObject::Find(name);
+        return object && object->activeInHierarchy();
+    }
+    std::string TextOf(std::string_view name) const {
+        return Shown(name) ? engine::GameObject::Find(name)->GetComponent<engine::Text>()->text : "";
+    }
     bool KeeperShown() const { return game->CentreOf("Btn_Siiku").has_value(); }
     void ToAreaPage() {
         ASSERT_TRUE(game->Click("Btn_Zoo_1"));
@@ -43,7 +53,7 @@ class ZooKeeperInTheZooTest : public roottest::RootTest {
     }
 };
 
-TEST_F(ZooKeeperInTheZooTest, AWatchedVideoFillsEveryPenOfTheOpenAreasAndTheKeeperLeaves) {
+TEST_F(ZooSceneScreensTest, AWatchedVideoFillsEveryPenOfTheOpenAreasAndTheKeeperLeaves) {
     Launch(1, {20, 0, 5, 20, 20}, {3, 20, 20, 0, 12});
     ToAreaPage();
     ASSERT_TRUE(KeeperShown()) << "an empty pen calls the keeper";
@@ -60,10 +70,31 @@ TEST_F(ZooKeeperInTheZooTest, AWatchedVideoFillsEveryPenOfTheOpenAreasAndTheKeep
     EXPECT_FALSE(KeeperShown()) << "no pen is empty any more";
 }
 
-TEST_F(ZooKeeperInTheZooTest, WithEveryPenFedTheKeeperStaysAway) {
+TEST_F(ZooSceneScreensTest, WithEveryPenFedTheKeeperStaysAway) {
     Launch(1, {20, 1, 5, 20, 20}, {3, 20, 20, 7, 12});
     ToAreaPage();
     EXPECT_FALSE(KeeperShown());
+}
+
+TEST_F(ZooSceneScreensTest, ASignboardOpensItsPensEncyclopediaAndTheTrophyExplainsItself) {
+    Launch(1, {20, 20, 20, 20, 20}, {20, 20, 20, 20, 20});
+    ToAreaPage();
+    ASSERT_TRUE(game->Click("Btn_Kanban_0_1"));  // no animal of this pen is in the zoo yet
+    EXPECT_FALSE(Shown("Canvas_Book"));
+    ASSERT_TRUE(game->Click("Btn_Kanban_0_0"));
+    ASSERT_TRUE(Shown("Canvas_Book"));
+    EXPECT_EQ(TextOf("Text_Name"), "Horse");
+    ASSERT_TRUE(game->Click("Book_Zoo0"));
+    EXPECT_EQ(TextOf("Text_Syurui"), "【Brown】");
+    ASSERT_TRUE(game->Click("Btn_PikUp_Exit"));
+    ASSERT_TRUE(game->Click("Btn_Book_Exit"));
+    EXPECT_FALSE(Shown("Canvas_Book"));
+
+    ASSERT_TRUE(game->Click("Btn_Zoo_0"));
+    game->StepSeconds(0.6f);
+    ASSERT_TRUE(game->Click("Btn_Cup"));
+    EXPECT_EQ(TextOf("Message_Text"),
+              "Trophies sent to zoos with an average animal level of ★1-2.\n★ Aim for 5!");
 }
 
 }  // namespace
