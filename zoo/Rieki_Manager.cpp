@@ -1,5 +1,8 @@
 #include "zoo/Rieki_Manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/core/Clock.h"
@@ -21,8 +24,12 @@ std::size_t Index(int value) {
     return static_cast<std::size_t>(value);
 }
 
+// Whole seconds as an int; a stamp decades off (a damaged save) reads as the longest wait either way
+// instead of wrapping round into a wait that never ends.
 int ElapsedSeconds(std::int64_t now, std::int64_t stamp) {
-    return static_cast<int>((now - stamp) / Clock::kTicksPerSecond);
+    const std::int64_t seconds = (now - stamp) / Clock::kTicksPerSecond;
+    return static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min() / 2,
+                                                     std::numeric_limits<int>::max() / 2));
 }
 
 int Income(int stg, int nam) {

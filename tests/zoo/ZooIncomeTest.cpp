@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/zoo/ZooFixture.h"
 #include "zoo/Zoo_Set.h"
 
@@ -166,6 +168,19 @@ TEST_F(ZooIncomeTest, AResumeWhileThePopupIsOpenAddsToItsTotal) {
     ASSERT_TRUE(game->Click("Btn_Rieki_Exit"));
     EXPECT_EQ(Displayed(), 442);
     EXPECT_EQ(Saved(), 442);
+}
+
+TEST_F(ZooIncomeTest, AStampFromADamagedSaveNeitherWrapsRoundNorPaysMoreThanTheFeed) {
+    Load([](SaveData& save) {
+        Thaw(save, 0, 10, 1);
+        Stamp(0, 10) = 1;  // the first tick of the calendar
+        Thaw(save, 0, 15, 1);
+        Stamp(0, 15) = std::numeric_limits<std::int64_t>::max() / 2;
+    });
+    WaitForFirstPass();
+    EXPECT_EQ(Saved(), 20 * kPen2Plain) << "every unit of feed of the pen, and no more";
+    EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[2], 0);
+    EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[3], 20) << "a stamp far ahead waits";
 }
 
 }  // namespace

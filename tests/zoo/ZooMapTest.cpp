@@ -119,5 +119,17 @@ TEST_F(ZooMapTest, TouchesDuringAPageMoveAreIgnored) {
     EXPECT_FLOAT_EQ(map->_scrollcontent->transform().localPosition.x, map->PageX(3));
 }
 
+TEST_F(ZooMapTest, ADamagedAreaCountStillBuildsThePagesOfTheAreasThereAre) {
+    const std::pair<int, int> cases[] = {{-3, 2}, {9, 5}};
+    for (const auto& [open, pages] : cases) {
+        Load([open = open](SaveData& save) { save.Stage_Open = open; });
+        EXPECT_EQ(map->_stg_UI_cnt, pages) << open;
+        EXPECT_TRUE(game->CentreOf("Btn_Zoo_" + std::to_string(pages - 1)).has_value()) << open;
+        ASSERT_TRUE(game->Click("Btn_Zoo_" + std::to_string(pages - 1)));
+        Settle();
+        EXPECT_EQ(map->_serect_nam, pages - 1);
+    }
+}
+
 }  // namespace
 }  // namespace zootest
