@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/SdlLibraries.h"
 
@@ -30,6 +31,15 @@ SurfacePtr ToRgba(SurfacePtr surface) {
     if (!converted)
         Log::Error(fmt::format("Texture: could not convert an image to RGBA: {}", SDL_GetError()));
     return converted;
+}
+
+// PNG or JPEG bytes decoded by the image library, by the given format's reader only when one is named.
+SurfacePtr Decode(std::span<const std::uint8_t> bytes, const char* format) {
+    if (bytes.empty() || !SdlLibraries::EnsureImage()) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr decoded(format ? IMG_LoadTyped_RW(stream, 1, format) : IMG_Load_RW(stream, 1));
+    if (!decoded) Log::Warning(fmt::format("Texture: image data could not be read: {}", IMG_GetError()));
+    return decoded;
 }
 
 std::uint8_t ToByte(float channel) {
@@ -58,11 +68,34 @@ Texture::Texture(int width, int height, Color fill)
 Texture::~Texture() = default;
 
 std::unique_ptr<Texture> Texture::FromBytes(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || !SdlLibraries::EnsureImage()) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr decoded(IMG_Load_RW(stream, 1));
-    if (!decoded) {
-        Log::Warning(fmt::format("Texture: image data could not be read: {}", IMG_GetError()));
+    SurfacePtr decoded = Decode(bytes, nullptr);
+    if (!decoded) return nullptr;
+    auto texture = std::make_unique<Texture>(std::move(decoded));
+    if (texture->empty()) return nullptr;
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromDownload(std::span<const std::uint8_t> bytes) {
+    std::string problem;
+    const auto header = PictureHeader::Read(bytes, problem);
+    if (!header) {
+        Log::Warning(fmt::format("Texture: a downloaded picture was refused: {}", problem));
+        return nullptr;
+    }
+    const std::uint64_t pixels = std::uint64_t{header->width} * header->height;
+    if (pixels == 0 || header->width > kMaxDownloadSide || header->height > kMaxDownloadSide ||
+        pixels > kMaxDownloadPixels) {
+        Log::Warning(
+            fmt::format("Texture: a downloaded picture of {} x {} was refused (at most {} a side and {} "
+                        "pixels)",
+                        header->width, header->height, kMaxDownloadSide, kMaxDownloadPixels));
+        return nullptr;
+    }
+    // The declared format's decoder only: no other reader of the image library sees these bytes.
+    SurfacePtr decoded = Decode(bytes, header->format == ImageFormat::Png ? "PNG" : "JPG");
+    if (!decoded) return nullptr;
+    if (decoded->w != static_cast<int>(header->width) || decoded->h != static_cast<int>(header->height)) {
+        Log::Warning("Texture: a downloaded picture was refused: its size is not the one it declared");
         return nullptr;
     }
     auto texture = std::make_unique<Texture>(std::move(decoded));

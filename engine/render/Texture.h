@@ -33,6 +33,12 @@ class Texture {
     static std::unique_ptr<Texture> FromBytes(std::span<const std::uint8_t> bytes);
     static std::unique_ptr<Texture> FromFile(const std::filesystem::path& path);
 
+    // A picture that came over the network: only PNG and JPEG, and only when the size it declares is
+    // within these bounds, checked before anything is decoded. Null, with the reason logged, else.
+    static constexpr std::uint32_t kMaxDownloadSide = 4096;
+    static constexpr std::uint64_t kMaxDownloadPixels = 4096 * 2048;
+    static std::unique_ptr<Texture> FromDownload(std::span<const std::uint8_t> bytes);
+
     int width() const;
     int height() const;
     bool empty() const { return width() == 0 || height() == 0; }

@@ -115,7 +115,7 @@ void OrvaneAdAdc::HTTPFetchTexture(engine::GameObject* parent, const std::string
     options.maxBodyBytes = kMaxPictureBytes;
     const engine::Ref<engine::GameObject> tile(parent);
     auto finished = [tile, onSuccess = std::move(onSuccess), onFail](const engine::HttpResponse& response) {
-        auto texture = engine::Texture::FromBytes(response.body);
+        auto texture = engine::Texture::FromDownload(response.body);
         if (!texture) {
             if (onFail) onFail(std::string(kNotValidImage));
             return;
