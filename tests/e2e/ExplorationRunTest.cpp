@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -39,7 +44,7 @@ constexpr engine::Vector2 kFinger{320.0f, 500.0f};
 // A returning player walks from the zoo into the shaft and digs with one finger on the field.
 class ExplorationRunTest : public roottest::RootTest {
   protected:
-    void LaunchIntoTheShaft() {
+    void LaunchIntoTheShaft(std::optional<std::uint32_t> seed = std::nullopt) {
         const std::filesystem::path data = SavedGame([](SaveData& save) {
             save.Opning = true;
             save.Tyuto_Cnt = 23;
@@ -49,6 +54,7 @@ class ExplorationRunTest : public roottest::RootTest {
         options.scene = scenes::kStartScene;
         options.registerScenes = scenes::RegisterAllScenes;
         options.dataDir = data;
+        if (seed) options.seed = *seed;
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
         game->StepSeconds(0.55f);
         FinishChange();
@@ -68,15 +74,11 @@ class ExplorationRunTest : public roottest::RootTest {
             game->Step();
     }
 
-    // The shaft under the player, from its second row down, walled with rock on both sides.
+    // The player's column, from its second row down; the columns beside it stay as the run made them.
     void LayShaft(std::initializer_list<int> kinds) {
         int row = 1;
-        for (const int kind : kinds) {
-            Lay(row, kShaft - 1, kRock);
-            Lay(row, kShaft, kind);
-            Lay(row, kShaft + 1, kRock);
-            ++row;
-        }
+        for (const int kind : kinds)
+            Lay(row++, kShaft, kind);
     }
     void Lay(int row, int column, int kind) {
         const int hai = row * kColumns + column;
@@ -215,5 +217,165 @@ TEST_F(ExplorationRunTest, TheRiceBallSellersVideoFeedsTenOnceAndTheNextExhausti
     EXPECT_FALSE(SellerOnScreen());
     EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseLeave);
 }
+
+// How a player strokes the field between drills: where the finger starts, the walk it makes
+// (reference pixels a sample, negative to the left) and for how many samples, and whether it takes
+// the sellers' videos.
+struct Habit {
+    const char* name;
+    float startX;      // where strokes begin, off the field's middle
+    float drillDrift;  // the sideways part of a downward stroke, too small to walk
+    float walk;        // sideways stroke a sample; the sign alternates from one walk to the next
+    int walkSamples;   // how long the stroke lasts
+    int walkHold;      // samples the finger stays down after it: stops land anywhere between columns
+    bool takesVideos;
+};
+
+struct RunCase {
+    std::uint32_t seed;
+    Habit habit;
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.habit.name << " seed " << c.seed;
+}
+
+constexpr Habit kStraightDigger{"StraightDigger", 320.0f, 0.0f, 30.0f, 3, 6, true};
+constexpr Habit kOffCentreSlowWalker{"OffCentreSlowWalker", 250.0f, -12.0f, 20.0f, 5, 10, false};
+constexpr Habit kFastWanderer{"FastWanderer", 400.0f, 10.0f, 70.0f, 4, 4, true};
+constexpr Habit kFlicker{"Flicker", 180.0f, 14.0f, 55.0f, 1, 2, false};
+
+class WholeRunTest : public ExplorationRunTest, public ::testing::WithParamInterface<RunCase> {
+  protected:
+    static constexpr float kRunSeconds = 240.0f;
+    static constexpr float kStuckSeconds = 20.0f;
+    static constexpr int kHoverFrames = 30;
+    static constexpr int kDrillSideSamples = 30;
+
+    // One frame with the finger where it is, watching for a player that hangs in the air at rest.
+    void Frame(std::optional<engine::Vector2> at) {
+        if (at) {
+            game->Move(*at);
+        } else {
+            game->Step();
+        }
+        const bool resting = std::fabs(player->rb2d->velocity().y) < 0.01f;
+        hovering = resting && !player->_ugoki && !stage->ending() ? hovering + 1 : 0;
+        if (hovering == kHoverFrames)
+            ADD_FAILURE() << "the player hangs in the air at x " << player->transform().position().x << ", y "
+                          << player->transform().position().y;
+        Progress();
+    }
+    // Anything a player would call getting on: a hit, a fall, a rope, a coin, a meal.
+    void Progress() {
+        const auto now = std::make_tuple(
+            player->_tairyoku_cnt, static_cast<int>(std::floor(player->transform().position().y / 0.45f)),
+            stage->_nawa_cnt, stage->_list_mirelund.size(), SaveData::Instance().My_Coin);
+        if (now != last)
+            idle = 0;
+        else
+            ++idle;
+        last = now;
+    }
+    // Nothing to dig where the player stands: rock, a spent capsule, an animal without a rope.
+    bool DeadEnd() const {
+        const GameObject* under = player->Block_Under();
+        const Ice* block = under ? under->GetComponent<Ice>() : nullptr;
+        if (!block) return false;
+        return block->_syu == kRock || block->spent() || (block->_syu >= 100 && stage->_nawa_cnt == 0);
+    }
+    bool Against() const {
+        return (player->direction_X < 0.0f && player->_hit_left) ||
+               (player->direction_X > 0.0f && player->_hit_right);
+    }
+    bool QuestionOpen() const { return game->CentreOf("Btn_Message0").has_value(); }
+    void Answer() {
+        // An offer has two buttons; a reward or a notice only "Close".
+        const bool offer = game->CentreOf("Btn_Message1").has_value();
+        ASSERT_TRUE(game->Click(offer && !GetParam().habit.takesVideos ? "Btn_Message1" : "Btn_Message0"));
+        for (int i = 0; i < 30; ++i)
+            Frame(std::nullopt);
+    }
+    void Wait(int frames) {
+        for (int i = 0; i < frames && !stage->ending() && !QuestionOpen(); ++i)
+            Frame(std::nullopt);
+    }
+    // Press, stroke `by` spread over `samples` samples, hold `hold` samples, and longer while the
+    // walk has run into a block, which the held finger then drills; release.
+    void Stroke(engine::Vector2 from, engine::Vector2 by, int samples, int hold) {
+        if (stage->ending() || QuestionOpen() || keys->Get_Game_Stop()) return;
+        game->Press(from);
+        engine::Vector2 at = from;
+        Frame(at);
+        Frame(at);
+        for (int i = 0; i < samples * 3; ++i) {
+            at = at + by * (1.0f / 3.0f);
+            Frame(at);
+        }
+        for (int i = 0; i < hold * 3 && !stage->ending() && !QuestionOpen(); ++i)
+            Frame(at);
+        for (int i = 0; i < kDrillSideSamples * 3 && Against() && !stage->ending() && !QuestionOpen(); ++i)
+            Frame(at);
+        game->Release(at);
+    }
+
+    int hovering = 0;
+    int idle = 0;
+    std::tuple<int, int, int, std::size_t, int> last{};
+};
+
+TEST_P(WholeRunTest, APlayerDiggingAsPlayersDoEndsTheRunByExhaustionOrTreasureAndNeverGetsStuck) {
+    const Habit& habit = GetParam().habit;
+    LaunchIntoTheShaft(GetParam().seed);
+    const float y = 500.0f;
+    float side = 1.0f;
+    int turn = 0;
+    while (!stage->ending() && game->frame() < static_cast<int>(kRunSeconds * 60.0f)) {
+        if (QuestionOpen()) {
+            Answer();
+            continue;
+        }
+        if (keys->Get_Game_Stop()) {
+            Frame(std::nullopt);
+            continue;
+        }
+        // A drill down, held long enough for a few hits, then a walk to somewhere else.
+        Stroke({habit.startX, y}, {habit.drillDrift, -30.0f}, 1, 40);
+        Wait(20);
+        // This way and that, until there is nothing to dig: then on the same way, back at the edge.
+        const float x = player->transform().position().x;
+        if (!DeadEnd()) {
+            side = ++turn % 4 < 2 ? 1.0f : -1.0f;
+        } else if (std::fabs(x) > 2.5f) {
+            side = x > 0.0f ? -1.0f : 1.0f;  // a stroke to the left walks left
+        }
+        Stroke({habit.startX, y}, {habit.walk * side, 0.0f}, habit.walkSamples, habit.walkHold);
+        Wait(20);
+        ASSERT_LT(idle, static_cast<int>(kStuckSeconds * 60.0f))
+            << "nothing has happened for a long while: the player is stuck at x "
+            << player->transform().position().x << ", y " << player->transform().position().y;
+        if (HasFailure()) return;
+    }
+    ASSERT_TRUE(stage->ending()) << "the run should have ended by now";
+    const bool treasure = player->_anime_ugoki == Player_Manager::kPoseTreasure;
+    const bool exhausted = player->_anime_ugoki == Player_Manager::kPoseLeave && player->_tairyoku_cnt == 0;
+    EXPECT_TRUE(treasure || exhausted)
+        << "pose " << player->_anime_ugoki << ", stamina " << player->_tairyoku_cnt;
+    game->StepSeconds(3.5f);
+    EXPECT_TRUE(Result() && Result()->opened());
+}
+
+std::vector<RunCase> RunCases() {
+    std::vector<RunCase> cases;
+    for (const Habit& habit : {kStraightDigger, kOffCentreSlowWalker, kFastWanderer, kFlicker}) {
+        for (const std::uint32_t seed : {6u, 7u, 12u, 55u, 101u})
+            cases.push_back({seed, habit});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, WholeRunTest, ::testing::ValuesIn(RunCases()), [](const auto& info) {
+    return std::string(info.param.habit.name) + "_" + std::to_string(info.param.seed);
+});
 
 }  // namespace
