@@ -31,16 +31,6 @@ void PutChunk(std::string& out, std::string_view type, std::string_view data) {
     PutBigEndian(out, static_cast<std::uint32_t>(crc32(0, checked, static_cast<uInt>(out.size() - typeAt))));
 }
 
-bool AllOpaque(const PngWriter::Pixels& pixels) {
-    for (int y = 0; y < pixels.height; ++y) {
-        const std::uint8_t* row = pixels.rows + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
-        for (int x = 0; x < pixels.width; ++x) {
-            if (row[x * 4 + 3] != 255) return false;
-        }
-    }
-    return true;
-}
-
 // Feeds deflate one filtered row at a time, so no copy of the whole picture is ever made.
 class RowDeflater {
   public:
@@ -75,30 +65,39 @@ class RowDeflater {
     std::string packed_;
 };
 
-// Each row as PNG wants it: a filter byte, then every byte minus the one above it.
-std::optional<std::string> DeflateRows(const PngWriter::Pixels& pixels, int channels) {
+enum class Channels { Rgb = 3, Rgba = 4 };
+
+// Each row as PNG wants it: a filter byte, then every byte minus the one above it, taken straight
+// from the pixels. As RGB, stops (and says so) at the first pixel that is not opaque.
+std::optional<std::string> DeflateRows(const PngWriter::Pixels& pixels, Channels channels,
+                                       bool& translucent) {
     RowDeflater deflater;
     if (!deflater.ok()) return std::nullopt;
     const auto width = static_cast<std::size_t>(pixels.width);
-    const std::size_t bytes = width * static_cast<std::size_t>(channels);
-    std::vector<std::uint8_t> above(bytes, 0);
-    std::vector<std::uint8_t> current(bytes);
-    std::vector<std::uint8_t> filtered(1 + bytes);
+    const std::vector<std::uint8_t> blank(width * 4, 0);
+    std::vector<std::uint8_t> filtered(1 + width * static_cast<std::size_t>(channels));
     filtered[0] = kFilterUp;
+    const std::uint8_t* above = blank.data();
     for (int y = 0; y < pixels.height; ++y) {
         const std::uint8_t* row = pixels.rows + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
-        if (channels == 4) {
-            std::copy_n(row, bytes, current.data());
+        std::uint8_t* out = filtered.data() + 1;
+        if (channels == Channels::Rgba) {
+            for (std::size_t i = 0; i < width * 4; ++i)
+                out[i] = static_cast<std::uint8_t>(row[i] - above[i]);
         } else {
+            std::uint8_t alpha = 255;
             for (std::size_t x = 0; x < width; ++x) {
-                current[x * 3] = row[x * 4];
-                current[x * 3 + 1] = row[x * 4 + 1];
-                current[x * 3 + 2] = row[x * 4 + 2];
+                out[x * 3] = static_cast<std::uint8_t>(row[x * 4] - above[x * 4]);
+                out[x * 3 + 1] = static_cast<std::uint8_t>(row[x * 4 + 1] - above[x * 4 + 1]);
+                out[x * 3 + 2] = static_cast<std::uint8_t>(row[x * 4 + 2] - above[x * 4 + 2]);
+                alpha &= row[x * 4 + 3];
+            }
+            if (alpha != 255) {
+                translucent = true;
+                return std::nullopt;
             }
         }
-        for (std::size_t i = 0; i < bytes; ++i)
-            filtered[1 + i] = static_cast<std::uint8_t>(current[i] - above[i]);
-        above.swap(current);
+        above = row;
         if (!deflater.Feed(filtered.data(), filtered.size(), Z_NO_FLUSH)) return std::nullopt;
     }
     if (!deflater.Feed(nullptr, 0, Z_FINISH)) return std::nullopt;
@@ -109,9 +108,12 @@ std::optional<std::string> DeflateRows(const PngWriter::Pixels& pixels, int chan
 
 std::optional<std::string> PngWriter::Encode(const Pixels& pixels) {
     if (!pixels.rows || pixels.width <= 0 || pixels.height <= 0) return std::nullopt;
-    const bool opaque = AllOpaque(pixels);
-    const auto packed = DeflateRows(pixels, opaque ? 3 : 4);
+    // Screens are opaque: try RGB first, and go again with the alpha channel only when it matters.
+    bool translucent = false;
+    auto packed = DeflateRows(pixels, Channels::Rgb, translucent);
+    if (translucent) packed = DeflateRows(pixels, Channels::Rgba, translucent);
     if (!packed) return std::nullopt;
+    const bool opaque = !translucent;
 
     std::string header;
     PutBigEndian(header, static_cast<std::uint32_t>(pixels.width));
