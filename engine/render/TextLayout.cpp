@@ -9,6 +9,7 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WordBreaks.h"
 
 namespace engine {
 
@@ -78,7 +79,17 @@ void ResolveNeutrals(std::vector<Atom>& atoms) {
     }
 }
 
-BreakKind BreakAfter(const std::vector<Atom>& atoms, std::size_t i) {
+// Byte offsets where a Thai word ends, sorted; empty for text without Thai.
+using ThaiWords = std::vector<std::size_t>;
+
+ThaiWords FindThaiWords(const std::vector<Atom>& atoms, const std::string& text) {
+    for (const Atom& atom : atoms) {
+        if (atom.script == Script::Thai && !atom.space) return WordBreaks::Thai(text);
+    }
+    return {};
+}
+
+BreakKind BreakAfter(const std::vector<Atom>& atoms, const ThaiWords& thaiWords, std::size_t i) {
     if (i + 1 >= atoms.size()) return BreakKind::None;
     const Atom& here = atoms[i];
     const Atom& next = atoms[i + 1];
@@ -86,7 +97,10 @@ BreakKind BreakAfter(const std::vector<Atom>& atoms, std::size_t i) {
     if (next.space || TextScript::IsClosingPunctuation(next.first)) return BreakKind::None;
     if (TextScript::Of(here.first) == Script::Han || TextScript::Of(next.first) == Script::Han)
         return BreakKind::Good;
-    if (here.script == Script::Thai && next.script == Script::Thai) return BreakKind::Cluster;
+    if (here.script == Script::Thai && next.script == Script::Thai) {
+        return std::binary_search(thaiWords.begin(), thaiWords.end(), here.end) ? BreakKind::Good
+                                                                                : BreakKind::Cluster;
+    }
     return BreakKind::Emergency;
 }
 
@@ -108,7 +122,8 @@ float RunWidth(const std::vector<Atom>& atoms, const std::string& text, std::siz
 
 // Greedy wrapping of one paragraph [first, last): returns the index after each line's last atom.
 std::vector<std::size_t> WrapParagraph(const std::vector<Atom>& atoms, const std::string& text,
-                                       std::size_t first, std::size_t last, float wrapWidth) {
+                                       const ThaiWords& thaiWords, std::size_t first, std::size_t last,
+                                       float wrapWidth) {
     std::vector<std::size_t> ends;
     std::size_t lineStart = first;
     float running = 0.0f;
@@ -120,7 +135,7 @@ std::vector<std::size_t> WrapParagraph(const std::vector<Atom>& atoms, const std
         BreakKind best = BreakKind::None;
         std::size_t at = lineStart;
         for (std::size_t k = lineStart; k < i; ++k) {
-            const BreakKind kind = BreakAfter(atoms, k);
+            const BreakKind kind = BreakAfter(atoms, thaiWords, k);
             if (kind != BreakKind::None && kind >= best) {
                 best = kind;
                 at = k;
@@ -169,11 +184,13 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
     layout.lineHeight_ = std::max(skip, layout.ascent_ - descent) * std::max(settings.lineSpacing, 0.0f);
     if (text.empty()) return layout;
 
+    const ThaiWords thaiWords = settings.wrapWidth > 0.0f ? FindThaiWords(atoms, cleaned) : ThaiWords{};
     std::size_t paragraphStart = 0;
     for (std::size_t i = 0; i <= atoms.size(); ++i) {
         if (i < atoms.size() && !atoms[i].newline) continue;
         std::size_t lineStart = paragraphStart;
-        for (std::size_t lineEnd : WrapParagraph(atoms, cleaned, paragraphStart, i, settings.wrapWidth)) {
+        for (std::size_t lineEnd :
+             WrapParagraph(atoms, cleaned, thaiWords, paragraphStart, i, settings.wrapWidth)) {
             std::size_t contentEnd = lineEnd;
             while (contentEnd > lineStart && atoms[contentEnd - 1].space)
                 --contentEnd;

@@ -24,8 +24,8 @@ struct TextSettings {
 };
 
 // UTF-8 text cut into lines and into runs of one face each, measured with the shaper that will
-// draw it, so measured and drawn widths agree. Lines wrap at spaces and between Chinese
-// characters; Thai (written without spaces) and over-long words break between whole clusters,
+// draw it, so measured and drawn widths agree. Lines wrap at spaces, between Chinese characters
+// and between Thai words (written without spaces); over-long words break between whole clusters,
 // never between a consonant and its marks.
 class TextLayout {
   public:

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WordBreaks.h"
 #include "engine/testing/TemporaryFolder.h"
 
 namespace engine {
@@ -143,6 +145,29 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"thai_between_clusters", "สัตว์ที่ถูกแช่แข็งรอการละลายในห้องทดลองน้ำแข็ง", 0.3f, 0},
         WrapCase{"long_latin_word", "Supercalifragilisticexpialidocious", 0.4f, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Thai has no spaces between words: a line ends between words, not inside one, at every width.
+TEST(TextWrapTest, ThaiLinesEndBetweenWords) {
+    const std::vector<std::string> words = {"ยิ่ง", "ละลาย", "ได้", "ตัว", "เดียวกัน", "มาก"};
+    std::string sentence;
+    std::vector<std::size_t> joins;
+    for (const std::string& word : words) {
+        sentence += word;
+        joins.push_back(sentence.size());
+    }
+    if (WordBreaks::Thai(sentence).empty()) GTEST_SKIP() << "no Thai word breaker";
+    const float full = TextLayout::Build(sentence, {.fontSize = 24}).width();
+    for (float share : {0.3f, 0.45f, 0.6f, 0.8f}) {
+        const TextLayout layout = TextLayout::Build(sentence, {.fontSize = 24, .wrapWidth = full * share});
+        ASSERT_GE(layout.lines().size(), 2u) << share;
+        std::size_t end = 0;
+        for (std::size_t i = 0; i + 1 < layout.lines().size(); ++i) {
+            end += LineText(layout.lines()[i]).size();
+            EXPECT_NE(std::find(joins.begin(), joins.end(), end), joins.end())
+                << "at " << share << " line " << i << " ends inside a word: " << LineText(layout.lines()[i]);
+        }
+    }
+}
 
 TEST(TextMeasureTest, SizesGrowWithTheTextAndLines) {
     const TextLayout short_ = TextLayout::Build("ab", {.fontSize = 20});
