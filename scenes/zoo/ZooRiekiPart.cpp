@@ -47,7 +47,11 @@ void BuildZooRiekiPart(ZooScene& zoo) {
     AddImage("Rieki_Panel", frame, {0.0f, 0.0f}, {524.0f, 404.0f}, kPanel)->raycastTarget = false;
     AddLabel("Text_Title", frame, {0.0f, 130.0f}, {480.0f, 100.0f},
              Language_Other::Language_UI(kTitleRow, language), 32, kInk);
-    AddImage("Coin_Icon", frame, {-170.0f, 10.0f}, {64.0f, 64.0f}, Color::white())->sprite = "Coin";
+    // The counter's own coin, so that the popup's money reads as the counter's.
+    engine::Image* coin = AddImage("Coin_Icon", frame, {-170.0f, 10.0f}, {64.0f, 64.0f}, Color::white());
+    if (zoo.coins && zoo.coins->_target_coin)
+        if (const auto* icon = zoo.coins->_target_coin->GetComponent<engine::Image>())
+            coin->sprite = icon->sprite;
     engine::Text* amount =
         AddLabel("Text_Rieki", frame, {20.0f, 10.0f}, {320.0f, 90.0f}, "0", 60, kAmountInk);
     AddLabel("Text_Tanka", frame, {210.0f, 6.0f}, {80.0f, 70.0f},

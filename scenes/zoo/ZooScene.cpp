@@ -59,9 +59,9 @@ constexpr Color kGrounds[] = {kMainGround, Color::From255(170, 214, 140), Color:
 
 // Portraits by the numbers the zoo's questions ask for: 0 the director, 4 the keeper, 5 the sales
 // visitor, 6 notices, 7 congratulations, 8 the girl, 9 the ending.
-const std::vector<std::string> kPortraits{"Chara/Hakase",  "Chara/Jyosyu", "Chara/Player",  "Chara/Hakase2",
-                                          "Chara/Siikuin", "Chara/Eigyo",  "Chara/Osirase", "Chara/Iwai",
-                                          "Chara/Kanojyo", "Chara/Ending"};
+const std::vector<std::string> kPortraits{
+    "Chara/Director", "Chara/Assistant", "Chara/Player",   "Chara/Professor", "Chara/Keeper",
+    "Chara/Salesman", "Chara/Notice",    "Chara/Congrats", "Chara/Girl",      "Chara/Ending"};
 
 int PageCount() {
     return std::clamp(SaveData::Instance().Stage_Open, 0, ZooScene::kAreas - 1) + 2;
