@@ -27,7 +27,7 @@ constexpr std::string_view kOptions =
     "                [--input FILE] [--screenshot FILE] [--screenshot-every N DIR]\n"
     "                [--clock YYYY-MM-DDTHH:MM:SS] [--window-scale F] [--partner-endpoint URL] "
     "[--help]\n"
-    "                [--test-mode] [--debug-log-screen]\n"
+    "                [--test-mode] [--debug-log-screen] [--debug-log]\n"
     "\n"
     "  --data-dir DIR           where saves, preferences and analytics go (default "
     "~/.local/share/mirelund)\n"
@@ -50,7 +50,8 @@ constexpr std::string_view kOptions =
     "                           built-in ad pacing)\n"
     "  --test-mode              developer aids: the cheat panel in the zoo and the laboratory, the\n"
     "                           frame-rate display and the log view\n"
-    "  --debug-log-screen       developer aids: the on-screen log overlay\n";
+    "  --debug-log-screen       developer aids: the on-screen log overlay\n"
+    "  --debug-log              debug lines in the log too (default: info and above)\n";
 
 template <class Number>
 std::optional<Number> ReadNumber(std::string_view text) {
@@ -196,9 +197,11 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> arguments
             options.headless = true;
             continue;
         }
-        if (name == "--test-mode" || name == "--debug-log-screen") {
+        if (name == "--test-mode" || name == "--debug-log-screen" || name == "--debug-log") {
             if (!values.empty()) return {std::nullopt, fmt::format("{} takes no value", name)};
-            (name == "--test-mode" ? options.testMode : options.debugLogScreen) = true;
+            (name == "--test-mode"          ? options.testMode
+             : name == "--debug-log-screen" ? options.debugLogScreen
+                                            : options.debugLog) = true;
             continue;
         }
         const auto found = ValueOptions().find(name);

@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/InputScript.h"
 #include "app/WindowRun.h"
+#include "engine/core/Log.h"
 #include "foundation/Kihon.h"
 #include "framework/ads/OrvaneAdAdc.h"
 #include "texts/Language_Other.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     My_Date_Constants::Kihon::TestMode = options.testMode;
     My_Date_Constants::Kihon::Debug_Log_Screen = options.debugLogScreen;
+    if (options.debugLog) engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
     com::quenby::loomcraft::OrvaneAdAdc::SetEndpointBase(options.partnerEndpoint);
     app::InputScript script;
     if (!options.inputFile.empty()) {

@@ -27,10 +27,8 @@ bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
 bool Camera_Out_Destroy::VisibleToAnyCamera(const engine::SpriteRenderer& renderer) {
     if (!renderer.isActiveAndEnabled()) return false;
     const engine::Rect bounds = renderer.bounds();
-    for (const engine::Camera* camera : engine::GameObject::FindObjectsOfType<engine::Camera>()) {
-        if (camera->isActiveAndEnabled() && Overlaps(ViewOf(*camera), bounds)) return true;
-    }
-    return false;
+    return engine::Camera::FirstEnabled(
+               [&](const engine::Camera& camera) { return Overlaps(ViewOf(camera), bounds); }) != nullptr;
 }
 
 void Camera_Out_Destroy::Update() {

@@ -58,18 +58,15 @@ void Coin_Manager::Update() {
 bool Coin_Manager::VisibleToAnyCamera(const engine::SpriteRenderer& renderer) {
     if (!renderer.isActiveAndEnabled()) return false;
     const engine::Rect picture = renderer.bounds();
-    for (const engine::Camera* camera : engine::GameObject::FindObjectsOfType<engine::Camera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
-        const engine::Rect pixels = camera->pixelRect();
-        if (pixels.height <= 0.0f) continue;
-        const float halfH = camera->orthographicSize;
-        const float halfW = halfH * pixels.width / pixels.height;
-        const engine::Vector3 eye = camera->transform().position();
-        if (picture.xMax() < eye.x - halfW || picture.xMin() > eye.x + halfW) continue;
-        if (picture.yMax() < eye.y - halfH || picture.yMin() > eye.y + halfH) continue;
-        return true;
-    }
-    return false;
+    return engine::Camera::FirstEnabled([&](const engine::Camera& camera) {
+               const engine::Rect pixels = camera.pixelRect();
+               if (pixels.height <= 0.0f) return false;
+               const float halfH = camera.orthographicSize;
+               const float halfW = halfH * pixels.width / pixels.height;
+               const engine::Vector3 eye = camera.transform().position();
+               if (picture.xMax() < eye.x - halfW || picture.xMin() > eye.x + halfW) return false;
+               return !(picture.yMax() < eye.y - halfH || picture.yMin() > eye.y + halfH);
+           }) != nullptr;
 }
 
 void Coin_Manager::OnTriggerEnter2D(const engine::Collider2D& other) {

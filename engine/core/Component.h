@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -115,6 +116,11 @@ class Component : public Object {
     bool enableIssued_ = false;  // OnEnable called and not yet matched by OnDisable
     bool started_ = false;
     bool deferAwake_ = false;  // created inside a scene build; Awake waits for the whole scene
+    // The frame's lists this component is on, and the ones it could be on (those whose hook its class
+    // overrides); kept by World as the component is enabled, disabled, started and destroyed.
+    std::uint8_t listed_ = 0;
+    std::uint8_t wants_ = 0xff;
+    std::uint64_t seq_ = 0;  // creation order
     std::vector<Binding> bindings_;
 };
 

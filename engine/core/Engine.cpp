@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -22,13 +24,20 @@ constexpr double kMaxFixedTimePerFrame = 1.0 / 3.0;
 constexpr double kFixedEpsilon = 1e-9;
 
 struct HookEntry {
+    int id = 0;
     bool onReset = false;
     FramePhase phase = FramePhase::AfterInput;
     Engine::Hook hook;
+    // Set for a hook that ends with an object.
+    std::shared_ptr<const Object::LifeToken> owner;
+    bool removed = false;
 };
 
 struct EngineState {
-    std::map<int, HookEntry> hooks;
+    // In the order they were added. Entries stay put while hooks run (a hook may add or remove
+    // hooks); removed ones are swept out once nothing runs.
+    std::vector<std::unique_ptr<HookEntry>> hooks;
+    int running = 0;
     int nextHookId = 1;
     double fixedAccumulator = 0.0;
     bool quitRequested = false;
@@ -40,11 +49,38 @@ EngineState& State() {
     return state;
 }
 
-void RunHooks(FramePhase phase) {
-    auto hooks = State().hooks;  // a hook may add or remove hooks
-    for (auto& [id, entry] : hooks) {
-        if (!entry.onReset && entry.phase == phase) entry.hook();
+int AddEntry(bool onReset, FramePhase phase, Engine::Hook hook, const Object* owner) {
+    auto& state = State();
+    auto entry = std::make_unique<HookEntry>();
+    entry->id = state.nextHookId++;
+    entry->onReset = onReset;
+    entry->phase = phase;
+    entry->hook = std::move(hook);
+    if (owner) entry->owner = owner->lifeToken();
+    state.hooks.push_back(std::move(entry));
+    return state.hooks.back()->id;
+}
+
+// Hooks added while these run wait for the next time; removed ones do not run again.
+template <class Wanted>
+void RunEntries(Wanted&& wanted) {
+    auto& state = State();
+    ++state.running;
+    const std::size_t count = state.hooks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        HookEntry* entry = state.hooks[i].get();
+        if (entry->removed || !wanted(*entry)) continue;
+        if (entry->owner && !entry->owner->alive) {
+            entry->removed = true;
+            continue;
+        }
+        entry->hook();
     }
+    if (--state.running == 0) std::erase_if(state.hooks, [](const auto& e) { return e->removed; });
+}
+
+void RunHooks(FramePhase phase) {
+    RunEntries([phase](const HookEntry& e) { return !e.onReset && e.phase == phase; });
 }
 
 void Notify(const InputEvent& event) {
@@ -123,19 +159,38 @@ void Engine::Step(float deltaSeconds) {
 }
 
 int Engine::AddHook(FramePhase phase, Hook hook) {
-    const int id = State().nextHookId++;
-    State().hooks.emplace(id, HookEntry{false, phase, std::move(hook)});
-    return id;
+    return AddEntry(false, phase, std::move(hook), nullptr);
+}
+
+int Engine::AddHook(FramePhase phase, const Object& owner, Hook hook) {
+    return AddEntry(false, phase, std::move(hook), &owner);
 }
 
 int Engine::AddResetHook(Hook hook) {
-    const int id = State().nextHookId++;
-    State().hooks.emplace(id, HookEntry{true, FramePhase::AfterInput, std::move(hook)});
-    return id;
+    return AddEntry(true, FramePhase::AfterInput, std::move(hook), nullptr);
 }
 
 void Engine::RemoveHook(int id) {
-    State().hooks.erase(id);
+    for (auto& entry : State().hooks) {
+        if (entry->id == id) entry->removed = true;
+    }
+    if (State().running == 0) std::erase_if(State().hooks, [](const auto& e) { return e->removed; });
+}
+
+HookSubscription Engine::Subscribe(FramePhase phase, Hook hook) {
+    return HookSubscription(AddHook(phase, std::move(hook)));
+}
+
+HookSubscription::~HookSubscription() {
+    if (id_) Engine::RemoveHook(id_);
+}
+
+HookSubscription& HookSubscription::operator=(HookSubscription&& other) noexcept {
+    if (this != &other) {
+        if (id_) Engine::RemoveHook(id_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
 }
 
 void Engine::Reset() {
@@ -150,10 +205,7 @@ void Engine::Reset() {
     state.fixedAccumulator = 0.0;
     state.quitRequested = false;
     state.inFrame = false;
-    auto hooks = state.hooks;
-    for (auto& [id, entry] : hooks) {
-        if (entry.onReset) entry.hook();
-    }
+    RunEntries([](const HookEntry& e) { return e.onReset; });
 }
 
 bool Engine::quitRequested() {

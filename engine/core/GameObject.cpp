@@ -47,50 +47,47 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     top->kept_ = true;
 }
 
-std::vector<GameObject*> GameObject::ActiveObjects() {
-    return World::Get().ActiveObjects();
-}
-
 GameObject* GameObject::Find(std::string_view name) {
     // "Canvas/Panel/Text" names a root and a path below it.
     const auto slash = name.find('/');
     const std::string_view first = name.substr(0, slash);
-    for (GameObject* o : ActiveObjects()) {
-        if (o->name() != first) continue;
-        if (slash == std::string_view::npos) return o;
-        if (o->parent()) continue;
-        GameObject* found = o->FindChild(name.substr(slash + 1));
-        if (found && found->activeInHierarchy()) return found;
-    }
-    return nullptr;
+    GameObject* found = nullptr;
+    World::Get().FindActiveObject([&](GameObject& o) {
+        if (o.name() != first) return false;
+        if (slash == std::string_view::npos) {
+            found = &o;
+            return true;
+        }
+        if (o.parent()) return false;
+        GameObject* child = o.FindChild(name.substr(slash + 1));
+        if (!child || !child->activeInHierarchy()) return false;
+        found = child;
+        return true;
+    });
+    return found;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (GameObject* o : ActiveObjects()) {
-        if (o->CompareTag(tag)) return o;
-    }
-    return nullptr;
+    return World::Get().FindActiveObject([&](const GameObject& o) { return o.CompareTag(tag); });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
-    for (GameObject* o : ActiveObjects()) {
-        if (o->CompareTag(tag)) found.push_back(o);
-    }
+    World::Get().FindActiveObject([&](GameObject& o) {
+        if (o.CompareTag(tag)) found.push_back(&o);
+        return false;
+    });
     return found;
-}
-
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (alive()) World::Get().RefreshHierarchy(*this);
+    if (alive()) {
+        World::Get().RefreshHierarchy(*this);
+    } else {
+        World::Get().UpdateActiveFlags(*this);
+    }
 }
 
 void GameObject::SetParent(GameObject* parent) {

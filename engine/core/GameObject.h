@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -33,8 +35,15 @@ class GameObject final : public Object {
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
     template <class T>
     static T* FindObjectOfType();
+    // The first one for which match(T&) holds.
+    template <class T, class Match>
+    static T* FindObjectOfType(Match&& match);
     template <class T>
     static std::vector<T*> FindObjectsOfType();
+    // The same objects as FindObjectsOfType, visited without a list being made; visit must not add
+    // components of that type.
+    template <class T, class F>
+    static void ForEachObjectOfType(F&& visit);
 
     ~GameObject() override;
 
@@ -46,7 +55,7 @@ class GameObject final : public Object {
 
     void SetActive(bool active);
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
 
     GameObject* parent() const { return parent_; }
     // Keeps the local values (the object moves with its new parent); nullptr makes it a root.
@@ -94,11 +103,12 @@ class GameObject final : public Object {
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);
     bool DeliverMessage(std::string_view name, const MessageArg& arg);
-    static std::vector<GameObject*> ActiveObjects();
 
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // kept by World when this object or a parent changes
+    std::uint64_t seq_ = 0;          // creation order
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_{*this};
@@ -107,10 +117,38 @@ class GameObject final : public Object {
     bool kept_ = false;
 };
 
+namespace detail {
+
+// Whether a class (or a base between it and Component) declares the hook; a hook it hides from
+// us counts as declared.
+#define MIRELUND_DECLARES_HOOK(hook)                                           \
+    template <class T>                                                         \
+    constexpr bool Declares##hook() {                                          \
+        if constexpr (requires { &T::hook; })                                  \
+            return !std::is_same_v<decltype(&T::hook), void (Component::*)()>; \
+        else                                                                   \
+            return true;                                                       \
+    }
+MIRELUND_DECLARES_HOOK(Update)
+MIRELUND_DECLARES_HOOK(LateUpdate)
+MIRELUND_DECLARES_HOOK(FixedUpdate)
+#undef MIRELUND_DECLARES_HOOK
+
+template <class T>
+constexpr std::uint8_t PhasesOf() {
+    return (DeclaresUpdate<T>() ? World::kUpdateList : 0) |
+           (DeclaresLateUpdate<T>() ? World::kLateUpdateList : 0) |
+           (DeclaresFixedUpdate<T>() ? World::kFixedUpdateList : 0);
+}
+
+}  // namespace detail
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component");
-    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->wants_ = detail::PhasesOf<T>();
+    return static_cast<T*>(Attach(std::move(component)));
 }
 
 template <class T>
@@ -162,22 +200,56 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T>
-T* GameObject::FindObjectOfType() {
-    for (GameObject* o : ActiveObjects()) {
-        if (auto* found = o->GetComponent<T>()) return found;
+template <class T, class F>
+void GameObject::ForEachObjectOfType(F&& visit) {
+    const std::vector<Component*>& members = World::Get().ComponentsOfType<T>();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        Component* c = members[i];
+        if (c->alive() && c->owner_->alive() && c->owner_->activeInHierarchy_) visit(*static_cast<T*>(c));
+    }
+}
+
+template <class T, class Match>
+T* GameObject::FindObjectOfType(Match&& match) {
+    const std::vector<Component*>& members = World::Get().ComponentsOfType<T>();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        Component* c = members[i];
+        if (!c->alive() || !c->owner_->alive() || !c->owner_->activeInHierarchy_) continue;
+        if (match(*static_cast<T*>(c))) return static_cast<T*>(c);
     }
     return nullptr;
 }
 
 template <class T>
+T* GameObject::FindObjectOfType() {
+    return FindObjectOfType<T>([](const T&) { return true; });
+}
+
+template <class T>
 std::vector<T*> GameObject::FindObjectsOfType() {
     std::vector<T*> found;
-    for (GameObject* o : ActiveObjects()) {
-        auto more = o->GetComponents<T>();
-        found.insert(found.end(), more.begin(), more.end());
-    }
+    ForEachObjectOfType<T>([&](T& t) { found.push_back(&t); });
     return found;
+}
+
+template <class T>
+const std::vector<Component*>& World::ComponentsOfType() {
+    static const int id = RegisterType([](const Component& c) {
+        if constexpr (std::is_same_v<T, Component>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&c) != nullptr;
+        }
+    });
+    return types_[static_cast<std::size_t>(id)].members;
+}
+
+template <class F>
+GameObject* World::FindActiveObject(F&& visit) const {
+    for (const auto& o : objects_) {
+        if (o->alive() && o->activeInHierarchy_ && visit(*o)) return o.get();
+    }
+    return nullptr;
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -13,6 +14,8 @@ struct LogState {
     int nextId = 1;
     std::map<int, Log::Listener> listeners;
 };
+
+std::atomic<LogLevel> minimumLevel{LogLevel::Info};
 
 LogState& State() {
     static LogState state;
@@ -35,7 +38,16 @@ std::string_view ToString(LogLevel level) {
     return "info";
 }
 
+void Log::SetMinimumLevel(LogLevel level) {
+    minimumLevel.store(level, std::memory_order_relaxed);
+}
+
+LogLevel Log::MinimumLevel() {
+    return minimumLevel.load(std::memory_order_relaxed);
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
+    if (!Wants(level)) return;
     auto& state = State();
     std::map<int, Listener> listeners;
     bool enabled = false;

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
 // The engine log: plain lines to stderr while enabled, and to every listener (the on-screen log,
-// tests) whether or not stderr output is on.
+// tests) whether or not stderr output is on. Lines below the minimum level (debug, unless asked for)
+// go nowhere and are not even formatted.
+//
+// Log::Warning("no clip \"{}\"", name) formats with fmt; the format string is checked when compiled.
 class Log {
   public:
     using Listener = std::function<void(std::string_view text, std::string_view stackTrace, LogLevel level)>;
@@ -18,7 +24,28 @@ class Log {
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    template <class... Args>
+    requires(sizeof...(Args) > 0) static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        Format(LogLevel::Debug, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    requires(sizeof...(Args) > 0) static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Format(LogLevel::Info, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    requires(sizeof...(Args) > 0) static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Format(LogLevel::Warning, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    requires(sizeof...(Args) > 0) static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Format(LogLevel::Error, format, std::forward<Args>(args)...);
+    }
     static void Write(LogLevel level, std::string_view text);
+
+    // Lines below this level are dropped; Info by default.
+    static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
+    static bool Wants(LogLevel level) { return level >= MinimumLevel(); }
 
     // The engine's log switch: off silences stderr, listeners still hear every line.
     static void SetEnabled(bool enabled);
@@ -27,6 +54,13 @@ class Log {
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
     static void RemoveAllListeners();
+
+  private:
+    template <class... Args>
+    static void Format(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
+        if (!Wants(level)) return;
+        Write(level, fmt::format(format, std::forward<Args>(args)...));
+    }
 };
 
 std::string_view ToString(LogLevel level);

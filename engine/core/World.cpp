@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +29,102 @@ World& World::Get() {
     return world;
 }
 
+void World::OrderedList::Insert(Component& component) {
+    ++version;
+    if (items.empty() || items.back()->seq_ < component.seq_) {
+        items.push_back(&component);
+        return;
+    }
+    auto at = std::lower_bound(items.begin(), items.end(), component.seq_,
+                               [](const Component* c, std::uint64_t seq) { return c->seq_ < seq; });
+    items.insert(at, &component);
+}
+
+void World::OrderedList::Erase(Component& component) {
+    auto at = std::lower_bound(items.begin(), items.end(), component.seq_,
+                               [](const Component* c, std::uint64_t seq) { return c->seq_ < seq; });
+    if (at == items.end() || *at != &component) return;
+    ++version;
+    items.erase(at);
+}
+
+// Walks a list in creation order while the visit may add to it or take from it: after a change the
+// walk goes on after the last one visited, as an index over the creation-ordered world would.
+template <class F>
+void World::Walk(OrderedList& list, std::uint64_t limit, F&& visit) {
+    std::size_t i = 0;
+    while (i < list.items.size()) {
+        Component* c = list.items[i];
+        const std::uint64_t seq = c->seq_;
+        if (seq >= limit) return;
+        const std::uint64_t version = list.version;
+        visit(*c);
+        if (list.version == version) {
+            ++i;
+            continue;
+        }
+        i = static_cast<std::size_t>(
+            std::upper_bound(list.items.begin(), list.items.end(), seq,
+                             [](std::uint64_t s, const Component* item) { return s < item->seq_; }) -
+            list.items.begin());
+    }
+}
+
+World::OrderedList& World::ListOf(std::uint8_t bit) {
+    switch (bit) {
+        case kStartList:
+            return starts_;
+        case kUpdateList:
+            return updates_;
+        case kLateUpdateList:
+            return lateUpdates_;
+        default:
+            return fixedUpdates_;
+    }
+}
+
+std::uint8_t World::DueLists(const Component& c) const {
+    if (!c.alive() || !c.owner_ || !c.owner_->alive()) return 0;
+    if (!c.enabled_ || !c.owner_->activeInHierarchy_ || !c.awoken_) return 0;
+    if (!c.started_) return kStartList;
+    return c.wants_ & (kUpdateList | kLateUpdateList | kFixedUpdateList);
+}
+
+void World::Track(Component& c) {
+    const std::uint8_t due = DueLists(c);
+    const std::uint8_t changed = due ^ c.listed_;
+    if (!changed) return;
+    for (std::uint8_t bit : {kStartList, kUpdateList, kLateUpdateList, kFixedUpdateList}) {
+        if (!(changed & bit)) continue;
+        if (due & bit) {
+            ListOf(bit).Insert(c);
+        } else {
+            ListOf(bit).Erase(c);
+        }
+    }
+    c.listed_ = due;
+}
+
+void World::Untrack(Component& c) {
+    for (std::uint8_t bit : {kStartList, kUpdateList, kLateUpdateList, kFixedUpdateList}) {
+        if (c.listed_ & bit) ListOf(bit).Erase(c);
+    }
+    c.listed_ = 0;
+}
+
+int World::RegisterType(bool (*matches)(const Component&)) {
+    TypeList list;
+    list.matches = matches;
+    // Creation order of objects, then of components within each: as a sweep over the objects finds them.
+    for (const auto& o : objects_) {
+        for (const auto& c : o->components_) {
+            if (matches(*c)) list.members.push_back(c.get());
+        }
+    }
+    types_.push_back(std::move(list));
+    return static_cast<int>(types_.size()) - 1;
+}
+
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     if (parent && !parent->alive()) {
         Log::Warning(
@@ -36,19 +133,34 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     }
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     GameObject* object = objects_.back().get();
+    object->seq_ = nextSeq_++;
     object->sceneHandle_ = SceneManager::GetActiveScene().handle();
     if (parent) {
         object->parent_ = parent;
         parent->children_.push_back(object);
     }
+    UpdateActiveFlags(*object);
     return object;
 }
 
 void World::AddComponent(Component& component) {
+    component.seq_ = nextSeq_++;
     components_.push_back(&component);
+    for (TypeList& type : types_) {
+        if (!type.matches(component)) continue;
+        const auto key = [](const Component* c) { return std::pair(c->owner_->seq_, c->seq_); };
+        auto at = std::upper_bound(type.members.begin(), type.members.end(), key(&component),
+                                   [&](const auto& k, const Component* c) { return k < key(c); });
+        type.members.insert(at, &component);
+    }
     if (!component.owner_->alive()) {
-        Log::Warning(fmt::format("AddComponent on destroyed object '{}'", component.name()));
-        MarkDestroyed(component);
+        // It is freed with its object at the end of the frame and never wakes: an OnDestroy or OnDisable
+        // that adds to its own object gets a component that does nothing.
+        Log::Warning(
+            fmt::format("AddComponent on '{}', which is being destroyed: the object takes no new "
+                        "components",
+                        component.name()));
+        component.MarkGone();
         return;
     }
     if (buildDepth_ > 0) {
@@ -60,6 +172,11 @@ void World::AddComponent(Component& component) {
 }
 
 void World::Refresh(Component& c) {
+    RefreshOne(c);
+    Track(c);
+}
+
+void World::RefreshOne(Component& c) {
     if (!c.alive() || !c.owner_) return;
     if (!c.owner_->activeInHierarchy()) RoutineScheduler::Get().StopAll(c);
     if (!c.awoken_) {
@@ -78,6 +195,13 @@ void World::Refresh(Component& c) {
     }
 }
 
+void World::UpdateActiveFlags(GameObject& object) {
+    const bool active = object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
+    object.activeInHierarchy_ = active;
+    for (GameObject* child : object.children_)
+        UpdateActiveFlags(*child);
+}
+
 void World::CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) const {
     out.push_back(&object);
     for (GameObject* child : object.children_)
@@ -85,6 +209,7 @@ void World::CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) 
 }
 
 void World::RefreshHierarchy(GameObject& object) {
+    UpdateActiveFlags(object);
     std::vector<GameObject*> objects;
     CollectHierarchy(object, objects);
     for (GameObject* o : objects) {
@@ -102,6 +227,7 @@ void World::MarkDestroyed(GameObject& object) {
         for (auto& c : o->components_) {
             if (!c->alive()) continue;
             c->MarkGone();
+            Track(*c);
             InvokeScheduler::Get().Cancel(*c);
             RoutineScheduler::Get().StopAll(*c);
         }
@@ -114,6 +240,7 @@ void World::MarkDestroyed(GameObject& object) {
 void World::MarkDestroyed(Component& component) {
     if (!component.alive()) return;
     component.MarkGone();
+    Track(component);
     InvokeScheduler::Get().Cancel(component);
     RoutineScheduler::Get().StopAll(component);
     pendingComponents_.push_back(&component);
@@ -143,8 +270,12 @@ void World::Free(const std::vector<GameObject*>& objects, const std::vector<Comp
         for (auto& c : o->components_)
             goneComponents.insert(c.get());
     }
+    for (const Component* c : goneComponents)
+        Untrack(*const_cast<Component*>(c));
     std::erase_if(components_, [&](Component* c) { return goneComponents.contains(c); });
     std::erase_if(deferred_, [&](Component* c) { return goneComponents.contains(c); });
+    for (TypeList& type : types_)
+        std::erase_if(type.members, [&](Component* c) { return goneComponents.contains(c); });
     for (Component* c : components) {
         auto& owned = c->owner_->components_;
         std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -207,32 +338,27 @@ void World::EndBuild() {
 }
 
 void World::RunStarts() {
-    // By index and re-reading the size: a Start may add components, which start this frame too.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ || !c->awoken_ || !c->alive() || !c->enabled_ || !c->owner_->activeInHierarchy())
-            continue;
-        c->started_ = true;
-        c->Start();
-    }
+    // What a Start adds starts in this same pass, after the one that made it.
+    Walk(starts_, std::numeric_limits<std::uint64_t>::max(), [this](Component& c) {
+        c.started_ = true;
+        Track(c);
+        c.Start();
+    });
 }
 
 void World::RunPass(Pass pass) {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c->started_ || !c->alive() || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
-        switch (pass) {
-            case Pass::Update:
-                c->Update();
-                break;
-            case Pass::LateUpdate:
-                c->LateUpdate();
-                break;
-            case Pass::FixedUpdate:
-                c->FixedUpdate();
-                break;
-        }
+    // Components made during the pass wait for the next one, as they wait for their Start.
+    const std::uint64_t limit = nextSeq_;
+    switch (pass) {
+        case Pass::Update:
+            Walk(updates_, limit, [](Component& c) { c.Update(); });
+            break;
+        case Pass::LateUpdate:
+            Walk(lateUpdates_, limit, [](Component& c) { c.LateUpdate(); });
+            break;
+        case Pass::FixedUpdate:
+            Walk(fixedUpdates_, limit, [](Component& c) { c.FixedUpdate(); });
+            break;
     }
 }
 
@@ -242,14 +368,6 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
         Component* c = components_[i];
         if (c->awoken_ && c->alive() && c->owner_->activeInHierarchy()) visit(*c);
     }
-}
-
-std::vector<GameObject*> World::ActiveObjects() const {
-    std::vector<GameObject*> found;
-    for (const auto& o : objects_) {
-        if (o->alive() && o->activeInHierarchy()) found.push_back(o.get());
-    }
-    return found;
 }
 
 std::vector<GameObject*> World::ObjectsOfScene(int sceneHandle) const {
@@ -268,6 +386,10 @@ void World::Clear() {
     objects_.clear();
     components_.clear();
     deferred_.clear();
+    for (OrderedList* list : {&starts_, &updates_, &lateUpdates_, &fixedUpdates_})
+        list->items.clear();
+    for (TypeList& type : types_)
+        type.members.clear();
     buildDepth_ = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,10 @@ class GameObject;
 
 // The engine's registry of objects and components, in creation order, and the lifecycle
 // transitions between them. Internal to the engine: game code goes through GameObject.
+//
+// A frame asks only for what is due: components waiting for Start, components that update (one list
+// a phase, holding only classes that override that hook) and components by type are kept in lists,
+// in creation order, as components are enabled, disabled, started and destroyed.
 class World {
   public:
     static World& Get();
@@ -40,14 +45,48 @@ class World {
     // Every awake component of an active object, in creation order.
     void ForEachLiveComponent(const std::function<void(Component&)>& visit);
 
-    std::vector<GameObject*> ActiveObjects() const;
+    // Active objects of every scene in creation order, until visit returns true.
+    template <class F>
+    GameObject* FindActiveObject(F&& visit) const;
     std::vector<GameObject*> ObjectsOfScene(int sceneHandle) const;
     void Clear();
+
+    // Components of one type (and its subclasses) on live objects, in object then component order;
+    // the caller checks alive and activeInHierarchy. Visiting must not add components of the type.
+    template <class T>
+    const std::vector<Component*>& ComponentsOfType();
+
+    // The lists a component may be on.
+    static constexpr std::uint8_t kStartList = 1;
+    static constexpr std::uint8_t kUpdateList = 2;
+    static constexpr std::uint8_t kLateUpdateList = 4;
+    static constexpr std::uint8_t kFixedUpdateList = 8;
 
   private:
     // An OnDestroy that always makes another object must not hold the load up for ever.
     static constexpr int kMaxTeardownPasses = 8;
 
+    struct TypeList {
+        bool (*matches)(const Component&) = nullptr;
+        std::vector<Component*> members;
+    };
+    // A list kept in creation order that may change while it is walked.
+    struct OrderedList {
+        std::vector<Component*> items;
+        std::uint64_t version = 0;
+        void Insert(Component& component);
+        void Erase(Component& component);
+    };
+
+    int RegisterType(bool (*matches)(const Component&));
+    void Track(Component& component);
+    void Untrack(Component& component);
+    std::uint8_t DueLists(const Component& component) const;
+    OrderedList& ListOf(std::uint8_t bit);
+    template <class F>
+    void Walk(OrderedList& list, std::uint64_t limit, F&& visit);
+    void RefreshOne(Component& component);
+    void UpdateActiveFlags(GameObject& object);
     void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) const;
     void RunDestroyHooks(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);
     void Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);
@@ -57,7 +96,15 @@ class World {
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     std::vector<Component*> deferred_;
+    OrderedList starts_;
+    OrderedList updates_;
+    OrderedList lateUpdates_;
+    OrderedList fixedUpdates_;
+    std::vector<TypeList> types_;
+    std::uint64_t nextSeq_ = 1;
     int buildDepth_ = 0;
+
+    friend class GameObject;
 };
 
 }  // namespace engine

@@ -8,13 +8,9 @@
 namespace engine {
 
 Camera* Camera::main() {
-    Camera* first = nullptr;
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
-        if (camera->CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
-    }
-    return first;
+    if (Camera* tagged = FirstEnabled([](const Camera& camera) { return camera.CompareTag("MainCamera"); }))
+        return tagged;
+    return FirstEnabled([](const Camera&) { return true; });
 }
 
 Rect Camera::pixelRect() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ class Camera : public Component {
 
     // The enabled camera tagged "MainCamera", else the first enabled camera; null when none.
     static Camera* main();
+    // The first enabled camera, in creation order, for which match(const Camera&) holds; null when none.
+    template <class Match>
+    static Camera* FirstEnabled(Match&& match) {
+        return GameObject::FindObjectOfType<Camera>(
+            [&](const Camera& camera) { return camera.isActiveAndEnabled() && match(camera); });
+    }
 
     // The viewport in screen pixels (the backend's current screen size).
     Rect pixelRect() const;

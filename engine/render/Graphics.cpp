@@ -31,18 +31,21 @@ State& GetState() {
 }
 
 void DrawWorld(Renderer& renderer) {
-    std::vector<Camera*> cameras;
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>()) {
-        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-    }
+    // Kept between frames so that a frame makes no new lists.
+    static std::vector<Camera*> cameras;
+    static std::vector<SpriteRenderer*> sprites;
+    cameras.clear();
+    sprites.clear();
+    GameObject::ForEachObjectOfType<Camera>([](Camera& camera) {
+        if (camera.isActiveAndEnabled()) cameras.push_back(&camera);
+    });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) return;
 
-    std::vector<SpriteRenderer*> sprites;
-    for (SpriteRenderer* sprite : GameObject::FindObjectsOfType<SpriteRenderer>()) {
-        if (sprite->isActiveAndEnabled()) sprites.push_back(sprite);
-    }
+    GameObject::ForEachObjectOfType<SpriteRenderer>([](SpriteRenderer& sprite) {
+        if (sprite.isActiveAndEnabled()) sprites.push_back(&sprite);
+    });
     std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->transform().position().z > b->transform().position().z;

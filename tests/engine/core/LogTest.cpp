@@ -42,3 +42,33 @@ TEST(Log, AListenerRemovedByAnEarlierOneDoesNotHearTheLine) {
     engine::Log::RemoveListener(first);
     EXPECT_EQ(heard, std::vector<std::string>{"first"});
 }
+
+namespace {
+// Counts how often the log formats it.
+struct FormatProbe {
+    int* formatted;
+};
+}  // namespace
+
+template <>
+struct fmt::formatter<FormatProbe> : fmt::formatter<int> {
+    auto format(const FormatProbe& probe, fmt::format_context& context) const {
+        return fmt::formatter<int>::format(++*probe.formatted, context);
+    }
+};
+
+TEST(Log, DebugLinesGoNowhereUnlessAskedForAndAreNotFormatted) {
+    std::vector<std::string> heard;
+    const int id = engine::Log::AddListener(
+        [&](std::string_view text, std::string_view, engine::LogLevel) { heard.emplace_back(text); });
+    int formatted = 0;
+    engine::Log::Debug("hidden {}", FormatProbe{&formatted});
+    engine::Log::Debug("hidden too");
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+    engine::Log::Debug("shown {}", FormatProbe{&formatted});
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    engine::Log::Warning("kept at {}", "info");
+    engine::Log::RemoveListener(id);
+    EXPECT_EQ(heard, (std::vector<std::string>{"shown 1", "kept at info"}));
+    EXPECT_EQ(formatted, 1);
+}
