@@ -8,8 +8,9 @@
 
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
+// A part the scene took away (or never set) is skipped.
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
 }
 
 void PlayButtonSound() {

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "engine/core/Component.h"
-
 #include <vector>
 
-namespace engine {
-class GameObject;
-}
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 // The language picker panel: the player marks a language, and closing the panel applies it. Offered by
 // the first-start scene and by the settings panel.
 class Language_Serect_Manager : public engine::Component {
   public:
     // Set by the scene.
-    engine::GameObject* _canvas = nullptr;   // the panel, shown while it is open
-    std::vector<engine::GameObject*> _mark;  // one mark per language id: 0 Chinese, 1 English, 2 Thai
-    engine::GameObject* _btn_tai = nullptr;  // the Thai button
+    engine::Ref<engine::GameObject> _canvas;               // the panel, shown while it is open
+    std::vector<engine::Ref<engine::GameObject>> _mark;  // one mark per language id: 0 Chinese, 1 English, 2 Thai
+    engine::Ref<engine::GameObject> _btn_tai;              // the Thai button
     int _serect_language = 0;                // marked on the panel, not yet applied
 
     void Awake() override;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
-
-class Language_Serect_Manager;
+#include "engine/core/Ref.h"
+#include "texts/Language_Serect_Manager.h"
 
 // The first-start language scene: preselects a language from the device and opens the picker.
 class Language_Serect_Start : public engine::Component {
   public:
-    Language_Serect_Manager* _language_Serect_Manager = nullptr;  // set by the scene
+    engine::Ref<Language_Serect_Manager> _language_Serect_Manager;  // set by the scene
 
     void Start() override;
 

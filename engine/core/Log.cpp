@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <map>
@@ -8,18 +9,33 @@
 namespace engine {
 namespace {
 
+struct ListenerEntry {
+    Log::Listener listener;
+    LogLevel minimum = LogLevel::Debug;
+};
+
 struct LogState {
     std::mutex mutex;
     bool enabled = true;
     int nextId = 1;
-    std::map<int, Log::Listener> listeners;
+    std::map<int, ListenerEntry> listeners;
 };
 
 std::atomic<LogLevel> minimumLevel{LogLevel::Info};
+// The lowest level any listener asked for (past Error: no listener).
+std::atomic<int> lowestListened{static_cast<int>(LogLevel::Error) + 1};
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Under the state's lock.
+void UpdateLowestListened(const LogState& state) {
+    int lowest = static_cast<int>(LogLevel::Error) + 1;
+    for (const auto& [id, entry] : state.listeners)
+        lowest = std::min(lowest, static_cast<int>(entry.minimum));
+    lowestListened.store(lowest, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -46,17 +62,22 @@ LogLevel Log::MinimumLevel() {
     return minimumLevel.load(std::memory_order_relaxed);
 }
 
+bool Log::Wants(LogLevel level) {
+    return level >= MinimumLevel() ||
+           static_cast<int>(level) >= lowestListened.load(std::memory_order_relaxed);
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
     if (!Wants(level)) return;
     auto& state = State();
-    std::map<int, Listener> listeners;
+    std::map<int, ListenerEntry> listeners;
     bool enabled = false;
     {
         std::lock_guard lock(state.mutex);
         listeners = state.listeners;  // a listener may add or remove listeners
         enabled = state.enabled;
     }
-    if (enabled) {
+    if (enabled && level >= MinimumLevel()) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()),
                      ToString(level).data(), static_cast<int>(text.size()), text.data());
     }
@@ -68,13 +89,14 @@ void Log::Write(LogLevel level, std::string_view text) {
         Dispatching() { dispatching = true; }
         ~Dispatching() { dispatching = false; }
     } guard;
-    for (auto& [id, listener] : listeners) {
+    for (auto& [id, entry] : listeners) {
+        if (level < entry.minimum) continue;
         bool stillListening = false;
         {
             std::lock_guard lock(state.mutex);
             stillListening = state.listeners.contains(id);  // an earlier listener may have removed it
         }
-        if (stillListening) listener(text, "", level);
+        if (stillListening) entry.listener(text, "", level);
     }
 }
 
@@ -88,21 +110,24 @@ bool Log::Enabled() {
     return State().enabled;
 }
 
-int Log::AddListener(Listener listener) {
+int Log::AddListener(Listener listener, LogLevel minimum) {
     std::lock_guard lock(State().mutex);
     int id = State().nextId++;
-    State().listeners.emplace(id, std::move(listener));
+    State().listeners.emplace(id, ListenerEntry{std::move(listener), minimum});
+    UpdateLowestListened(State());
     return id;
 }
 
 void Log::RemoveListener(int id) {
     std::lock_guard lock(State().mutex);
     State().listeners.erase(id);
+    UpdateLowestListened(State());
 }
 
 void Log::RemoveAllListeners() {
     std::lock_guard lock(State().mutex);
     State().listeners.clear();
+    UpdateLowestListened(State());
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 // The engine log: plain lines to stderr while enabled, and to every listener (the on-screen log,
 // tests) whether or not stderr output is on. Lines below the minimum level (debug, unless asked for)
-// go nowhere and are not even formatted.
+// stay off stderr; a listener hears the levels it asked for. A line nobody wants is not even formatted.
 //
 // Log::Warning("no clip \"{}\"", name) formats with fmt; the format string is checked when compiled.
 class Log {
@@ -42,16 +42,17 @@ class Log {
     }
     static void Write(LogLevel level, std::string_view text);
 
-    // Lines below this level are dropped; Info by default.
+    // Lines below this level stay off stderr; Info by default.
     static void SetMinimumLevel(LogLevel level);
     static LogLevel MinimumLevel();
-    static bool Wants(LogLevel level) { return level >= MinimumLevel(); }
+    // Whether stderr or any listener takes a line of this level.
+    static bool Wants(LogLevel level);
 
     // The engine's log switch: off silences stderr, listeners still hear every line.
     static void SetEnabled(bool enabled);
     static bool Enabled();
 
-    static int AddListener(Listener listener);
+    static int AddListener(Listener listener, LogLevel minimum = LogLevel::Debug);
     static void RemoveListener(int id);
     static void RemoveAllListeners();
 

@@ -26,9 +26,9 @@ void BuildPicker() {
     g_picker = holder->AddComponent<Language_Serect_Manager>();
     g_picker->_canvas = engine::GameObject::Create("Canvas_Language");
     for (int id = 0; id < 3; ++id) {
-        g_picker->_mark.push_back(engine::GameObject::Create("Mark" + std::to_string(id), g_picker->_canvas));
+        g_picker->_mark.push_back(engine::GameObject::Create("Mark" + std::to_string(id), g_picker->_canvas.get()));
     }
-    g_picker->_btn_tai = engine::GameObject::Create("Btn_Language2", g_picker->_canvas);
+    g_picker->_btn_tai = engine::GameObject::Create("Btn_Language2", g_picker->_canvas.get());
     g_picker->_btn_tai->SetActive(false);
 }
 

@@ -60,7 +60,8 @@ struct fmt::formatter<FormatProbe> : fmt::formatter<int> {
 TEST(Log, DebugLinesGoNowhereUnlessAskedForAndAreNotFormatted) {
     std::vector<std::string> heard;
     const int id = engine::Log::AddListener(
-        [&](std::string_view text, std::string_view, engine::LogLevel) { heard.emplace_back(text); });
+        [&](std::string_view text, std::string_view, engine::LogLevel) { heard.emplace_back(text); },
+        engine::LogLevel::Info);
     int formatted = 0;
     engine::Log::Debug("hidden {}", FormatProbe{&formatted});
     engine::Log::Debug("hidden too");
@@ -69,6 +70,15 @@ TEST(Log, DebugLinesGoNowhereUnlessAskedForAndAreNotFormatted) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     engine::Log::Warning("kept at {}", "info");
     engine::Log::RemoveListener(id);
-    EXPECT_EQ(heard, (std::vector<std::string>{"shown 1", "kept at info"}));
-    EXPECT_EQ(formatted, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"kept at info"})) << "the listener asked for info and above";
+    EXPECT_EQ(formatted, 1) << "formatted once, for stderr";
+}
+
+TEST(Log, AListenerThatAsksForDebugLinesHearsThem) {
+    std::vector<std::string> heard;
+    const int id = engine::Log::AddListener(
+        [&](std::string_view text, std::string_view, engine::LogLevel) { heard.emplace_back(text); });
+    engine::Log::Debug("step {}", 3);
+    engine::Log::RemoveListener(id);
+    EXPECT_EQ(heard, (std::vector<std::string>{"step 3"}));
 }
