@@ -33,6 +33,7 @@
 #include "scenes/TansakuRescuePart.h"
 #include "scenes/TansakuResultPart.h"
 #include "scenes/TansakuStageParts.h"
+#include "scenes/TutorialPart.h"
 #include "stage/Ad_Manager.h"
 #include "stage/CameraController.h"
 #include "stage/Haikei_Sprite_Manager.h"
@@ -475,6 +476,7 @@ void BuildTansakuScene(engine::Scene& /*scene*/) {
     stage.stage->_ad_Manager = endings.seller;
     stage.stage->_zoo_Sprite_Manager = stage.zoo;
     stage.player->_ad_Manager = endings.seller;
+    BuildTutorialPart(root, {.messageBox = endings.box});
 }
 
 }  // namespace scenes

@@ -1,5 +1,4 @@
 #include "scenes/labo/LaboScene.h"
-#include "scenes/devaids/GameTestPanel.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +23,8 @@
 #include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
 #include "scenes/TansakuStageParts.h"
+#include "scenes/TutorialPart.h"
+#include "scenes/devaids/GameTestPanel.h"
 #include "scenes/labo/LaboParts.h"
 #include "stage/Ad_Serifu_Mangaer.h"
 #include "stage/Mirelund_Move.h"
@@ -300,6 +301,12 @@ void BuildLaboScene(engine::Scene& /*scene*/) {
     labo->_hokanko_Manager = labo::BuildStorageScreen(root, {capsules, pictures, box});
     labo->_setubi_Manager =
         labo::BuildSetubiScreen(root, {coins, box, capsules, researchers.second, researchers.third});
+    BuildTutorialPart(root, {.messageBox = box,
+                             .coins = coins,
+                             .labo = labo,
+                             .storage = labo->_hokanko_Manager.get(),
+                             .capsules = capsules,
+                             .opening = capsules->_ice_Open_Manager.get()});
     BuildGameTestPanel();
 }
 

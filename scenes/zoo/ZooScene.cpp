@@ -1,5 +1,4 @@
 #include "scenes/zoo/ZooScene.h"
-#include "scenes/devaids/GameTestPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -22,12 +21,15 @@
 #include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
 #include "scenes/TansakuStageParts.h"
+#include "scenes/TutorialPart.h"
+#include "scenes/devaids/GameTestPanel.h"
 #include "scenes/zoo/ZooBookPart.h"
 #include "scenes/zoo/ZooChooserPart.h"
 #include "scenes/zoo/ZooOwnParts.h"
 #include "scenes/zoo/ZooSceneParts.h"
 #include "scenes/zoo/ZooVisitorPart.h"
 #include "stage/UI_Coin_Manager.h"
+#include "zoo/BtnMenu_Manager.h"
 #include "zoo/Canvas_Scroll.h"
 #include "zoo/Zoo_Canvas_Btn.h"
 #include "zoo/Zoo_Small_Sprite_Manager.h"
@@ -196,6 +198,11 @@ void BuildZooScene(engine::Scene& /*scene*/) {
         BuildZooPenPart(zoo, stg);
     BuildZooRiekiPart(zoo);
     BuildZooParts(zoo);
+    BuildTutorialPart(zoo.root, {.messageBox = zoo.messageBox,
+                                 .coins = zoo.coins,
+                                 .map = zoo.map,
+                                 .menu = zoo.menu,
+                                 .chooser = zoo.menu ? zoo.menu->_tansakuEria_Manager.get() : nullptr});
     BuildGameTestPanel();
 }
 

@@ -14,6 +14,7 @@
 #include "stage/Player_Manager.h"
 #include "stage/Result_Manager.h"
 #include "stage/Stage_Manager.h"
+#include "tests/e2e/TutorialDriver.h"
 #include "tests/foundation/RootSceneFixture.h"
 
 namespace {
@@ -54,14 +55,22 @@ class ZooRoadTest : public roottest::RootTest {
         ASSERT_EQ(ActiveScene(), "Zoo");
     }
 
-    // The menu's exploration button opens the chooser; area 0 goes into the stage.
-    void ChooseTheFirstArea() {
-        Tap("Btn_Tansaku");
-        ASSERT_TRUE(game->CentreOf("Btn_Haikei0")) << "the area chooser is open";
-        Tap("Btn_Haikei0");
-        FinishChange();
+    // The tutorial leads through the zoo, the area chooser and the first lines of the stage (the
+    // highlighted control and each complete line tapped) until the player is left to dig area 0.
+    void FollowUntilThePlayerDigs() {
+        tutorialtest::FollowTheTutorial(
+            *game, [] { return ActiveScene() == "Tansaku" && SaveData::Instance().Tyuto_Cnt == 11; });
         ASSERT_EQ(ActiveScene(), "Tansaku");
+        ASSERT_EQ(SaveData::Instance().Tyuto_Cnt, 11);
         EXPECT_EQ(My_Date_Constants::Stage_Date::Serect_Stage, 0);
+        FinishChange();  // a later trip has no lines: the fade may still cover the stage
+    }
+
+    void WaitUntilThePlayerStands() {
+        auto* player = GameObject::FindObjectOfType<Player_Manager>();
+        ASSERT_NE(player, nullptr);
+        for (int i = 0; i < 60 && !player->_ugoki; ++i)
+            game->Step();
     }
 
     // Below the player: the animal, then the bag, walled and floored with rock.
@@ -70,8 +79,7 @@ class ZooRoadTest : public roottest::RootTest {
         auto* player = GameObject::FindObjectOfType<Player_Manager>();
         ASSERT_NE(stage, nullptr);
         ASSERT_NE(player, nullptr);
-        for (int i = 0; i < 60 && !player->_ugoki; ++i)
-            game->Step();
+        WaitUntilThePlayerStands();
         const int columns = stage->Stage_cnt_x;
         const int shaft = columns / 2;
         auto lay = [&](int row, int column, int kind) {
@@ -124,22 +132,88 @@ class ZooRoadTest : public roottest::RootTest {
     inline static int coinsBefore = 0;
 };
 
-TEST_F(ZooRoadTest, ANewPlayerWalksFromTheOpeningIntoTheZooTakesTheTutorialsFreeTripAndBanksWhatWasDug) {
+TEST_F(ZooRoadTest, ANewPlayerFollowsTheWholeTutorialFromTheOpeningToTheGift) {
     Boot(Folder());
     WatchTheOpening();
-    ASSERT_LT(SaveData::Instance().Tyuto_Cnt, Game_Date::Tyuto_End) << "the tutorial has not ended";
     coinsBefore = SaveData::Instance().My_Coin;
-    ChooseTheFirstArea();
+    FollowUntilThePlayerDigs();
     EXPECT_EQ(SaveData::Instance().My_Coin, coinsBefore) << "the tutorial's trip is free";
     DigAnAnimalAndABag();
     EndTheRunAndGoBack();
+    EXPECT_EQ(SavedFile()["Mirelund_Box"], nlohmann::json::array({kAnimal}));
+
+    tutorialtest::FollowTheTutorial(*game,
+                                    [] { return SaveData::Instance().Tyuto_Cnt == Game_Date::Tyuto_End; });
+    ASSERT_EQ(SaveData::Instance().Tyuto_Cnt, Game_Date::Tyuto_End);
+    game->StepSeconds(1.0f);
+    EXPECT_EQ(ActiveScene(), "Zoo");
+    EXPECT_FALSE(game->CentreOf("Serifu_Tap")) << "no line after the last";
+    EXPECT_FALSE(game->CentreOf("Btn_Rect"));
+    Tap("Btn_Labo");  // the scene change saves
+    FinishChange();
 
     const nlohmann::json saved = SavedFile();
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["Opning"], true);
-    EXPECT_EQ(saved["Mirelund_Box"], nlohmann::json::array({kAnimal}));
-    EXPECT_EQ(saved["My_Coin"], coinsBefore + kBagCoins);
+    EXPECT_EQ(saved["Tyuto_Cnt"], Game_Date::Tyuto_End);
+    EXPECT_EQ(saved["Mirelund_Box"], nlohmann::json::array()) << "the first ice was thawed";
+    EXPECT_EQ(saved["Kaitou_Cnt"], 1);
+    EXPECT_EQ(saved["My_Coin"], coinsBefore + kBagCoins + Game_Date::Tyuto_Money);
 }
+
+TEST_F(ZooRoadTest, ComingBackWithNothingDugRepeatsTheFreeTripAsOftenAsNeeded) {
+    Boot(Folder());
+    WatchTheOpening();
+    coinsBefore = SaveData::Instance().My_Coin;
+    for (int trip = 0; trip < 2; ++trip) {
+        SCOPED_TRACE(trip);
+        FollowUntilThePlayerDigs();
+        WaitUntilThePlayerStands();
+        EndTheRunAndGoBack();
+        EXPECT_EQ(SaveData::Instance().Tyuto_Cnt, 11);
+        EXPECT_TRUE(game->CentreOf("Serifu_Tap") || game->CentreOf("Btn_Rect")) << "line 11 again";
+    }
+    EXPECT_EQ(SaveData::Instance().My_Coin, coinsBefore) << "every tutorial trip is free";
+}
+
+// A quit at any step resumes at one the tutorial can go on from, in the scene the router opens.
+struct Resume {
+    int saved;
+    const char* scene;
+    bool storedIce;
+};
+
+class TutorialResumeTest : public ZooRoadTest, public ::testing::WithParamInterface<Resume> {};
+
+TEST_P(TutorialResumeTest, AQuitTutorialResumesAndRunsToTheGift) {
+    const Resume resume = GetParam();
+    Boot(SavedGame([&](SaveData& save) {
+        save.Opning = true;
+        save.Tyuto_Cnt = resume.saved;
+        if (resume.storedIce) save.Mirelund_Box = {kAnimal};
+    }));
+    ASSERT_EQ(ActiveScene(), resume.scene);
+    coinsBefore = SaveData::Instance().My_Coin;
+    tutorialtest::FollowTheTutorial(*game, [] {
+        const int count = SaveData::Instance().Tyuto_Cnt;
+        return count == Game_Date::Tyuto_End || (ActiveScene() == "Tansaku" && count == 11);
+    });
+    if (ActiveScene() == "Tansaku") {
+        FinishChange();
+        DigAnAnimalAndABag();
+        EndTheRunAndGoBack();
+        coinsBefore += kBagCoins;
+        tutorialtest::FollowTheTutorial(
+            *game, [] { return SaveData::Instance().Tyuto_Cnt == Game_Date::Tyuto_End; });
+    }
+    EXPECT_EQ(SaveData::Instance().Tyuto_Cnt, Game_Date::Tyuto_End);
+    EXPECT_EQ(SaveData::Instance().My_Coin, coinsBefore + Game_Date::Tyuto_Money);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScene, TutorialResumeTest,
+                         ::testing::Values(Resume{3, "Zoo", false}, Resume{9, "Tansaku", false},
+                                           Resume{11, "Zoo", false}, Resume{14, "Labo", true},
+                                           Resume{16, "Labo", false}, Resume{20, "Zoo", false}));
 
 TEST_F(ZooRoadTest, AfterTheTutorialABrokePlayerTakesTheGiftPaysTheFeeAndBanksWhatWasDug) {
     Boot(SavedGame([](SaveData& save) {

@@ -1,0 +1,121 @@
+#include "scenes/TutorialPart.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/Character_Message_Manager.h"
+#include "scenes/SceneUi.h"
+#include "scenes/story/StoryParts.h"
+#include "stage/UI_Coin_Manager.h"
+#include "story/Tutorial_Btn_Manager.h"
+#include "story/Tutorial_Manager.h"
+#include "story/Tutorial_Serifu_Manager.h"
+#include "zoo/BtnMenu_Manager.h"
+#include "zoo/Canvas_Scroll.h"
+#include "zoo/TansakuEria_Manager.h"
+#include "zoo/lab/Capsule_Manager.h"
+#include "zoo/lab/Hokanko_Manager.h"
+#include "zoo/lab/Ice_Open_Manager.h"
+#include "zoo/lab/Labo_Manager.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+// Above the zoo's and the laboratory's panels (20, 30), under the message box (40) and the ad notice.
+constexpr int kTutorialOrder = 35;
+constexpr Color kDim = Color::From255(0, 0, 0, 150);
+constexpr Color kClear = Color::From255(0, 0, 0, 0);
+constexpr Color kHighlightEdge = Color::From255(255, 214, 64);
+constexpr Color kFinger = Color::From255(255, 236, 170);
+constexpr Color kFingerEdge = Color::From255(150, 100, 40);
+constexpr float kFar = 3000.0f;  // the dimming reaches past any screen edge
+constexpr float kEdge = 6.0f;
+
+// A child stretched along one side of its parent and reaching outward.
+void AddBand(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+             Vector2 size, Color color) {
+    GameObject* band = GameObject::Create(name, parent);
+    auto* place = band->AddComponent<RectTransform>(size);
+    place->anchorMin = anchorMin;
+    place->anchorMax = anchorMax;
+    place->pivot = pivot;
+    band->AddComponent<engine::Image>(color);
+}
+
+// The dim layer is four bands around the highlight, children of it, so they follow wherever a step
+// puts it; the highlight itself stays clear and takes the press.
+RectTransform* BuildHighlight(GameObject* overlay, Tutorial_Btn_Manager* steps) {
+    GameObject* highlight = AddImage("Btn_Rect", overlay, {0, 0}, {100, 100}, kClear)->gameObject();
+    highlight->AddComponent<engine::Button>()->AddListener(steps, "Btn_End");
+    AddBand("Dim_Top", highlight, {0, 1}, {1, 1}, {0.5f, 0}, {2 * kFar, kFar}, kDim);
+    AddBand("Dim_Bottom", highlight, {0, 0}, {1, 0}, {0.5f, 1}, {2 * kFar, kFar}, kDim);
+    AddBand("Dim_Left", highlight, {0, 0}, {0, 1}, {1, 0.5f}, {kFar, 0}, kDim);
+    AddBand("Dim_Right", highlight, {1, 0}, {1, 1}, {0, 0.5f}, {kFar, 0}, kDim);
+    AddBand("Edge_Top", highlight, {0, 1}, {1, 1}, {0.5f, 0.5f}, {kEdge, kEdge}, kHighlightEdge);
+    AddBand("Edge_Bottom", highlight, {0, 0}, {1, 0}, {0.5f, 0.5f}, {kEdge, kEdge}, kHighlightEdge);
+    AddBand("Edge_Left", highlight, {0, 0}, {0, 1}, {0.5f, 0.5f}, {kEdge, kEdge}, kHighlightEdge);
+    AddBand("Edge_Right", highlight, {1, 0}, {1, 1}, {0.5f, 0.5f}, {kEdge, kEdge}, kHighlightEdge);
+    for (GameObject* part : highlight->children())
+        part->GetComponent<engine::Image>()->raycastTarget = part->name().starts_with("Dim");
+    return highlight->GetComponent<RectTransform>();
+}
+
+// A pointing hand drawn from shapes, its fingertip at the object's centre, the hand below and to the right.
+GameObject* BuildFinger(GameObject* overlay) {
+    GameObject* finger = AddElement("Yubi", overlay, {0, 0}, {10, 10});
+    AddImage("Yubi_Edge", finger, {34, -52}, {34, 74}, kFingerEdge)->raycastTarget = false;
+    AddImage("Yubi_Tip", finger, {34, -52}, {26, 66}, kFinger)->raycastTarget = false;
+    AddImage("Yubi_Hand_Edge", finger, {52, -104}, {74, 58}, kFingerEdge)->raycastTarget = false;
+    AddImage("Yubi_Hand", finger, {52, -104}, {66, 50}, kFinger)->raycastTarget = false;
+    return finger;
+}
+
+}  // namespace
+
+Tutorial_Manager* BuildTutorialPart(GameObject* root, const TutorialHooks& hooks) {
+    GameObject* canvas = GameObject::Create("Canvas_Tutorial", root);
+    canvas->AddComponent<engine::Canvas>(kTutorialOrder);
+    canvas->AddComponent<RectTransform>();
+
+    Tutorial_Serifu_Manager* serifu = BuildSerifuBox(canvas, canvas);
+    GameObject* panel = serifu->_canvas.get();
+    // Invisible and over the whole screen: a tap anywhere answers the line and reaches nothing below.
+    GameObject* blocker = AddImage("Serifu_Tap", panel, {0, 0}, {640, 1136}, kClear)->gameObject();
+    blocker->AddComponent<engine::Button>()->AddListener(serifu, "Btn_End");
+    panel->SetActive(false);
+
+    GameObject* managers = GameObject::Create("Tutorial", root);
+    auto* steps = managers->AddComponent<Tutorial_Btn_Manager>();
+    GameObject* overlay = AddElement("Canvas_Tutorial_Btn", canvas, {0, 0}, {640, 1136});
+    steps->_canvas = overlay;
+    steps->_btnRect = BuildHighlight(overlay, steps);
+    steps->_yubiObj = BuildFinger(overlay);
+    steps->_canvas_Serifu = panel;
+    steps->_canvas_Scroll = hooks.map;
+    steps->_btnMenu_Manager = hooks.menu;
+    steps->_tansakuEria_Manager = hooks.chooser;
+    steps->_labo_Manager = hooks.labo;
+    steps->_hokanko_Manager = hooks.storage;
+    steps->_capsule_Manager = hooks.capsules;
+    steps->_ice_Open_Manager = hooks.opening;
+    overlay->SetActive(false);
+
+    auto* tutorial = managers->AddComponent<Tutorial_Manager>();
+    tutorial->_character_Message_Manager = hooks.messageBox;
+    tutorial->_tutorial_Serifu_Manager = serifu;
+    tutorial->_canvas_Serifu = panel;
+    tutorial->_ui_Coin_Manager = hooks.coins;
+    tutorial->_tutorial_Btn_Manager = steps;
+    steps->_tutorial_Manager = tutorial;
+    return tutorial;
+}
+
+}  // namespace scenes

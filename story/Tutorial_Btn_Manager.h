@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+
+class Tutorial_Manager;
+class Labo_Manager;
+class Hokanko_Manager;
+class Capsule_Manager;
+class Ice_Open_Manager;
+class Canvas_Scroll;
+class BtnMenu_Manager;
+class TansakuEria_Manager;
+
+// The tutorial's button step: the screen dims, one control is highlighted with a pointing finger,
+// and a press on the highlight calls that control's handler and moves the tutorial on.
+class Tutorial_Btn_Manager : public engine::Component {
+  public:
+    // Set by the scene; each scene sets those its steps use.
+    engine::Ref<Tutorial_Manager> _tutorial_Manager;
+    engine::Ref<Labo_Manager> _labo_Manager;
+    engine::Ref<Hokanko_Manager> _hokanko_Manager;
+    engine::Ref<Capsule_Manager> _capsule_Manager;
+    engine::Ref<Ice_Open_Manager> _ice_Open_Manager;
+    engine::Ref<engine::GameObject> _canvas_Serifu;
+    engine::Ref<engine::GameObject> _canvas;
+    engine::Ref<engine::GameObject> _yubiObj;
+    engine::Ref<engine::RectTransform> _btnRect;
+    engine::Ref<Canvas_Scroll> _canvas_Scroll;
+    engine::Ref<BtnMenu_Manager> _btnMenu_Manager;
+    engine::Ref<TansakuEria_Manager> _tansakuEria_Manager;
+
+    // Where the highlight stands for a count, on the 640 x 1136 canvas with its origin in the middle.
+    struct Highlight {
+        int count;
+        engine::Vector2 size;
+        engine::Vector2 position;
+        bool finger = true;
+    };
+    static const Highlight* HighlightFor(int count);
+
+    Tutorial_Btn_Manager();
+    void Awake() override;
+
+    void Syoki_Set();
+    void Btn_End();
+
+  private:
+    void Show(engine::GameObject* object, bool shown);
+    void Tutorial_Syoki_Set();
+    void Thaw_First_Ice();
+};
