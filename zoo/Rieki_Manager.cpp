@@ -115,7 +115,7 @@ void Rieki_Manager::old_time_cnt() {
     _old_time_chk = true;
 }
 
-int Rieki_Manager::Settle(int stg, int nam, std::int64_t now) {
+int Rieki_Manager::Settle(int stg, int nam, std::int64_t now, std::size_t position) {
     std::int64_t* stamp = Time_Old(stg, nam);
     if (!stamp) return 0;
     if (*stamp == 0) *stamp = now;
@@ -132,7 +132,7 @@ int Rieki_Manager::Settle(int stg, int nam, std::int64_t now) {
         result += Income(stg, nam);
         Zoo::Esa_Set(stg, nam, -1);
         if (++cycles < kCycleGuard) continue;
-        engine::Log::Warning(fmt::format("{}/{}■Do whileの無限ループが回避されました。", stg, nam));
+        engine::Log::Warning(fmt::format("{}/{}■Do whileの無限ループが回避されました。", stg, position));
         // What was paid is paid: the stamp moves past it, so the next pass does not pay it again.
         *stamp += static_cast<std::int64_t>(cycles) * interval * Clock::kTicksPerSecond;
         break;
@@ -144,8 +144,8 @@ int Rieki_Manager::old_time_rieki(int stg) {
     const std::vector<int>& list = List(stg);
     const std::int64_t now = Clock::NowTicks();
     int result = 0;
-    for (const int nam : list)
-        result += Settle(stg, nam, now);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        result += Settle(stg, list[i], now, i);
     for (const int nam : list)
         RedrawPen(stg, nam, Zoo::Esa_Get(stg, nam));
     return result;
@@ -165,7 +165,9 @@ void Rieki_Manager::Pay(int stg, int nam, int amount) const {
 void Rieki_Manager::real_time_cnt() {
     for (int stg = 0; stg < Zoo::kAreas; ++stg) {
         const std::int64_t now = Clock::NowTicks();
-        for (const int nam : List(stg)) {
+        const std::vector<int>& list = List(stg);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const int nam = list[i];
             const int esa = Zoo::Esa_Get(stg, nam);
             if (esa <= 0) continue;
             std::int64_t* stamp = Time_Old(stg, nam);
@@ -175,7 +177,7 @@ void Rieki_Manager::real_time_cnt() {
             if (elapsed > interval + 1) {
                 // The frame stalled (a suspended machine, a debugger, a dragged window): the gap is
                 // settled as if the zoo had been away, so that no feeding of it is lost.
-                const int coins = Settle(stg, nam, now);
+                const int coins = Settle(stg, nam, now, i);
                 RedrawPen(stg, nam, Zoo::Esa_Get(stg, nam));
                 if (coins > 0) Pay(stg, nam, coins);
                 continue;

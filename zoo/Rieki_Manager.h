@@ -53,8 +53,9 @@ class Rieki_Manager : public engine::Component {
     // The animal's stamp in the save record; null (and logged) for an area outside 0 to 3.
     static std::int64_t* Time_Old(int stg, int nam);
     // Settles one animal by the offline rules up to `now`: every full interval its pen has feed for
-    // pays once, and the seconds run towards the next feeding stay on its stamp.
-    static int Settle(int stg, int nam, std::int64_t now);
+    // pays once, and the seconds run towards the next feeding stay on its stamp. `position` is the
+    // animal's place in its area's list, for the log.
+    static int Settle(int stg, int nam, std::int64_t now, std::size_t position);
 
   private:
     std::vector<int>& List(int stg);

@@ -183,5 +183,25 @@ TEST_F(ZooIncomeTest, AStampFromADamagedSaveNeitherWrapsRoundNorPaysMoreThanTheF
     EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[3], 20) << "a stamp far ahead waits";
 }
 
+TEST_F(ZooIncomeTest, TheCycleGuardStopsAtAThousandFeedingsAndTheNextPassDoesNotPayThemAgain) {
+    // A damaged save with far more feed than a pen can hold and an animal 1,500 intervals behind.
+    Load([this](SaveData& save) {
+        Thaw(save, 0, 3, 1);  // first in the list, so number 10 is its second animal
+        Feed(save, 0, 0) = 0;
+        save.Tyuto_Kobetu[2] = true;
+        Thaw(save, 0, 10, 1);
+        Feed(save, 0, 2) = 5000;
+        Stamp(0, 10) = Before(1500.0 * kPen2Interval + 1);
+    });
+    WaitForFirstPass();
+    EXPECT_TRUE(game->LogContains("0/1■Do whileの無限ループが回避されました。"));
+    EXPECT_EQ(Saved(), 1000 * kPen2Plain);
+    EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[2], 4000);
+    game->SetPaused(true);
+    game->SetPaused(false);
+    EXPECT_EQ(Saved(), 1500 * kPen2Plain) << "the second pass settles only the 500 left";
+    EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[2], 3500);
+}
+
 }  // namespace
 }  // namespace zootest

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "tests/zoo/ZooFixture.h"
+#include "zoo/Zoo_Canvas_Btn.h"
 
 namespace zootest {
 namespace {
@@ -128,6 +129,24 @@ TEST_F(ZooMapTest, ADamagedAreaCountStillBuildsThePagesOfTheAreasThereAre) {
         ASSERT_TRUE(game->Click("Btn_Zoo_" + std::to_string(pages - 1)));
         Settle();
         EXPECT_EQ(map->_serect_nam, pages - 1);
+    }
+}
+
+TEST_F(ZooMapTest, APageButtonTappedDuringAMoveTurnsTheMoveToItsPage) {
+    Load([](SaveData& save) { save.Stage_Open = 2; });
+    ASSERT_TRUE(game->Click("Btn_Zoo_3"));
+    game->Step(10);
+    ASSERT_TRUE(map->_moveChk);
+    ASSERT_TRUE(game->Click("Btn_Zoo_1"));
+    Settle();
+    EXPECT_EQ(map->_serect_nam, 1);
+    EXPECT_FLOAT_EQ(map->_scrollcontent->transform().localPosition.x, map->PageX(1));
+    EXPECT_NEAR(CameraX(), 6.4f, 1e-3f);
+    const auto* selected = map->_zoo_Canvas_Btn[1].get();
+    EXPECT_EQ(selected->_image->sprite, selected->_sprite[Zoo_Canvas_Btn::kSelected]);
+    for (const int other : {0, 2, 3}) {
+        const auto* button = map->_zoo_Canvas_Btn[static_cast<std::size_t>(other)].get();
+        EXPECT_EQ(button->_image->sprite, button->_sprite[Zoo_Canvas_Btn::kNotSelected]) << other;
     }
 }
 
