@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
 #include "scenes/TansakuStageParts.h"
 #include "stage/Ad_Manager.h"
@@ -38,18 +39,28 @@ constexpr Color kLane = Color::From255(90, 80, 70);
 constexpr Color kButton = Color::From255(240, 170, 60);
 constexpr Color kButtonInk = Color::From255(40, 30, 20);
 constexpr Vector2 kTruckSize{220.0f, 120.0f};
+constexpr Color kRopeSeller = Color::From255(110, 190, 120);
+constexpr Color kRiceSeller = Color::From255(240, 200, 120);
+constexpr Color kResultWaiting = Color::From255(150, 170, 210);
+constexpr Color kResultFound = Color::From255(250, 200, 90);
+constexpr Color kTruck = Color::From255(130, 200, 110);
 constexpr Vector2 kSellerSize{0.62f, 1.1f};  // narrow enough to stand 0.7 beside the player
 
 // One state a pose of "Ugoki", each showing its own picture: rope seller 0 to 2, rice-ball 3 to 5.
 std::shared_ptr<engine::AnimatorController> SellerPoses() {
+    // The rope seller carries a rope, the rice-ball seller a rice ball; in, out and offering alike.
     static constexpr std::array<const char*, 6> kPictures{"Uriko_Nawa_In",     "Uriko_Nawa_Out",
                                                           "Uriko_Nawa",        "Uriko_Onigiri_In",
                                                           "Uriko_Onigiri_Out", "Uriko_Onigiri"};
+    const auto picture = [](std::size_t pose) {
+        return pose < 3 ? PlaceholderNear(kPictures[pose], "∿", kRopeSeller)
+                        : PlaceholderNear(kPictures[pose], "▲", kRiceSeller);
+    };
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddInt("Ugoki");
     for (std::size_t pose = 0; pose < kPictures.size(); ++pose) {
         const std::string state = fmt::format("Pose{}", pose);
-        controller->AddState({.name = state, .frames = {{0.0f, kPictures[pose]}}});
+        controller->AddState({.name = state, .frames = {{0.0f, picture(pose)}}});
         controller->AddTransition(
             {.to = state,
              .conditions = {{"Ugoki", engine::AnimatorConditionMode::Equals, static_cast<int>(pose)}}});
@@ -70,7 +81,11 @@ Result_Manager* BuildResultScreen(GameObject* root, Zoo_Sprite_Manager* sprites,
     AddElement("Result_Back", canvas, {0, 0}, {640, 1136})->AddComponent<engine::Image>(kResultBack);
     result->_playerImage =
         AddElement("Result_Player", canvas, {0, 250}, {260, 260})->AddComponent<engine::Image>();
-    result->_playerSprite = {"Result_Nothing", "Result_Found", "Result_End_Nothing", "Result_End_Found"};
+    // Nothing yet, something found, nothing in the end, something in the end.
+    result->_playerSprite = {PlaceholderNear("Result_Nothing", "…", kResultWaiting),
+                             PlaceholderNear("Result_Found", "☺", kResultFound),
+                             PlaceholderNear("Result_End_Nothing", "☹", kResultWaiting),
+                             PlaceholderNear("Result_End_Found", "★", kResultFound)};
 
     GameObject* lane = AddElement("Result_Lane", canvas, {0, -60}, {640, 190});
     lane->AddComponent<engine::Image>(kLane);
@@ -81,7 +96,7 @@ Result_Manager* BuildResultScreen(GameObject* root, Zoo_Sprite_Manager* sprites,
     result->_mirelund_Pre = engine::Resources::Build(
         [pictures](GameObject* parent) {
             GameObject* truck = AddElement("Mirelund_Car", parent, {0, 0}, kTruckSize);
-            truck->AddComponent<engine::Image>("Torakku");
+            truck->AddComponent<engine::Image>(PlaceholderNear("Torakku", " ", kTruck));
             auto* car = truck->AddComponent<Mirelund_Car>();
             car->_zoo = AddElement("Car_Zoo", truck, {0, 70}, {100, 100})->AddComponent<engine::Image>();
             car->_zoo_Sprite_Manager = pictures;

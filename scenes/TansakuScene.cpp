@@ -156,11 +156,19 @@ void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice& ice) {
         for (int part = 0; part < 5; ++part) {
             parts.push_back(Tinted(ice, fmt::format("Zoo/{}-{}", kind, part), "❄", AnimalColor(kind)));
         }
-        zoo.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(k)] = fmt::format("Zoo/{}", kind);
+        zoo.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(k)] =
+            PlaceholderNear(fmt::format("Zoo/{}", kind), "❄", AnimalColor(kind));
     }
     constexpr Color capsule = Color::From255(255, 160, 90);
     zoo._capsule = {Tinted(ice, "Zoo/Capsule", "◖", capsule), Tinted(ice, "Zoo/Capsule", "◗", capsule)};
     FillRopeAndRescuePictures(zoo);
+    // Over the shaft the rope shows as rope, with no names on it.
+    for (Zoo_Sprite_Manager::Pictures* rope :
+         {&zoo._nawa0, &zoo._nawa3, &zoo._nawa4, &zoo._nawa5, &zoo._nawa6, &zoo._nawa7, &zoo._nawa8,
+          &zoo._nawa9, &zoo._nawa10}) {
+        for (std::string& piece : *rope)
+            piece = PlaceholderNear(piece, " ", kRopeColor);
+    }
 }
 
 void SetCellPictures(Ice& ice) {

@@ -52,6 +52,7 @@ constexpr int kMessageBoxOrder = 40;
 constexpr int kAdNoticeOrder = 60;
 constexpr int kRescues = 21;
 constexpr int kRowAd = 25;  // Language_Game
+constexpr Color kPortrait = Color::From255(230, 190, 150);
 constexpr Color kCoinGold = Color::From255(250, 210, 80);
 
 // How many cells each rope segment type covers, which is how many parts its animals have.
@@ -197,8 +198,13 @@ Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
     box->_character_Image = portrait->AddComponent<engine::Image>();
     // By the portrait numbers the stage's questions ask for: 0 the exit question, 1 and 2 the
     // rice-ball and rope sellers, 6 the ad notices.
-    box->_sprite_Image = {"Chara_Hakase",  "Uriko_Onigiri", "Uriko_Nawa",   "Chara_Jyosyu",
-                          "Chara_Kanojyo", "Chara_Kyugo",   "Chara_Osirase"};
+    box->_sprite_Image = {PlaceholderNear("Chara_Hakase", "☺", kPortrait),
+                          PlaceholderNear("Uriko_Onigiri", "▲", kPortrait),
+                          PlaceholderNear("Uriko_Nawa", "∿", kPortrait),
+                          PlaceholderNear("Chara_Jyosyu", "☺", kPortrait),
+                          "Chara_Kanojyo",
+                          PlaceholderNear("Chara_Kyugo", "☺", kPortrait),
+                          PlaceholderNear("Chara_Osirase", "!", kPortrait)};
 
     engine::Text* text = AddLabel("Message_Text", frame, {0, 60}, {520, 200}, 28, kBoxInk);
     text->alignment = engine::TextAnchor::UpperLeft;

@@ -65,6 +65,8 @@ class Result_ManagerTest : public roottest::RootTest {
         return trucks;
     }
     std::string Picture() const { return result->_playerImage->sprite; }
+    // The result's pictures by number: nothing yet, found, nothing in the end, found in the end.
+    std::string Shown(std::size_t n) const { return result->_playerSprite[n]; }
     std::string Label() const { return result->_text_btn->text; }
     Result_Manager* result = nullptr;
 };
@@ -77,11 +79,11 @@ TEST_F(Result_ManagerTest, HiddenUntilTheRunEnds) {
 TEST_F(Result_ManagerTest, EmptyRunShowsNothingFoundThenFinishesASecondLater) {
     result->Syoki_Set({}, {});
     EXPECT_TRUE(result->_canvas_Result->activeSelf());
-    EXPECT_EQ(Picture(), "Result_Nothing");
+    EXPECT_EQ(Picture(), Shown(0));
     EXPECT_EQ(Label(), "Skip");
     EXPECT_EQ(PlayingSE("Riza_Ng"), 1);
     game->StepSeconds(1.05f);
-    EXPECT_EQ(Picture(), "Result_End_Nothing");
+    EXPECT_EQ(Picture(), Shown(2));
     EXPECT_EQ(Label(), "Close");
     EXPECT_EQ(PlayingSE("Riza_End"), 1);
     EXPECT_TRUE(Trucks().empty());
@@ -89,7 +91,7 @@ TEST_F(Result_ManagerTest, EmptyRunShowsNothingFoundThenFinishesASecondLater) {
 
 TEST_F(Result_ManagerTest, TrucksCarryTheAnimalsInDiggingOrderThenTheRescuedEveryTwoSeconds) {
     result->Syoki_Set({113, 284}, {5});
-    EXPECT_EQ(Picture(), "Result_Found");
+    EXPECT_EQ(Picture(), Shown(1));
     EXPECT_EQ(PlayingSE("Riza_Ok"), 1);
 
     struct Arrival {
@@ -111,9 +113,9 @@ TEST_F(Result_ManagerTest, TrucksCarryTheAnimalsInDiggingOrderThenTheRescuedEver
     }
     EXPECT_EQ(Label(), "Skip");
     game->StepSeconds(6.95f - now);
-    EXPECT_EQ(Picture(), "Result_Found");
+    EXPECT_EQ(Picture(), Shown(1));
     game->StepSeconds(0.1f);
-    EXPECT_EQ(Picture(), "Result_End_Found");
+    EXPECT_EQ(Picture(), Shown(3));
     EXPECT_EQ(Label(), "Close");
     // The first truck left the screen 5 seconds after it set off, 600 units to the left.
     EXPECT_EQ(Trucks().size(), 2u);
@@ -123,7 +125,7 @@ TEST_F(Result_ManagerTest, ASecondEndingOfTheSameRunDoesNotOpenItAgain) {
     result->Syoki_Set({120}, {});
     result->Syoki_Set({120, 130}, {7});
     game->StepSeconds(10.0f);
-    EXPECT_EQ(Picture(), "Result_End_Found");
+    EXPECT_EQ(Picture(), Shown(3));
     EXPECT_TRUE(result->_list_mirelund.empty());
     EXPECT_TRUE(result->_list_kyugo.empty());
     EXPECT_TRUE(Trucks().empty());
