@@ -1,13 +1,13 @@
 #include "foundation/SaveData.h"
 
 #include "engine/core/Log.h"
+#include "engine/testing/TemporaryFolder.h"
 #include "foundation/SampleDictForm.h"
 #include "foundation/StringEncryptor.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -49,10 +49,7 @@ std::string NewGameJson() {
 class SaveDataTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / fmt::format("mirelund-save-{}", ::getpid());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        SaveData::SetDataFolder(folder_);
+        SaveData::SetDataFolder(folder_.path());
         SaveData::UnloadForTests();
         listener_ =
             engine::Log::AddListener([this](std::string_view text, std::string_view, engine::LogLevel level) {
@@ -62,7 +59,7 @@ class SaveDataTest : public ::testing::Test {
     void TearDown() override {
         engine::Log::RemoveListener(listener_);
         SaveData::UnloadForTests();
-        std::filesystem::remove_all(folder_);
+        SaveData::SetDataFolder({});
     }
 
     // What a new process of the game would see.
@@ -90,7 +87,7 @@ class SaveDataTest : public ::testing::Test {
         return StringEncryptor::Encrypt(object.dump());
     }
 
-    std::filesystem::path folder_;
+    engine::testing::TemporaryFolder folder_{"mirelund-save"};
     std::vector<std::string> warnings_;
     int listener_ = 0;
 };

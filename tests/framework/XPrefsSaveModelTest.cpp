@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/TemporaryFolder.h"
 #include "framework/OrderedJsonReader.h"
 #include "framework/prefs/CRC32.h"
 #include "framework/prefs/XPrefsRecord.h"
@@ -77,17 +78,6 @@ void WriteFile(const fs::path& file, const Bytes& bytes) {
 
 class XPrefsSaveModelTest : public EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("xprefs-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        EngineTest::TearDown();
-    }
     std::unique_ptr<XPrefsSaveModel> Load() {
         auto model = std::make_unique<XPrefsSaveModel>(store);
         model->LoadFromData(dir, kFile);
@@ -100,7 +90,8 @@ class XPrefsSaveModelTest : public EngineTest {
     }
     Bytes Backup() { return XPrefsSaveModel::DecodeBase64(store.values[kBackupKey]).value_or(Bytes{}); }
 
-    fs::path dir;
+    const engine::testing::TemporaryFolder folder{"mirelund-xprefs"};
+    const fs::path dir = folder.path();
     MapBackupStore store;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/platform/AtomicFile.h"
+#include "engine/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,13 +13,6 @@ namespace {
 
 class AtomicFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("mirelund-atomic-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     static std::string Read(const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);
         std::ostringstream text;
@@ -29,7 +23,8 @@ class AtomicFileTest : public ::testing::Test {
         return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder_), {}));
     }
 
-    std::filesystem::path folder_;
+    const engine::testing::TemporaryFolder temporary_{"mirelund-atomic"};
+    const std::filesystem::path folder_ = temporary_.path();
 };
 
 }  // namespace
