@@ -128,14 +128,27 @@ std::string SpriteLibrary::PlaceholderLabel(std::string_view name) {
     return label;
 }
 
-const Texture* SpriteLibrary::Label(std::string_view name, int pixelSize) {
-    auto key = std::make_pair(std::string(name), pixelSize);
-    if (auto found = labels_.find(key); found != labels_.end()) return found->second.get();
-    if (labels_.size() >= kMaxLabels) labels_.clear();
-    const TextLayout layout = TextLayout::Build(PlaceholderLabel(name), {.fontSize = pixelSize});
-    auto texture = layout.Rasterize(HorizontalAlign::Center);
+SpriteLibrary::Placeholder& SpriteLibrary::PlaceholderOf(std::string_view name) {
+    if (auto found = placeholders_.find(name); found != placeholders_.end()) return found->second;
+    Placeholder made{PlaceholderColor(name), PlaceholderLabel(name), {}};
+    return placeholders_.emplace(std::string(name), std::move(made)).first->second;
+}
+
+const Texture* SpriteLibrary::Label(Placeholder& placeholder, int pixelSize, bool darkInk) {
+    const int key = pixelSize * 2 + (darkInk ? 1 : 0);
+    if (auto found = placeholder.labels.find(key); found != placeholder.labels.end())
+        return found->second.get();
+    if (labelCount_ >= kMaxLabels) {
+        for (auto& [name, each] : placeholders_)
+            each.labels.clear();
+        labelCount_ = 0;
+    }
+    const TextLayout layout = TextLayout::Build(placeholder.label, {.fontSize = pixelSize});
+    const Color ink = darkInk ? Color(0.1f, 0.1f, 0.12f) : Color::white();
+    auto texture = layout.Rasterize(HorizontalAlign::Center, ink);
     const Texture* result = texture.get();
-    labels_.emplace(std::move(key), std::move(texture));
+    placeholder.labels.emplace(key, std::move(texture));
+    ++labelCount_;
     return result;
 }
 
@@ -148,7 +161,8 @@ void SpriteLibrary::Draw(Renderer& renderer, std::string_view name, const Rect& 
             destination, tint, flip, rotationDegrees);
         return;
     }
-    const Color body = Multiply(PlaceholderColor(name), tint);
+    Placeholder& placeholder = PlaceholderOf(name);
+    const Color body = Multiply(placeholder.colour, tint);
     if (rotationDegrees != 0.0f) {
         if (!white_) white_ = std::make_unique<Texture>(4, 4, Color::white());
         renderer.DrawTexture(*white_, Rect(0, 0, 4, 4), destination, body, Flip::None, rotationDegrees);
@@ -160,19 +174,19 @@ void SpriteLibrary::Draw(Renderer& renderer, std::string_view name, const Rect& 
         renderer.DrawOutline(destination, edge, thickness);
     }
     const float byHeight = destination.height * 0.35f;
-    const float byWidth =
-        destination.width / (static_cast<float>(PlaceholderLabel(name).size()) * 0.62f + 0.5f);
+    const float byWidth = destination.width / (static_cast<float>(placeholder.label.size()) * 0.62f + 0.5f);
     const int size = static_cast<int>(std::min({byHeight, byWidth, static_cast<float>(kLargestLabel)}));
     if (size < kSmallestLabel) return;
-    const Texture* label = Label(name, size);
+    const bool light = body.r * 0.3f + body.g * 0.59f + body.b * 0.11f > 0.55f;
+    const Texture* label = Label(placeholder, size, light);
     if (!label) return;
     const float w = static_cast<float>(label->width());
     const float h = static_cast<float>(label->height());
     const Vector2 centre = destination.center();
-    const bool light = body.r * 0.3f + body.g * 0.59f + body.b * 0.11f > 0.55f;
-    const Color ink = light ? Color(0.1f, 0.1f, 0.12f, tint.a) : Color(1, 1, 1, tint.a);
+    // The ink is in the label's picture: only the opacity is left to the renderer.
     renderer.DrawTexture(*label, Rect(0, 0, w, h),
-                         Rect(std::round(centre.x - w / 2), std::round(centre.y - h / 2), w, h), ink);
+                         Rect(std::round(centre.x - w / 2), std::round(centre.y - h / 2), w, h),
+                         Color(1, 1, 1, tint.a));
 }
 
 }  // namespace engine

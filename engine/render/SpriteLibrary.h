@@ -37,13 +37,23 @@ class SpriteLibrary {
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
   private:
+    // What drawing a placeholder needs, worked out once a name.
+    struct Placeholder {
+        Color colour;
+        std::string label;
+        // Label pictures in their ink, by pixel size times two, plus one for dark ink.
+        std::map<int, std::unique_ptr<Texture>> labels;
+    };
+
     SpriteLibrary();
-    const Texture* Label(std::string_view name, int pixelSize);
+    Placeholder& PlaceholderOf(std::string_view name);
+    const Texture* Label(Placeholder& placeholder, int pixelSize, bool darkInk);
 
     std::filesystem::path cachedAssets_;
     std::filesystem::path cachedDirectory_;
     std::map<std::string, std::unique_ptr<Texture>, std::less<>> files_;  // null: no file
-    std::map<std::pair<std::string, int>, std::unique_ptr<Texture>> labels_;
+    std::map<std::string, Placeholder, std::less<>> placeholders_;
+    std::size_t labelCount_ = 0;
     std::unique_ptr<Texture> white_;
 };
 
