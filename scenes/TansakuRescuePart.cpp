@@ -20,7 +20,6 @@
 #include "scenes/story/StoryParts.h"
 #include "stage/Stage_Manager.h"
 #include "story/Serifu_Manager.h"
-#include "texts/Word_Btn.h"
 
 namespace scenes {
 namespace {
@@ -33,7 +32,6 @@ constexpr int kDialogueOrder = 25;  // over the stage's screens, under its messa
 constexpr int kOrderCapsule = 4;    // over the cells, under the player
 constexpr int kOrderPerson = 6;     // in front of the player
 constexpr int kRescues = 21;
-constexpr int kKanojyoPortrait = 8;
 constexpr Color kBar = Color::From255(0, 0, 0, 250);
 constexpr Color kNameInk = Color::From255(255, 210, 120);
 constexpr Color kLineInk = Color::From255(246, 246, 250);
@@ -131,21 +129,15 @@ Serifu_Manager* BuildRescueDialogue(GameObject* root, Stage_Manager* stage, Game
     engine::Text* line = AddLabel("Text_Kyugo_Serifu", down, {0, 110}, {580, 180}, "", 30, kLineInk,
                                   engine::TextAnchor::UpperLeft);
     dialogue->_text_serifu = line;
-    GameObject* close = AddImage("Btn_Kyugo_Exit", down, {0, -60}, {260, 80}, kClose)->gameObject();
-    close->AddComponent<engine::Button>()->AddListener(dialogue, "Btn_Exit");
-    AddLabel("Btn_2", close, {0, 0}, {240, 70}, "Close", 32, Color::white())
-        ->gameObject()
-        ->AddComponent<Word_Btn>();
-    dialogue->_btn_exit = close;
+    engine::Button* close = AddCloseButton("Btn_Kyugo_Exit", down, {0, -60}, {260, 80}, kClose);
+    close->AddListener(dialogue, "Btn_Exit");
+    dialogue->_btn_exit = close->gameObject();
     return dialogue;
 }
 
 void ConnectRescueDialogue(Serifu_Manager& dialogue, Character_Message_Manager* box) {
     dialogue._character_Message_Manager = box;
-    if (!box) return;
-    auto& portraits = box->_sprite_Image;
-    if (portraits.size() <= kKanojyoPortrait) portraits.resize(kKanojyoPortrait + 1, "Chara_Kanojyo");
-    portraits[kKanojyoPortrait] = "Chara_Kanojyo";
+    if (box) AddStoryPortraits(*box);
 }
 
 }  // namespace scenes

@@ -11,6 +11,8 @@
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
 #include "texts/Language_Other.h"
+#include "zoo/Kyugo_Manager.h"
+#include "zoo/Syakin_Manager.h"
 #include "zoo/TansakuEria_Manager.h"
 
 namespace {
@@ -92,7 +94,11 @@ void BtnMenu_Manager::Btn_Labo() {
 
 void BtnMenu_Manager::Btn_Kyugo() {
     Pressed();
-    if (!_kyugo_Manager) NotInScene("Kyugo_Manager");
+    if (Kyugo_Manager* list = _kyugo_Manager.get()) {
+        list->Hyouji_Main_OnOff(true);
+        return;
+    }
+    NotInScene("Kyugo_Manager");
 }
 
 void BtnMenu_Manager::Btn_Cregit() {
@@ -102,7 +108,11 @@ void BtnMenu_Manager::Btn_Cregit() {
 
 void BtnMenu_Manager::Btn_Syakin() {
     Pressed();
-    if (!_syakin_Manager) NotInScene("Syakin_Manager");
+    if (Syakin_Manager* debt = _syakin_Manager.get()) {
+        debt->Syoki_set();
+        return;
+    }
+    NotInScene("Syakin_Manager");
 }
 
 void BtnMenu_Manager::Btn_Shop() {

@@ -13,8 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
+#include "foundation/Character_Message_Manager.h"
 #include "scenes/SceneUi.h"
 #include "story/Tutorial_Serifu_Manager.h"
+#include "texts/Word_Btn.h"
 
 namespace scenes {
 namespace {
@@ -40,6 +42,25 @@ GameObject* AddStoryCanvas(Color background) {
     canvas->AddComponent<engine::Canvas>();
     AddImage("Haikei", canvas, {0, 0}, {640, 1136}, background);
     return canvas;
+}
+
+engine::Button* AddCloseButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                               Color face, int fontSize) {
+    GameObject* button = AddImage(name, parent, position, size, face)->gameObject();
+    AddLabel("Btn_2", button, {0, 0}, size - Vector2{20, 10}, "Close", fontSize, Color::white())
+        ->gameObject()
+        ->AddComponent<Word_Btn>();
+    return button->AddComponent<engine::Button>();
+}
+
+void AddStoryPortraits(Character_Message_Manager& box) {
+    constexpr std::array<const char*, 4> kPortraits{"Chara_Entyo", "Chara_Entyo_Egao", "Chara_Kanojyo",
+                                                    "Chara_Ending"};
+    constexpr std::size_t kFirst = 6;
+    auto& portraits = box._sprite_Image;
+    if (portraits.size() < kFirst + kPortraits.size()) portraits.resize(kFirst + kPortraits.size());
+    for (std::size_t i = 0; i < kPortraits.size(); ++i)
+        if (portraits[kFirst + i].empty()) portraits[kFirst + i] = kPortraits[i];
 }
 
 std::shared_ptr<engine::AnimatorController> UgokiPoses(int start, const std::vector<UgokiPose>& poses) {

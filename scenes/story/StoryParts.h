@@ -9,8 +9,10 @@
 
 namespace engine {
 class Animator;
+class Button;
 class GameObject;
 }  // namespace engine
+class Character_Message_Manager;
 class Tutorial_Serifu_Manager;
 
 // What the story scenes and the screens with a speaker box share: the "Ugoki" poses of figures,
@@ -20,6 +22,14 @@ namespace scenes {
 // The one canvas of a story scene over a plain background, with the audio service a scene started
 // on its own (a test, a screenshot) would lack.
 engine::GameObject* AddStoryCanvas(engine::Color background);
+
+// A button captioned "Close" (Language_Btn row 2) in the player's language.
+engine::Button* AddCloseButton(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                               engine::Vector2 size, engine::Color face, int fontSize = 32);
+
+// The portraits the story's messages ask a message box for, beside those it has: 6 and 7 the
+// director after a repayment, 8 the girl, 9 the ending question.
+void AddStoryPortraits(Character_Message_Manager& box);
 
 // One state per "Ugoki" value, entered whenever the parameter equals that value.
 struct UgokiPose {

@@ -13,7 +13,6 @@
 #include "scenes/SceneUi.h"
 #include "scenes/story/StoryParts.h"
 #include "story/Story_Manager.h"
-#include "texts/Word_Btn.h"
 
 namespace scenes {
 namespace {
@@ -77,12 +76,9 @@ void BuildStoryScene(engine::Scene& /*scene*/) {
     text->resizeTextForBestFit = true;
     story->_text = text;
     story->_nextObj = AddLabel("Next", canvas, {270, -360}, {40, 40}, "▼", 28, kInk)->gameObject();
-    GameObject* exit = AddImage("Btn_Exit", canvas, {0, -470}, {300, 96}, kExit)->gameObject();
-    exit->AddComponent<engine::Button>()->AddListener(story, "Btn_Exit");
-    AddLabel("Btn_2", exit, {0, 0}, {280, 86}, "Close", 36, Color::white())
-        ->gameObject()
-        ->AddComponent<Word_Btn>();
-    story->_btnObj = exit;
+    engine::Button* exit = AddCloseButton("Btn_Exit", canvas, {0, -470}, {300, 96}, kExit, 36);
+    exit->AddListener(story, "Btn_Exit");
+    story->_btnObj = exit->gameObject();
 }
 
 }  // namespace scenes

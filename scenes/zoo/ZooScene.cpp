@@ -25,8 +25,11 @@
 #include "scenes/devaids/GameTestPanel.h"
 #include "scenes/zoo/ZooBookPart.h"
 #include "scenes/zoo/ZooChooserPart.h"
+#include "scenes/zoo/ZooKanojyoPart.h"
+#include "scenes/zoo/ZooKyugoPart.h"
 #include "scenes/zoo/ZooOwnParts.h"
 #include "scenes/zoo/ZooSceneParts.h"
+#include "scenes/zoo/ZooSyakinPart.h"
 #include "scenes/zoo/ZooVisitorPart.h"
 #include "stage/UI_Coin_Manager.h"
 #include "zoo/BtnMenu_Manager.h"
@@ -167,6 +170,9 @@ void BuildZooParts(ZooScene& zoo) {
     BuildZooVisitorPart(zoo);
     BuildZooBookPart(zoo);
     BuildZooChooserPart(zoo);
+    BuildZooKanojyoPart(zoo);
+    BuildZooSyakinPart(zoo);
+    BuildZooKyugoPart(zoo);
 }
 
 }  // namespace

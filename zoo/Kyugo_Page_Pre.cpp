@@ -1,0 +1,91 @@
+#include "zoo/Kyugo_Page_Pre.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/AudioManager.h"
+#include "foundation/MyFunction.h"
+#include "foundation/SaveData.h"
+#include "foundation/Stage_Date.h"
+#include "texts/Language_Other.h"
+#include "zoo/Kyugo_Manager.h"
+
+namespace {
+
+using My_Date_Constants::Stage_Date;
+
+constexpr int kAreaRow = 15;       // Language_Game: "Appearing area:"
+constexpr int kPayOffRow = 17;     // "Pay off debt"
+constexpr int kSomewhereRow = 18;  // "I'm somewhere"
+constexpr int kConditionRow = 19;  // "conditions:"
+constexpr int kHintShown = 2;      // SaveData::Kanojyo_Put
+constexpr int kThai = 2;
+
+bool Rescued(int kyugo) {
+    const auto& book = SaveData::Instance().Book_Kyugo;
+    return kyugo >= 0 && kyugo < static_cast<int>(book.size()) && book[static_cast<std::size_t>(kyugo)];
+}
+
+// Thai reads a label and its value apart: "พื้นที่ที่พบ: ..." with a space after the colon.
+std::string Labelled(int labelRow, const std::string& value, int language) {
+    const std::string label = Language_Other::Language_Game(labelRow, language);
+    const bool space = language == kThai && !label.empty() && label.back() == ':';
+    return label + (space ? " " : "") + value;
+}
+
+}  // namespace
+
+void Kyugo_Page_Pre::Awake() {
+    Bind("Message_Syoki_Set", &Kyugo_Page_Pre::Message_Syoki_Set);
+    Bind("Btn_Ok", &Kyugo_Page_Pre::Btn_Ok);
+}
+
+void Kyugo_Page_Pre::show_panel_figure() const {
+    for (int i = 0; i < kPeople; ++i)
+        if (engine::GameObject* figure = _image_up[static_cast<std::size_t>(i)].get())
+            figure->SetActive(_get && i == _kyugo);
+    if (engine::GameObject* mark = _image_up_question.get()) mark->SetActive(!_get);
+}
+
+void Kyugo_Page_Pre::Message_Syoki_Set(std::vector<int> nam) {
+    if (nam.size() < 2 || nam[1] < 0 || nam[1] >= static_cast<int>(Stage_Date::Kyugo_List.size())) {
+        engine::Log::Warning("Kyugo_Page_Pre: no such row of the rescue list");
+        return;
+    }
+    _nam = nam[1];
+    _kyugo = Stage_Date::Kyugo_List[static_cast<std::size_t>(_nam)];
+    if (engine::Text* number = _text_No.get()) number->text = MyFunction::SuujiZero("No.", 2, _nam + 1);
+    _get = Rescued(_kyugo);
+    if (engine::Image* image = _image.get())
+        image->sprite = _get ? _kyugoSprite[static_cast<std::size_t>(_kyugo)] : _question;
+    if (engine::Text* name = _text_Name.get())
+        name->text = _get ? Language_Other::Kyugo_Name(_kyugo, SaveData::Instance().My_Language)
+                          : std::string(kUnknown);
+}
+
+std::string Kyugo_Page_Pre::Hint(int row, int kyugo, int language) {
+    const SaveData& save = SaveData::Instance();
+    const bool last = row == static_cast<int>(Stage_Date::Kyugo_List.size()) - 1;
+    if (last) {
+        if (save.Kanojyo_Put == kHintShown)
+            return Labelled(kAreaRow, Language_Other::Language_Game(kSomewhereRow, language), language);
+        return Labelled(kConditionRow, Language_Other::Language_Game(kPayOffRow, language), language);
+    }
+    const int area = Stage_Date::Kyugo_Syutu[static_cast<std::size_t>(kyugo)];
+    const std::string where =
+        area > save.Stage_Open ? std::string(kUnknown) : Language_Other::Language_Eria(area, language);
+    return Labelled(kAreaRow, where, language);
+}
+
+void Kyugo_Page_Pre::Btn_Ok() {
+    AudioManager::PlayEffect("Btn");
+    engine::Log::Info("ボタン");
+    const int language = SaveData::Instance().My_Language;
+    show_panel_figure();
+    if (engine::Text* name = _text_up_name.get())
+        name->text = _get ? Language_Other::Kyugo_Name(_kyugo, language) : std::string(kUnknown);
+    if (engine::Text* setumei = _text_up_setumei.get())
+        setumei->text = _get ? Language_Other::Kyugo_Serifu(_kyugo, language) : Hint(_nam, _kyugo, language);
+    if (Kyugo_Manager* screen = _kyugo_Manager.get()) screen->Hyouji_Up_OnOff(true);
+}

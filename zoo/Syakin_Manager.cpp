@@ -1,0 +1,150 @@
+#include "zoo/Syakin_Manager.h"
+
+#include <numeric>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/AudioManager.h"
+#include "foundation/Character_Message_Manager.h"
+#include "foundation/DateManager.h"
+#include "foundation/GameAnalytics.h"
+#include "foundation/Game_Date.h"
+#include "foundation/MyFunction.h"
+#include "foundation/SaveData.h"
+#include "stage/UI_Coin_Manager.h"
+#include "story/Tutorial_Serifu_Manager.h"
+#include "texts/Language_Other.h"
+
+namespace {
+
+using Game_Date = My_Date_Constants::Game_Date;
+
+constexpr int kStory = 4;
+constexpr int kTalkFirstRow = 20;  // Language_Tyuto
+constexpr int kDirector = 0;       // Language_Name
+constexpr int kYou = 1;
+constexpr int kPaidOffRow = 28;   // Language_UI: "Repayment completed"
+constexpr int kKeepGoingRow = 6;  // Language_Message, with the portrait of the same number
+constexpr int kPaidOffMessageRow = 7;
+constexpr int kCloseRow = 2;        // Language_Btn
+constexpr int kMoneyRow = 2;        // Language_Tanka
+constexpr int kFirstVisitTalk = 0;  // SaveData::Tyuto_Kobetu
+
+constexpr int kInstalments = static_cast<int>(Game_Date::Syakin_Hensai.size());
+
+std::string Money(int coins) {
+    return MyFunction::Comma(coins) +
+           Language_Other::Language_Tanka(kMoneyRow, SaveData::Instance().My_Language);
+}
+
+// A count from a damaged or crafted save stays within the table.
+int Paid() {
+    return std::clamp(SaveData::Instance().Syakin_Cnt, 0, kInstalments);
+}
+
+}  // namespace
+
+void Syakin_Manager::Awake() {
+    Bind("Syoki_set", &Syakin_Manager::Syoki_set);
+    Bind("Btn_Hensai", &Syakin_Manager::Btn_Hensai);
+    Bind("Btn_Exit", &Syakin_Manager::Btn_Exit);
+    Bind("Message_End", &Syakin_Manager::Message_End);
+    Bind("Message_Exit", &Syakin_Manager::Message_Exit);
+}
+
+void Syakin_Manager::Start() {
+    if (engine::GameObject* canvas = _canvas.get()) canvas->SetActive(false);
+}
+
+void Syakin_Manager::Syoki_set() {
+    if (SaveData::Instance().Tyuto_Kobetu[kFirstVisitTalk]) {
+        syoki_start();
+        return;
+    }
+    Message_End();
+}
+
+void Syakin_Manager::Message_End() {
+    if (_tyuto_cnt >= kTalkLines) {
+        SaveData::Instance().Tyuto_Kobetu[kFirstVisitTalk] = true;
+        if (engine::GameObject* talk = _canvas_serifu.get()) talk->SetActive(false);
+        syoki_start();
+        return;
+    }
+    if (engine::GameObject* talk = _canvas_serifu.get()) talk->SetActive(true);
+    // The second line is the player's own "...".
+    const bool player = _tyuto_cnt == 1;
+    const int language = SaveData::Instance().My_Language;
+    if (Tutorial_Serifu_Manager* box = _tutorial_Serifu_Manager.get())
+        box->Syoki_Set(Language_Other::Language_Name(player ? kYou : kDirector, language),
+                       Language_Other::Language_Tyuto(kTalkFirstRow + _tyuto_cnt, language), gameObject(),
+                       "Message_End", !player, player ? 1 : 0);
+    ++_tyuto_cnt;
+}
+
+void Syakin_Manager::syoki_start() {
+    if (engine::GameObject* canvas = _canvas.get()) canvas->SetActive(true);
+    const int paid = Paid();
+    if (paid < kInstalments) {
+        if (engine::Animator* animator = _animator.get()) animator->SetBool("Ugoki", false);
+        const int owed =
+            std::accumulate(Game_Date::Syakin_Hensai.begin() + paid, Game_Date::Syakin_Hensai.end(), 0);
+        const int next = Game_Date::Syakin_Hensai[static_cast<std::size_t>(paid)];
+        if (engine::Text* zandaka = _text_zandaka.get()) zandaka->text = Money(owed);
+        if (engine::Text* konkai = _text_konkai.get()) konkai->text = Money(next);
+        set_button(SaveData::Instance().My_Coin >= next);
+        return;
+    }
+    if (engine::Text* zandaka = _text_zandaka.get())
+        zandaka->text = Language_Other::Language_UI(kPaidOffRow, SaveData::Instance().My_Language);
+    if (engine::Text* konkai = _text_konkai.get()) konkai->text = "-";
+    set_button(false);
+    if (engine::Animator* animator = _animator.get()) animator->SetBool("Ugoki", true);
+}
+
+void Syakin_Manager::set_button(bool on) {
+    _btn_On = on;
+    const std::size_t look = on ? 1 : 0;
+    if (engine::Image* image = _image_hensai.get()) image->color = _btn_image[look];
+    if (engine::Text* label = _text_hensai.get()) label->color = _btn_text[look];
+}
+
+void Syakin_Manager::Btn_Hensai() {
+    if (!_btn_On) return;
+    const int paid = Paid();
+    if (paid >= kInstalments) return;
+    // One payment a screen: the scene changes to the story right after.
+    _btn_On = false;
+    AudioManager::PlayEffect("Btn");
+    engine::Log::Info("ボタン");
+    const int instalment = Game_Date::Syakin_Hensai[static_cast<std::size_t>(paid)];
+    SaveData& save = SaveData::Instance();
+    if (UI_Coin_Manager* coins = _ui_Coin_Manager.get()) {
+        coins->Coin_Set_Local(-instalment);
+        coins->Coin_Set_Save(-instalment);
+    } else {
+        save.My_Coin -= instalment;
+    }
+    save.Syakin_Cnt = paid + 1;
+    GameAnalytics::Send(GameAnalytics::kGameDate, "Syakin_Cnt", save.Syakin_Cnt);
+    const bool paidOff = save.Syakin_Cnt == kInstalments;
+    const int row = paidOff ? kPaidOffMessageRow : kKeepGoingRow;
+    if (Character_Message_Manager* box = _character_Message_Manager.get()) {
+        box->Message_Moji_Set(Language_Other::Language_Message(row, save.My_Language), row,
+                              {Language_Other::Language_Btn(kCloseRow, save.My_Language)}, gameObject(),
+                              "Message_Exit", true, {Character_Message_Manager::kStyleNormal});
+    } else {
+        Message_Exit(0);
+    }
+}
+
+void Syakin_Manager::Message_Exit(int /*btn*/) {
+    DateManager::ScreenChange(kStory);
+    Btn_Exit();
+}
+
+void Syakin_Manager::Btn_Exit() {
+    AudioManager::PlayEffect("Btn");
+    engine::Log::Info("ボタン");
+    if (engine::GameObject* canvas = _canvas.get()) canvas->SetActive(false);
+}
