@@ -20,6 +20,7 @@ constexpr std::string_view kDefaultBundleId = "com.mirelund.zoo";
 struct PlatformState {
     std::filesystem::path dataFolder;
     bool dataFolderReady = false;
+    bool dataFolderReported = false;  // a folder that cannot be made is logged once, not at every use
     std::string languageOverride;
     std::string bundleId{kDefaultBundleId};
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -69,10 +70,11 @@ std::filesystem::path Platform::dataFolder() {
     if (!s.dataFolderReady) {
         std::error_code error;
         std::filesystem::create_directories(s.dataFolder, error);
-        if (error) {
-            Log::Error(fmt::format("Platform: cannot create data folder {}: {}", s.dataFolder.string(),
-                                   error.message()));
-        } else {
+        if (error && !s.dataFolderReported) {
+            Log::Error(fmt::format("Platform: cannot create data folder {}: {}; nothing is saved",
+                                   s.dataFolder.string(), error.message()));
+            s.dataFolderReported = true;
+        } else if (!error) {
             s.dataFolderReady = true;
         }
     }
@@ -82,6 +84,7 @@ std::filesystem::path Platform::dataFolder() {
 void Platform::SetDataFolder(std::filesystem::path folder) {
     State().dataFolder = std::move(folder);
     State().dataFolderReady = false;
+    State().dataFolderReported = false;
 }
 
 SystemLanguage Platform::LanguageFromCode(std::string_view code) {

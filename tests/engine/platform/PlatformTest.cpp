@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
@@ -15,6 +18,19 @@ TEST_F(PlatformTest, DataFolderIsCreatedOnFirstUse) {
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_EQ(engine::Platform::dataFolder(), folder);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST_F(PlatformTest, ADataFolderThatCannotBeMadeIsLoggedOnce) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "file") << "in the way";
+    engine::Platform::SetDataFolder(folder / "file" / "data");
+    for (int use = 0; use < 3; ++use)
+        engine::Platform::dataFolder();
+    EXPECT_EQ(std::ranges::count_if(log->lines,
+                                    [](const std::string& line) {
+                                        return line.find("cannot create data folder") != std::string::npos;
+                                    }),
+              1);
 }
 
 TEST_F(PlatformTest, DefaultDataFolderFollowsXdgThenHome) {
