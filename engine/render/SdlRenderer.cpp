@@ -37,12 +37,20 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        Log::Error(fmt::format("Renderer: no renderer for the window: {}", SDL_GetError()));
+    if (renderer) return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    // No graphics card: frames are drawn as offscreen (our own fills, textures in the surface's
+    // format) and copied into the window.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    auto software = Offscreen(w, h);
+    if (!software) {
+        Log::Error("Renderer: no renderer for the window");
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    Log::Info("Renderer: no accelerated renderer; frames are drawn in software");
+    software->window_ = window;
+    return software;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
@@ -52,6 +60,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
         Log::Error(fmt::format("Renderer: no offscreen surface: {}", SDL_GetError()));
         return nullptr;
     }
+    // Copied as it is when a window shows it.
+    SDL_SetSurfaceBlendMode(target.get(), SDL_BLENDMODE_NONE);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
     if (!renderer) {
         Log::Error(fmt::format("Renderer: no software renderer: {}", SDL_GetError()));
@@ -74,12 +84,46 @@ SdlRenderer::~SdlRenderer() {
 Vector2 SdlRenderer::size() const {
     int w = 0;
     int h = 0;
+    // A software-drawn window's next frame takes the window's size (see FollowWindowSize).
+    if (window_) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+        return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
+    }
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+// A software-drawn window that changed size gets a new surface (and so new uploads) of its size.
+void SdlRenderer::FollowWindowSize() {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (w == target_->w && h == target_->h) return;
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr;
+    if (!renderer) {
+        Log::Error(fmt::format("Renderer: cannot follow the window to {} x {}: {}", w, h, SDL_GetError()));
+        return;
+    }
+    SDL_SetSurfaceBlendMode(target.get(), SDL_BLENDMODE_NONE);
+    for (auto& [id, uploaded] : uploads_)
+        SDL_DestroyTexture(uploaded.texture);
+    uploads_.clear();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = renderer;
+    target_ = std::move(target);
+}
+
+Vector2 SdlRenderer::DrawnSize() const {
+    if (target_) return {static_cast<float>(target_->w), static_cast<float>(target_->h)};
+    return size();
+}
+
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
+    if (window_) FollowWindowSize();
     clips_.clear();
     ApplyClip();
     if (target_) {
@@ -94,7 +138,7 @@ void SdlRenderer::BeginFrame(Color clear) {
 
 void SdlRenderer::FillRect(const Rect& area, Color color) {
     if (color.a <= 0.0f || area.width <= 0.0f || area.height <= 0.0f) return;
-    const float height = size().y;
+    const float height = DrawnSize().y;
     const SDL_FRect box{area.x, height - area.yMax(), area.width, area.height};
     // Most fills are opaque: a plain fill is many times cheaper than a blended one in software.
     const std::uint8_t alpha = ToByte(color.a);
@@ -147,7 +191,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     if (texture.empty() || tint.a <= 0.0f || destination.width <= 0.0f || destination.height <= 0.0f) return;
     SDL_Texture* uploaded = Upload(texture);
     if (!uploaded) return;
-    const float height = size().y;
+    const float height = DrawnSize().y;
     const SDL_Rect from{static_cast<int>(std::lround(source.x)),
                         static_cast<int>(std::lround(static_cast<float>(texture.height()) - source.yMax())),
                         static_cast<int>(std::lround(source.width)),
@@ -186,7 +230,7 @@ void SdlRenderer::ApplyClip() {
         return;
     }
     const Rect& clip = clips_.back();
-    const float height = size().y;
+    const float height = DrawnSize().y;
     const int x0 = static_cast<int>(std::floor(clip.xMin()));
     const int x1 = static_cast<int>(std::ceil(clip.xMax()));
     const int top = static_cast<int>(std::floor(height - clip.yMax()));
@@ -205,6 +249,7 @@ void SdlRenderer::ApplyClip() {
 
 void SdlRenderer::EndFrame() {
     SDL_RenderPresent(renderer_);
+    if (window_) PresentToWindow();
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (frame_ - it->second.lastUsedFrame > kUnusedFramesBeforeRelease) {
             SDL_DestroyTexture(it->second.texture);
@@ -215,8 +260,16 @@ void SdlRenderer::EndFrame() {
     }
 }
 
+void SdlRenderer::PresentToWindow() {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen || SDL_BlitSurface(target_.get(), nullptr, screen, nullptr) != 0 ||
+        SDL_UpdateWindowSurface(window_) != 0) {
+        Log::Error(fmt::format("Renderer: the frame could not be shown: {}", SDL_GetError()));
+    }
+}
+
 std::unique_ptr<Texture> SdlRenderer::Capture() {
-    const Vector2 extent = size();
+    const Vector2 extent = DrawnSize();
     SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(extent.x),
                                                      static_cast<int>(extent.y), 32, SDL_PIXELFORMAT_RGBA32));
     if (!pixels) return nullptr;

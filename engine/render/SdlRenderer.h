@@ -17,8 +17,9 @@ struct SDL_Window;
 namespace engine {
 
 // The renderer on SDL's 2D API, either into a window or into an offscreen software surface
-// (screenshots and headless runs: no display needed). Textures are uploaded on first use and
-// dropped when they have not been drawn for a while.
+// (screenshots and headless runs: no display needed). A window without an accelerated renderer is
+// drawn as offscreen and each frame copied into it. Textures are uploaded on first use and dropped
+// when they have not been drawn for a while.
 class SdlRenderer final : public Renderer {
   public:
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
@@ -41,6 +42,10 @@ class SdlRenderer final : public Renderer {
     SDL_Texture* Upload(const Texture& texture);
     void ApplyClip();
     void FillTarget(const SDL_FRect& box, Color color);
+    void FollowWindowSize();
+    // The pixels of the surface drawn into now.
+    Vector2 DrawnSize() const;
+    void PresentToWindow();
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
@@ -48,7 +53,8 @@ class SdlRenderer final : public Renderer {
         int lastUsedFrame = 0;
     };
     SDL_Renderer* renderer_;
-    SurfacePtr target_;  // the offscreen surface; null for a window
+    SurfacePtr target_;             // the offscreen surface; null for an accelerated window
+    SDL_Window* window_ = nullptr;  // the window a software-drawn frame is copied into
     std::unordered_map<std::uint64_t, Uploaded> uploads_;
     std::vector<Rect> clips_;
     SDL_Rect clipBox_{};  // the offscreen surface's pixels that drawing may touch now
