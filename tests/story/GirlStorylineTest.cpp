@@ -1,0 +1,172 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "foundation/Stage_Date.h"
+#include "stage/Ice.h"
+#include "stage/Player_Manager.h"
+#include "stage/Stage_Manager.h"
+#include "story/Ending_Manager.h"
+#include "story/Story_Manager.h"
+#include "tests/story/StoryFixture.h"
+#include "texts/Language_Other.h"
+#include "zoo/Kyugo_Page_Pre.h"
+
+namespace {
+
+using My_Date_Constants::Stage_Date;
+using storytest::ActiveScene;
+using storytest::StoryTest;
+
+// Whole stretches of the game around the girl's storyline and the rescues, from the zoo.
+class GirlStorylineTest : public StoryTest {
+  protected:
+    // In the stage: the run's capsule is moved right under the player's feet and drilled open
+    // with a downward stroke held until the hit.
+    void DrillTheRunsCapsule() {
+        auto* stage = engine::GameObject::FindObjectOfType<Stage_Manager>();
+        auto* player = engine::GameObject::FindObjectOfType<Player_Manager>();
+        ASSERT_NE(stage, nullptr);
+        ASSERT_NE(player, nullptr);
+        for (const int column : {3, 4}) {
+            const auto hai = static_cast<std::size_t>(column);
+            stage->Stage_date_nam[hai] = 997 + column;  // 1000 and 1001
+            stage->_iceS[hai]->Syoki_Set(column, 997 + column);
+        }
+        for (int i = 0; i < 60 && !player->_ugoki; ++i)
+            game->Step();
+        game->Step(10);
+        const engine::Vector2 finger{320, 500};
+        game->Press(finger);
+        for (int i = 0; i < 3; ++i)
+            game->Move({finger.x, finger.y - 10.0f * static_cast<float>(i + 1)});
+        for (int i = 0; i < 14 * 3; ++i)
+            game->Move({finger.x, finger.y - 30.0f});
+        game->Release({finger.x, finger.y - 30.0f});
+    }
+    // The run's end through the exit button, then the result screen's own button once its trucks are by.
+    void LeaveTheRun() {
+        Tap("Btn_Exit");
+        Tap("Btn_Message0");
+        game->StepSeconds(12.0f);
+        Tap("Btn_Result");
+        FinishChange();
+    }
+    void CloseTheRescue() {
+        game->StepSeconds(8.0f);  // bars in, the line typed
+        Tap("Btn_Kyugo_Exit");
+        game->Step(3);
+    }
+};
+
+TEST_F(GirlStorylineTest, TheTwelfthRepaymentLeadsThroughTheGirlsRescueToTheEnding) {
+    BootWith([](SaveData& save) {
+        save.Tyuto_Kobetu[0] = true;
+        save.Syakin_Cnt = 11;
+        save.My_Coin = 600000;
+        save.Stage_Open = 3;
+    });
+    Tap("Btn_Syakin");
+    Tap("Btn_Hensai");
+    EXPECT_EQ(engine::GameObject::Find("Message_Text")->GetComponent<engine::Text>()->text,
+              Language_Other::Language_Message(7, SaveData::Instance().My_Language));
+    Tap("Btn_Message0");
+    FinishChange();
+    ASSERT_EQ(ActiveScene(), "Story");
+    EXPECT_EQ(storytest::PlayingTrack(), "Bgm_StoryTegami");
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<Story_Manager>()->_text->text,
+              Language_Other::Story_Serifu(11, SaveData::Instance().My_Language));
+    EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 1);
+    Tap("Btn_Exit");
+    FinishChange();
+    ASSERT_EQ(ActiveScene(), "Zoo");
+    EXPECT_EQ(SavedFile()["Kanojyo_Put"], 1);
+    EXPECT_EQ(SavedFile()["Syakin_Cnt"], 12);
+    EXPECT_FALSE(Shown("Kanojyo")) << "not rescued yet";
+
+    // The tutorial's manager shows her hint at the next zoo start and moves the storyline to 2.
+    SaveData::Instance().Kanojyo_Put = 2;
+    Stage_Date::Serect_Stage = Stage_Date::Kyugo_Syutu[20];
+    DateManager::ScreenChange(2);
+    FinishChange();
+    ASSERT_EQ(ActiveScene(), "Tansaku");
+    EXPECT_EQ(Stage_Date::Kyugo_Nam, 20) << "her capsule is laid in her area";
+    DrillTheRunsCapsule();
+    EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 3);
+    EXPECT_TRUE(SaveData::Instance().Book_Kyugo[20]);
+    CloseTheRescue();
+    EXPECT_EQ(engine::GameObject::Find("Message_Text")->GetComponent<engine::Text>()->text,
+              Language_Other::End_Serifu(0, SaveData::Instance().My_Language));
+    Tap("Btn_Message0");
+    game->StepSeconds(2.5f);
+    LeaveTheRun();
+    ASSERT_EQ(ActiveScene(), "Ending") << "the result screen's exit leads to the ending once she is rescued";
+    EXPECT_EQ(SavedFile()["Kanojyo_Put"], 3) << "the change saved before the ending started";
+    EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 4);
+
+    auto* ending = engine::GameObject::FindObjectOfType<Ending_Manager>();
+    ASSERT_NE(ending, nullptr);
+    game->Press({320, 600});
+    for (int i = 0; i < 60 * 20 && !ending->_endChk; ++i)
+        game->Step();
+    game->Release({320, 600});
+    ASSERT_TRUE(ending->_endChk);
+    Tap("Btn_Ending");
+    game->StepSeconds(1.1f);
+    FinishChange();
+    ASSERT_EQ(ActiveScene(), "Zoo");
+    EXPECT_EQ(SavedFile()["Kanojyo_Put"], 4);
+    EXPECT_TRUE(Shown("Kanojyo")) << "she is in the zoo now";
+    EXPECT_TRUE(Shown("Btn_Kanojyo"));
+
+    // The tutorial's manager then shows the closing message and sets 5; replaying the ending keeps it.
+    SaveData::Instance().Kanojyo_Put = 5;
+    DateManager::ScreenChange(6);
+    FinishChange();
+    ASSERT_EQ(ActiveScene(), "Ending");
+    DateManager::ScreenChange(1);
+    FinishChange();
+    EXPECT_EQ(SavedFile()["Kanojyo_Put"], 5);
+}
+
+TEST_F(GirlStorylineTest, ARescueInTheStageIsSavedShownOnTheResultScreenAndListedWithItsLine) {
+    BootWith([](SaveData&) {});
+    Stage_Date::Serect_Stage = 0;
+    DateManager::ScreenChange(2);
+    FinishChange();
+    ASSERT_EQ(ActiveScene(), "Tansaku");
+    // Whoever the run placed, it is the person this run rescues.
+    const int nam = Stage_Date::Kyugo_Nam;
+    ASSERT_GE(nam, 0);
+    ASSERT_LE(nam, 19);
+    DrillTheRunsCapsule();
+    EXPECT_EQ(SavedFile()["Book_Kyugo"][nam], false)
+        << "in the record at once, in the file with the next save";
+    CloseTheRescue();
+    game->StepSeconds(2.5f);
+    Tap("Btn_Exit");
+    Tap("Btn_Message0");
+    game->StepSeconds(4.5f);
+    EXPECT_NE(engine::GameObject::Find("Mirelund_Car(Clone)"), nullptr) << "the rescued person's truck";
+    game->StepSeconds(8.0f);
+    Tap("Btn_Result");
+    FinishChange();
+    ASSERT_EQ(ActiveScene(), "Zoo");
+    EXPECT_EQ(SavedFile()["Book_Kyugo"][nam], true);
+
+    Tap("Btn_Kyugo");
+    game->Step();
+    int row = 0;
+    while (Stage_Date::Kyugo_List[static_cast<std::size_t>(row)] != nam)
+        ++row;
+    Kyugo_Page_Pre* shown = nullptr;
+    for (Kyugo_Page_Pre* pre : engine::GameObject::FindObjectsOfType<Kyugo_Page_Pre>())
+        if (pre->gameObject()->activeInHierarchy() && pre->_nam == row) shown = pre;
+    ASSERT_NE(shown, nullptr) << "area 0's people are in the list's first rows";
+    EXPECT_EQ(shown->_text_Name->text, Language_Other::Kyugo_Name(nam, SaveData::Instance().My_Language));
+    shown->Btn_Ok();
+    EXPECT_EQ(engine::GameObject::Find("Text_Up_Setumei")->GetComponent<engine::Text>()->text,
+              Language_Other::Kyugo_Serifu(nam, SaveData::Instance().My_Language));
+}
+
+}  // namespace
