@@ -33,7 +33,7 @@ constexpr Color kRoomWall = Color::From255(58, 70, 92);
 constexpr Color kFloor = Color::From255(44, 50, 62);
 constexpr Color kGlass = Color::From255(150, 220, 240, 200);
 constexpr Color kCapsuleFrame = Color::From255(160, 170, 190);
-constexpr Color kDark = Color::From255(4, 6, 12);
+constexpr Color kDark = Color::From255(4, 6, 12, 225);  // the capsule glimmers through
 constexpr Color kCaptionInk = Color::From255(230, 236, 246);
 
 GameObject* BuildCapsule(GameObject* room, Opning_Manager& opening) {

@@ -18,9 +18,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-// Beside the menu's lowest buttons, clear of the page buttons and the banner.
-constexpr Vector2 kFeet{250, -470};
-constexpr float kHeight = 150;
+// Under the menu's settings button, beside the page buttons and above the banner.
+constexpr Vector2 kFeet{250, -462};
+constexpr float kHeight = 110;
 
 }  // namespace
 

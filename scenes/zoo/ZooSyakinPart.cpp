@@ -83,6 +83,7 @@ Syakin_Manager* BuildDebtScreen(GameObject* root, UI_Coin_Manager* coins, Charac
     debt->_animator = mood;
     debt->_text_zandaka = AddAmount("UI_25", "Text_Zandaka", window, 95);
     debt->_text_konkai = AddAmount("UI_26", "Text_Konkai", window, -15);
+    AddImage("Hensai_Edge", window, {0, -170}, {352, 112}, Color::From255(200, 60, 60));
     GameObject* repay = AddImage("Btn_Hensai", window, {0, -170}, {340, 100}, Color::white())->gameObject();
     repay->AddComponent<engine::Button>()->AddListener(debt, "Btn_Hensai");
     debt->_image_hensai = repay->GetComponent<engine::Image>();
