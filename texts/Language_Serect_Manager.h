@@ -11,10 +11,11 @@
 class Language_Serect_Manager : public engine::Component {
   public:
     // Set by the scene.
-    engine::Ref<engine::GameObject> _canvas;               // the panel, shown while it is open
-    std::vector<engine::Ref<engine::GameObject>> _mark;  // one mark per language id: 0 Chinese, 1 English, 2 Thai
-    engine::Ref<engine::GameObject> _btn_tai;              // the Thai button
-    int _serect_language = 0;                // marked on the panel, not yet applied
+    engine::Ref<engine::GameObject> _canvas;  // the panel, shown while it is open
+    std::vector<engine::Ref<engine::GameObject>>
+        _mark;                                 // one mark per language id: 0 Chinese, 1 English, 2 Thai
+    engine::Ref<engine::GameObject> _btn_tai;  // the Thai button
+    int _serect_language = 0;                  // marked on the panel, not yet applied
 
     void Awake() override;
 

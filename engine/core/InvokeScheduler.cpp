@@ -32,30 +32,30 @@ void InvokeScheduler::Add(Component& owner, std::string_view name, float seconds
         Log::Error(fmt::format("Invoke: '{}' is not a bound method of '{}'", name, owner.name()));
         return;
     }
-    entries_.push_back(Entry{nextId_++, &owner, std::string(name),
+    entries_.push_back(Entry{nextId_++, Ref<Component>(&owner), &owner, std::string(name),
                              Time::timeAsDouble() + SafeSeconds(seconds), SafeSeconds(repeatRate), false});
 }
 
 void InvokeScheduler::Cancel(const Component& owner) {
     for (auto& e : entries_) {
-        if (e.owner == &owner) e.cancelled = true;
+        if (e.key == &owner) e.cancelled = true;
     }
 }
 
 void InvokeScheduler::Cancel(const Component& owner, std::string_view name) {
     for (auto& e : entries_) {
-        if (e.owner == &owner && e.name == name) e.cancelled = true;
+        if (e.key == &owner && e.name == name) e.cancelled = true;
     }
 }
 
 bool InvokeScheduler::IsInvoking(const Component& owner) const {
     return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return !e.cancelled && e.owner == &owner; });
+                       [&](const Entry& e) { return !e.cancelled && e.key == &owner; });
 }
 
 bool InvokeScheduler::IsInvoking(const Component& owner, std::string_view name) const {
     return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return !e.cancelled && e.owner == &owner && e.name == name; });
+                       [&](const Entry& e) { return !e.cancelled && e.key == &owner && e.name == name; });
 }
 
 void InvokeScheduler::RunDue() {
@@ -69,7 +69,7 @@ void InvokeScheduler::RunDue() {
         // Look the entry up again: an earlier call may have cancelled it or added others.
         auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
         if (it == entries_.end() || it->cancelled) continue;
-        Component* owner = it->owner;
+        Ref<Component> owner = it->owner;
         const std::string name = it->name;
         if (it->repeatRate <= 0.0f) {
             it->cancelled = true;
@@ -79,12 +79,12 @@ void InvokeScheduler::RunDue() {
                 it->due += it->repeatRate;
             if (it->due <= now) it->due = now + it->repeatRate;
         }
-        if (!owner->alive()) continue;
+        if (!owner) continue;
         if (!owner->Receive(name, MessageArg{})) {
             Log::Error(fmt::format("Invoke: '{}' is no longer bound on '{}'", name, owner->name()));
         }
     }
-    std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
+    std::erase_if(entries_, [](const Entry& e) { return e.cancelled || !e.owner; });
 }
 
 }  // namespace engine

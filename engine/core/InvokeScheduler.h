@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 
 class Component;
@@ -24,7 +26,8 @@ class InvokeScheduler {
   private:
     struct Entry {
         int id = 0;
-        Component* owner = nullptr;
+        Ref<Component> owner;            // null once the owner is destroyed
+        const Component* key = nullptr;  // the owner, only ever compared
         std::string name;
         double due = 0.0;
         float repeatRate = 0.0f;  // 0: once

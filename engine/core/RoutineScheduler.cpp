@@ -22,7 +22,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         return {};
     }
     const int id = nextId_++;
-    entries_.push_back(Entry{id, &owner, routine.Release(), false, false});
+    entries_.push_back(Entry{id, Ref<Component>(&owner), &owner, routine.Release(), false, false});
     ++stepping_;  // a routine started from inside another must not shift the entries under it
     Resume(entries_.size() - 1);
     --stepping_;
@@ -55,7 +55,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 
 void RoutineScheduler::StopAll(const Component& owner) {
     for (auto& e : entries_) {
-        if (e.owner == &owner) StopEntry(e);
+        if (e.key == &owner) StopEntry(e);
     }
 }
 
@@ -70,8 +70,9 @@ void RoutineScheduler::Step(RoutineWait::Kind phase) {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = entries_[i];
         if (entry.stopped) continue;
-        GameObject* object = entry.owner->gameObject();
-        if (!entry.owner->alive() || !object || !object->activeInHierarchy()) {
+        Component* owner = entry.owner.get();
+        GameObject* object = owner ? owner->gameObject() : nullptr;
+        if (!owner || !object || !object->activeInHierarchy()) {
             StopEntry(entry);
             continue;
         }

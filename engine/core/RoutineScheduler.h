@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ class RoutineScheduler {
   private:
     struct Entry {
         int id = 0;
-        Component* owner = nullptr;
+        Ref<Component> owner;            // null once the owner is destroyed
+        const Component* key = nullptr;  // the owner, only ever compared
         Routine::Handle handle;
         bool stopped = false;
         bool running = false;

@@ -1,6 +1,7 @@
 #include "texts/Language_Serect_Manager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "foundation/AudioManager.h"
@@ -26,7 +27,8 @@ void BuildPicker() {
     g_picker = holder->AddComponent<Language_Serect_Manager>();
     g_picker->_canvas = engine::GameObject::Create("Canvas_Language");
     for (int id = 0; id < 3; ++id) {
-        g_picker->_mark.push_back(engine::GameObject::Create("Mark" + std::to_string(id), g_picker->_canvas.get()));
+        g_picker->_mark.push_back(
+            engine::GameObject::Create("Mark" + std::to_string(id), g_picker->_canvas.get()));
     }
     g_picker->_btn_tai = engine::GameObject::Create("Btn_Language2", g_picker->_canvas.get());
     g_picker->_btn_tai->SetActive(false);
@@ -50,6 +52,15 @@ class PickerTest : public testing::Test {
         engine::SceneManager::RegisterScene("Cregit", [](engine::Scene&) {
             engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
             BuildPicker();
+        });
+        // The picker went before the first start scene opens it, as a builder that drops it would leave it.
+        engine::SceneManager::RegisterScene("PickerGone", [](engine::Scene&) {
+            BuildPicker();
+            engine::GameObject::Create("Language_Serect_Start")
+                ->AddComponent<Language_Serect_Start>()
+                ->_language_Serect_Manager = g_picker;
+            engine::GameObject::Destroy(g_picker->gameObject());
+            engine::GameObject::Destroy(g_picker->_mark[1].get());
         });
         engine::SceneManager::RegisterScene("Zoo", [](engine::Scene&) {});
         engine::SceneManager::RegisterScene("Opning", [](engine::Scene&) {});
@@ -147,6 +158,19 @@ TEST_F(PickerTest, LanguageButtonsAndTheCloseButtonPlayTheButtonSound) {
     audio->_nextSEName.clear();
     g_picker->Btn_Exit();
     EXPECT_EQ(audio->_nextSEName, "Btn");
+}
+
+TEST_F(PickerTest, APickerOrMarkThatWentIsSkippedAndReported) {
+    std::vector<std::string> errors;
+    const int id =
+        engine::Log::AddListener([&](std::string_view text, std::string_view, engine::LogLevel level) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(text);
+        });
+    Open("PickerGone");
+    Frame();
+    engine::Log::RemoveListener(id);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no language picker"), std::string::npos);
 }
 
 TEST_F(PickerTest, AnIdWithoutAMarkShowsNone) {
