@@ -58,9 +58,11 @@ void Serifu_Manager::Syoki_Set(engine::GameObject* target_obj, int syu) {
         engine::Log::Warning("☆キャラの振り分けされてません");
 
     SaveData& save = SaveData::Instance();
-    if (_kyugo >= 0 && _kyugo < static_cast<int>(save.Book_Kyugo.size()))
+    // A number without a person would be a rescue of nobody in the book and on the result screen.
+    if (IsKnownRescue(_kyugo)) {
         save.Book_Kyugo[static_cast<std::size_t>(_kyugo)] = true;
-    if (Stage_Manager* stage = _stage_Manager.get()) stage->Kyugo_List_Set(_kyugo);
+        if (Stage_Manager* stage = _stage_Manager.get()) stage->Kyugo_List_Set(_kyugo);
+    }
 
     show_layer(true);
     if (engine::Text* name = _text_name.get()) name->text.clear();

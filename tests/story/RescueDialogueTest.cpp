@@ -169,6 +169,24 @@ TEST_F(RescueDialogueTest, TheGirlsRescueMovesHerStorylineOnAndHerMessageComesBe
     EXPECT_EQ(roottest::PlayingTrack(), "Bgm_Tansaku_0");
 }
 
+TEST_F(RescueDialogueTest, TheGirlRescuedAgainLeavesALaterStorylineStateAlone) {
+    SaveData::Instance().Kanojyo_Put = 5;  // the ending and its closing message are behind her
+    DrillCapsule(Stage_Date::Kyugo_Kanojyo_Nam);
+    EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 5);
+}
+
+TEST_F(RescueDialogueTest, ANumberWithoutAPersonIsLoggedAndTheBarsComeAndGoAroundNobody) {
+    DrillCapsule(25);
+    EXPECT_TRUE(game->LogContains("☆キャラの振り分けされてません"));
+    EXPECT_TRUE(stage->_list_kyugo.empty()) << "nobody to record";
+    game->StepSeconds(2.2f);
+    EXPECT_EQ(Made("Kyugo25"), nullptr);
+    ASSERT_TRUE(dialogue->_btn_exit->activeSelf());
+    ASSERT_TRUE(game->Click("Btn_Kyugo_Exit"));
+    game->StepSeconds(2.1f);
+    EXPECT_FALSE(dialogue->_canvas->activeSelf());
+}
+
 TEST_F(RescueDialogueTest, TheRunsRescueRidesTheResultScreensTruck) {
     DrillCapsule(11);
     game->StepSeconds(4.0f);
