@@ -186,6 +186,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
 
     const ThaiWords thaiWords = settings.wrapWidth > 0.0f ? FindThaiWords(atoms, cleaned) : ThaiWords{};
     std::size_t paragraphStart = 0;
+    int paragraph = 0;
     for (std::size_t i = 0; i <= atoms.size(); ++i) {
         if (i < atoms.size() && !atoms[i].newline) continue;
         std::size_t lineStart = paragraphStart;
@@ -195,6 +196,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
             while (contentEnd > lineStart && atoms[contentEnd - 1].space)
                 --contentEnd;
             Line line;
+            line.paragraph = paragraph;
             for (std::size_t k = lineStart; k < contentEnd; ++k) {
                 const Atom& atom = atoms[k];
                 const bool joins = !line.pieces.empty() && line.pieces.back().font == atom.font &&
@@ -212,6 +214,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
             lineStart = lineEnd;
         }
         paragraphStart = i + 1;
+        ++paragraph;
     }
     return layout;
 }
@@ -226,7 +229,8 @@ void TextLayout::KeepLinesWithin(float height) {
         width_ = std::max(width_, line.width);
 }
 
-std::unique_ptr<Texture> TextLayout::Rasterize(HorizontalAlign align, Color ink) const {
+std::unique_ptr<Texture> TextLayout::Rasterize(HorizontalAlign align, Color ink,
+                                               const std::vector<Color>& paragraphInks) const {
     const int w = static_cast<int>(std::ceil(width_));
     const int h = static_cast<int>(std::ceil(height()));
     if (w <= 0 || h <= 0) return nullptr;
@@ -236,16 +240,20 @@ std::unique_ptr<Texture> TextLayout::Rasterize(HorizontalAlign align, Color ink)
     const auto byte = [](float channel) {
         return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
-    const SDL_Color colour{byte(ink.r), byte(ink.g), byte(ink.b), 255};
+    const auto colourOf = [&](const Color& c) { return SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255}; };
+    const SDL_Color colour = colourOf(ink);
     for (std::size_t row = 0; row < lines_.size(); ++row) {
         const Line& line = lines_[row];
+        const auto paragraph = static_cast<std::size_t>(line.paragraph);
+        const SDL_Color lineColour =
+            paragraph < paragraphInks.size() ? colourOf(paragraphInks[paragraph]) : colour;
         float offset = 0.0f;
         if (align == HorizontalAlign::Center) offset = std::floor((width_ - line.width) / 2);
         if (align == HorizontalAlign::Right) offset = width_ - line.width;
         for (const Piece& piece : line.pieces) {
             if (!piece.font || piece.text.empty()) continue;
             TTF_SetFontScriptName(piece.font, TextScript::Tag(piece.script));
-            SurfacePtr glyphs(TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), colour));
+            SurfacePtr glyphs(TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), lineColour));
             if (!glyphs) continue;
             SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
             SDL_Rect at{static_cast<int>(offset + piece.x),

@@ -39,6 +39,7 @@ class TextLayout {
     struct Line {
         std::vector<Piece> pieces;
         float width = 0.0f;
+        int paragraph = 0;  // which '\n'-separated paragraph of the text the line belongs to
     };
 
     static TextLayout Build(std::string_view text, const TextSettings& settings);
@@ -53,8 +54,10 @@ class TextLayout {
     void KeepLinesWithin(float height);
 
     // Glyphs in `ink` on a clear background; null for an empty layout. Drawing it untinted (or with
-    // only an alpha) keeps the software renderer on its fast path.
-    std::unique_ptr<Texture> Rasterize(HorizontalAlign align, Color ink = Color::white()) const;
+    // only an alpha) keeps the software renderer on its fast path. Paragraph n is drawn in
+    // paragraphInks[n] where the list has one.
+    std::unique_ptr<Texture> Rasterize(HorizontalAlign align, Color ink = Color::white(),
+                                       const std::vector<Color>& paragraphInks = {}) const;
 
   private:
     std::vector<Line> lines_;

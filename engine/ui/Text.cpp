@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/DebugGuiRichText.h"
 
 namespace engine {
 
@@ -53,18 +54,18 @@ float Text::WrapWidth(Vector2 size) const {
 }
 
 float Text::preferredWidth() const {
-    return TextLayout::Build(text, {.fontSize = fontSize, .lineSpacing = lineSpacing}).width();
+    return TextLayout::Build(Shown(), {.fontSize = fontSize, .lineSpacing = lineSpacing}).width();
 }
 
 float Text::preferredHeight() const {
     const TextSettings settings{
         .fontSize = fontSize, .lineSpacing = lineSpacing, .wrapWidth = WrapWidth(LocalSize())};
-    return TextLayout::Build(text, settings).height();
+    return TextLayout::Build(Shown(), settings).height();
 }
 
 bool Text::FitsAt(int candidate, Vector2 size) const {
     const TextLayout layout = TextLayout::Build(
-        text, {.fontSize = candidate, .lineSpacing = lineSpacing, .wrapWidth = WrapWidth(size)});
+        Shown(), {.fontSize = candidate, .lineSpacing = lineSpacing, .wrapWidth = WrapWidth(size)});
     const bool tallEnough =
         verticalOverflow == VerticalWrapMode::Overflow || layout.height() <= size.y + 0.5f;
     const bool wideEnough =
@@ -109,16 +110,45 @@ void Text::Refresh(Vector2 size, Color ink) {
                   lineSpacing,
                   truncate ? size.y : 0.0f,
                   alignment,
+                  richText,
                   Color(ink.r, ink.g, ink.b, 1.0f)};
     if (hasCache_ && key == cachedKey_ && text == cachedText_) return;
     const TextSettings settings{
         .fontSize = FitSize(size), .lineSpacing = lineSpacing, .wrapWidth = key.wrapWidth};
-    TextLayout layout = TextLayout::Build(text, settings);
+    TextLayout layout = TextLayout::Build(Shown(), settings);
     if (truncate) layout.KeepLinesWithin(size.y);
-    cached_ = layout.Rasterize(HorizontalOf(alignment), key.ink);
+    cached_ = layout.Rasterize(HorizontalOf(alignment), key.ink, ParagraphInks(key.ink));
     cachedKey_ = key;
     cachedText_ = text;
     hasCache_ = true;
+}
+
+std::string Text::Shown() const {
+    if (!richText) return text;
+    std::string shown;
+    for (const TextRun& run : DebugGuiRichText::Parse(text, fontSize, Color::white()))
+        shown += run.text;
+    return shown;
+}
+
+std::vector<Color> Text::ParagraphInks(Color ink) const {
+    if (!richText) return {};
+    std::vector<Color> inks;
+    bool coloured = false;  // the current paragraph has its colour
+    inks.push_back(ink);
+    for (const TextRun& run : DebugGuiRichText::Parse(text, fontSize, ink)) {
+        for (const char c : run.text) {
+            if (c == '\n') {
+                inks.push_back(ink);
+                coloured = false;
+                continue;
+            }
+            if (coloured) continue;
+            inks.back() = Color(run.color.r, run.color.g, run.color.b, 1.0f);
+            coloured = true;
+        }
+    }
+    return inks;
 }
 
 void Text::Draw(Renderer& renderer, const UiDrawContext& context) {

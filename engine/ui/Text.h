@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -38,6 +39,9 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    // <color=NAME>...</color> tags are read, not shown; a paragraph takes the colour of its first
+    // coloured letter (the log view writes each line in one colour).
+    bool richText = false;
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
@@ -68,10 +72,15 @@ class Text : public Graphic {
         float lineSpacing = 0;
         float keepHeight = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;
+        bool richText = false;
         Color ink;
         bool operator==(const Key&) const = default;
     };
     Vector2 LocalSize() const;
+    // The text as laid out: without its tags when rich text is on.
+    std::string Shown() const;
+    // The colour of each paragraph of the shown text, where rich text gives one.
+    std::vector<Color> ParagraphInks(Color ink) const;
     float WrapWidth(Vector2 size) const;
     bool FitsAt(int candidate, Vector2 size) const;
     // The largest size in [low, high] that fits, or low when none does.

@@ -68,6 +68,7 @@ LogMenu* AddDevLogView(Vector2 position, Vector2 size, bool shown) {
     content->pivot = {0.5f, 1.0f};
     scroll->content = content;
     engine::Text* text = AddText(contentObject, "", 16, Color::white(), engine::TextAnchor::UpperLeft);
+    text->richText = true;  // errors in red
     menu->m_textUI = text;
     menu->_scroll_View = view;
     AddButton("Btn_Log", holder, {size.x / 2 - 40, size.y / 2 + 24}, {80, 40}, "Log", kDevButtonLook)

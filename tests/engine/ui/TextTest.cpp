@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -101,6 +102,51 @@ INSTANTIATE_TEST_SUITE_P(Scripts, TextScreenshotTest,
                                            ScriptShot{"chinese", "冰冻动物园\n解冻所有动物"},
                                            ScriptShot{"thai", "สวนสัตว์น้ำแข็ง\nละลายน้ำแข็งที่นี่"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Counts the strongly red and the dark pixels of the top and the bottom half of the label's box.
+struct Inks {
+    int red = 0;
+    int dark = 0;
+};
+
+TEST_F(TextTest, RichTextDrawsEachParagraphInItsColourAndHidesTheTags) {
+    text_->text = "<color=red>WWWW\nWWWW</color>\nWWWW";
+    text_->color = Color::black();
+    text_->fontSize = 40;
+    text_->richText = true;
+    GameObject* back = GameObject::Create("Back", GameObject::Find("Canvas"));
+    back->AddComponent<RectTransform>()->Stretch();
+    back->AddComponent<Image>(Color::white());
+    GameObject::Find("Label")->SetParent(back);
+    EXPECT_FLOAT_EQ(text_->preferredWidth(), TextLayout::Build("WWWW", {.fontSize = 40}).width())
+        << "no tags shown";
+    game_.Step();
+    auto shot = game_.Capture();
+    ASSERT_NE(shot, nullptr);
+    const float line = TextLayout::Build("W", {.fontSize = 40}).lineHeight();
+    std::array<Inks, 3> rows{};
+    // The label's box runs from 468 to 668 pixels below the top of the 1136-pixel screen (pixels are
+    // read from the bottom), its text from the box's top.
+    for (int top = 468; top < 668; ++top) {
+        const auto row = static_cast<std::size_t>(static_cast<float>(top - 468) / line);
+        if (row >= rows.size()) break;
+        for (int x = 170; x < 470; ++x) {
+            const Color c = shot->GetPixel(x, shot->height() - 1 - top);
+            if (c.r > 0.6f && c.g < 0.3f && c.b < 0.3f) ++rows[row].red;
+            if (c.r < 0.3f && c.g < 0.3f && c.b < 0.3f) ++rows[row].dark;
+        }
+    }
+    EXPECT_GT(rows[0].red, 50);
+    EXPECT_GT(rows[1].red, 50) << "the red run goes on past its line break";
+    EXPECT_EQ(rows[2].red, 0);
+    EXPECT_GT(rows[2].dark, 50);
+}
 
 }  // namespace
 }  // namespace engine
