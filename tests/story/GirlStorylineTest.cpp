@@ -52,6 +52,10 @@ class GirlStorylineTest : public StoryTest {
         Tap("Btn_Result");
         FinishChange();
     }
+    static std::string MessageText() {
+        engine::GameObject* text = engine::GameObject::Find("Message_Text");
+        return text ? text->GetComponent<engine::Text>()->text : std::string();
+    }
     void CloseTheRescue() {
         game->StepSeconds(8.0f);  // bars in, the line typed
         Tap("Btn_Kyugo_Exit");
@@ -68,8 +72,7 @@ TEST_F(GirlStorylineTest, TheTwelfthRepaymentLeadsThroughTheGirlsRescueToTheEndi
     });
     Tap("Btn_Syakin");
     Tap("Btn_Hensai");
-    EXPECT_EQ(engine::GameObject::Find("Message_Text")->GetComponent<engine::Text>()->text,
-              Language_Other::Language_Message(7, SaveData::Instance().My_Language));
+    EXPECT_EQ(MessageText(), Language_Other::Language_Message(7, SaveData::Instance().My_Language));
     Tap("Btn_Message0");
     FinishChange();
     ASSERT_EQ(ActiveScene(), "Story");
@@ -83,9 +86,10 @@ TEST_F(GirlStorylineTest, TheTwelfthRepaymentLeadsThroughTheGirlsRescueToTheEndi
     EXPECT_EQ(SavedFile()["Kanojyo_Put"], 1);
     EXPECT_EQ(SavedFile()["Syakin_Cnt"], 12);
     EXPECT_FALSE(Shown("Kanojyo")) << "not rescued yet";
-
-    // The tutorial's manager shows her hint at the next zoo start and moves the storyline to 2.
-    SaveData::Instance().Kanojyo_Put = 2;
+    // The zoo's start gives the hint that she can be found.
+    EXPECT_EQ(MessageText(), Language_Other::Story_Serifu(12, SaveData::Instance().My_Language));
+    EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 2);
+    Tap("Btn_Message0");
     Stage_Date::Serect_Stage = Stage_Date::Kyugo_Syutu[20];
     DateManager::ScreenChange(2);
     FinishChange();
@@ -95,8 +99,7 @@ TEST_F(GirlStorylineTest, TheTwelfthRepaymentLeadsThroughTheGirlsRescueToTheEndi
     EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 3);
     EXPECT_TRUE(SaveData::Instance().Book_Kyugo[20]);
     CloseTheRescue();
-    EXPECT_EQ(engine::GameObject::Find("Message_Text")->GetComponent<engine::Text>()->text,
-              Language_Other::End_Serifu(0, SaveData::Instance().My_Language));
+    EXPECT_EQ(MessageText(), Language_Other::End_Serifu(0, SaveData::Instance().My_Language));
     Tap("Btn_Message0");
     game->StepSeconds(2.5f);
     LeaveTheRun();
@@ -118,15 +121,20 @@ TEST_F(GirlStorylineTest, TheTwelfthRepaymentLeadsThroughTheGirlsRescueToTheEndi
     EXPECT_EQ(SavedFile()["Kanojyo_Put"], 4);
     EXPECT_TRUE(Shown("Kanojyo")) << "she is in the zoo now";
     EXPECT_TRUE(Shown("Btn_Kanojyo"));
+    // The closing message, once.
+    EXPECT_EQ(MessageText(), Language_Other::End_Serifu(1, SaveData::Instance().My_Language));
+    EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 5);
+    Tap("Btn_Message0");
 
-    // The tutorial's manager then shows the closing message and sets 5; replaying the ending keeps it.
-    SaveData::Instance().Kanojyo_Put = 5;
-    DateManager::ScreenChange(6);
+    // Replaying the ending from the menu leaves the storyline where it is.
+    Tap("Btn_Ending");
+    Tap("Btn_Message0");
     FinishChange();
     ASSERT_EQ(ActiveScene(), "Ending");
     DateManager::ScreenChange(1);
     FinishChange();
     EXPECT_EQ(SavedFile()["Kanojyo_Put"], 5);
+    EXPECT_FALSE(Shown("Btn_Message0")) << "the closing message shows once";
 }
 
 TEST_F(GirlStorylineTest, ARescueInTheStageIsSavedShownOnTheResultScreenAndListedWithItsLine) {
