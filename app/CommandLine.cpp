@@ -27,6 +27,7 @@ constexpr std::string_view kOptions =
     "                [--input FILE] [--screenshot FILE] [--screenshot-every N DIR]\n"
     "                [--clock YYYY-MM-DDTHH:MM:SS] [--window-scale F] [--partner-endpoint URL] "
     "[--help]\n"
+    "                [--content-server URL]\n"
     "                [--test-mode] [--debug-log-screen] [--debug-log]\n"
     "\n"
     "  --data-dir DIR           where saves, preferences and analytics go (default "
@@ -48,6 +49,8 @@ constexpr std::string_view kOptions =
     "  --window-scale F         window size as a share of 640 x 1136 (default 0.75)\n"
     "  --partner-endpoint URL   https:// base of the partner's ad settings (default: none, the\n"
     "                           built-in ad pacing)\n"
+    "  --content-server URL     http:// or https:// base of our own content server: the support\n"
+    "                           page (and, in the standard edition, news and banner; default: none)\n"
     "  --test-mode              developer aids: the cheat panel in the zoo and the laboratory, the\n"
     "                           frame-rate display and the log view\n"
     "  --debug-log-screen       developer aids: the on-screen log overlay\n"
@@ -170,6 +173,18 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
                   return fmt::format("--partner-endpoint takes an https:// address, not \"{}\"", v[0]);
               }
               o.partnerEndpoint = base;
+              return {};
+          }}},
+        {"--content-server",
+         {1,
+          [](LaunchOptions& o, auto v) -> std::string {
+              const std::string base(v[0]);
+              const bool web = base.starts_with("http://") || base.starts_with("https://");
+              if (!base.empty() && (!web || !engine::Http::IsWebUrl(base))) {
+                  return fmt::format("--content-server takes an http:// or https:// address, not \"{}\"",
+                                     v[0]);
+              }
+              o.contentServer = base;
               return {};
           }}},
     };

@@ -24,6 +24,7 @@ struct LaunchOptions {
     std::string clock;  // "YYYY-MM-DDTHH:MM:SS", checked
     float windowScale = 0.75f;
     std::string partnerEndpoint;  // "https://host"; empty: no remote ad settings
+    std::string contentServer;    // "http(s)://host" of our content server; empty: none
     bool debugLog = false;        // debug lines in the log too
     bool help = false;
     bool testMode = false;        // the developer aids of a test-mode run

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "foundation/Kihon.h"
 #include "framework/ads/OrvaneAdAdc.h"
+#include "services/DeveloperContentServer.h"
 #include "texts/Language_Other.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     My_Date_Constants::Kihon::Debug_Log_Screen = options.debugLogScreen;
     if (options.debugLog) engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
     com::quenby::loomcraft::OrvaneAdAdc::SetEndpointBase(options.partnerEndpoint);
+    DeveloperContentServer::SetBase(options.contentServer);
     app::InputScript script;
     if (!options.inputFile.empty()) {
         script = app::InputScript::Load(options.inputFile);

@@ -14,6 +14,7 @@
 #include "scenes/PlaceholderScene.h"
 #include "scenes/ScrollDemoScene.h"
 #include "scenes/TansakuScene.h"
+#include "scenes/WebviewPanelPart.h"
 #include "scenes/devaids/TestTitleScene.h"
 #include "scenes/devaids/TestWidgetsScene.h"
 #include "scenes/labo/LaboScene.h"
@@ -54,6 +55,7 @@ void ForEachScene(const AddScene& add) {
 
 void RegisterAllScenes() {
     ForEachScene(engine::SceneManager::RegisterScene);
+    RegisterWebviewPanels();
 }
 
 std::vector<std::string> SceneNames() {

@@ -10,6 +10,7 @@
 #include "foundation/Game_Date.h"
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
+#include "services/Cregit_Manager.h"
 #include "texts/Language_Other.h"
 #include "zoo/Kyugo_Manager.h"
 #include "zoo/Syakin_Manager.h"
@@ -103,7 +104,11 @@ void BtnMenu_Manager::Btn_Kyugo() {
 
 void BtnMenu_Manager::Btn_Cregit() {
     Pressed();
-    if (!_cregit_Manager) NotInScene("Cregit_Manager");
+    if (!_cregit_Manager) {
+        NotInScene("Cregit_Manager");
+        return;
+    }
+    _cregit_Manager->Hyouji_Set();
 }
 
 void BtnMenu_Manager::Btn_Syakin() {

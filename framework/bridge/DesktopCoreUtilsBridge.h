@@ -2,8 +2,8 @@
 
 #include "framework/bridge/CoreUtilsBridge.h"
 
-// The desktop has no native utility class: asset texts come from the assets folder, an alert goes
-// to the log, and everything else answers that the call failed.
+// The desktop has no native utility class: asset texts come from the assets folder, an alert, the
+// share sheet and the chat-group join go to the log, and everything else answers that the call failed.
 class DesktopCoreUtilsBridge : public CoreUtilsBridge {
   public:
     engine::RuntimePlatform Platform() const override { return engine::Platform::runtimePlatform(); }
@@ -17,7 +17,8 @@ class DesktopCoreUtilsBridge : public CoreUtilsBridge {
     std::optional<std::string> EncodeBase64(const std::string&) override { return std::nullopt; }
     std::optional<std::string> DecodeBase64(const std::string&) override { return std::nullopt; }
     bool ShowAlertDialog(const std::string& title, const std::string& desc) override;
-    bool OpenShareDialog(const std::string&, const std::string&) override { return false; }
+    // No share sheet or chat group on the desktop: say what would have happened.
+    bool OpenShareDialog(const std::string& text, const std::string& imagePath) override;
     std::optional<bool> IsAppOnDevice(const std::string&) override { return std::nullopt; }
-    std::optional<bool> JoinQQGroup() override { return std::nullopt; }
+    std::optional<bool> JoinQQGroup() override;
 };

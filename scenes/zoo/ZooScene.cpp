@@ -30,6 +30,7 @@
 #include "scenes/zoo/ZooOwnParts.h"
 #include "scenes/zoo/ZooSceneParts.h"
 #include "scenes/zoo/ZooSyakinPart.h"
+#include "scenes/zoo/ZooServiceParts.h"
 #include "scenes/zoo/ZooVisitorPart.h"
 #include "stage/UI_Coin_Manager.h"
 #include "zoo/BtnMenu_Manager.h"
@@ -173,6 +174,9 @@ void BuildZooParts(ZooScene& zoo) {
     BuildZooKanojyoPart(zoo);
     BuildZooSyakinPart(zoo);
     BuildZooKyugoPart(zoo);
+    BuildZooSettingsPart(zoo);
+    BuildZooReviewPart(zoo);
+    BuildZooNewsPart(zoo);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class ZooTest : public ::testing::Test {
         SaveData& save = SaveData::Instance();
         save.My_Language = 1;
         save.Flg = true;
+        save.ReviewCnt = 1;  // the review question of a first counted visit would stand over the map
         if (craft) craft(save);
         Reload();
     }

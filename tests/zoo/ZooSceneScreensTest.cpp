@@ -27,6 +27,7 @@ class ZooSceneScreensTest : public roottest::RootTest {
             save.Tyuto_Cnt = 23;
             save.My_Language = 1;
             save.Tyuto_Kobetu[2] = true;  // the first no-feed hint was read long ago
+            save.ReviewCnt = 1;           // and the first review question answered
             save.Stage_Open = stageOpen;
             save.Zoo_Esa_0 = area0;
             save.Zoo_Esa_1 = area1;
