@@ -69,6 +69,7 @@ TEST_F(GirlStorylineTest, TheTwelfthRepaymentLeadsThroughTheGirlsRescueToTheEndi
         save.Syakin_Cnt = 11;
         save.My_Coin = 600000;
         save.Stage_Open = 3;
+        save.ReviewCnt = 1;  // the first review question was answered long ago
     });
     Tap("Btn_Syakin");
     Tap("Btn_Hensai");
