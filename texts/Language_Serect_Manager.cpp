@@ -19,10 +19,13 @@ void PlayButtonSound() {
 
 }  // namespace
 
+void Language_Serect_Manager::Methods(engine::MethodTable<Language_Serect_Manager>& table) {
+    table.Bind("Syoki_Set", &Language_Serect_Manager::Syoki_Set);
+    table.Bind("Btn_Chk", &Language_Serect_Manager::Btn_Chk);
+    table.Bind("Btn_Exit", &Language_Serect_Manager::Btn_Exit);
+}
+
 void Language_Serect_Manager::Awake() {
-    Bind("Syoki_Set", &Language_Serect_Manager::Syoki_Set);
-    Bind("Btn_Chk", &Language_Serect_Manager::Btn_Chk);
-    Bind("Btn_Exit", &Language_Serect_Manager::Btn_Exit);
     Show(_canvas, false);
 }
 

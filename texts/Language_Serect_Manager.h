@@ -17,6 +17,7 @@ class Language_Serect_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _btn_tai;  // the Thai button
     int _serect_language = 0;                  // marked on the panel, not yet applied
 
+    static void Methods(engine::MethodTable<Language_Serect_Manager>& table);
     void Awake() override;
 
     // Opens the panel with the current language marked.

@@ -40,39 +40,57 @@ bool Component::isActiveAndEnabled() const {
     return alive() && enabled_ && owner_ && owner_->activeInHierarchy();
 }
 
-void Component::AddBinding(std::string name, std::function<void(const MessageArg&)> call) {
+void Component::AddBinding(std::string name, MethodInvoker call) {
+    auto shared = std::make_shared<const MethodInvoker>(std::move(call));
     for (auto& b : bindings_) {
         if (b.name == name) {
-            b.call = std::move(call);
+            b.call = std::move(shared);
             return;
         }
     }
-    bindings_.push_back(Binding{std::move(name), std::move(call)});
+    bindings_.push_back(Binding{std::move(name), std::move(shared)});
 }
 
 bool Component::HasBound(std::string_view name) const {
     for (const auto& b : bindings_) {
         if (b.name == name) return true;
     }
-    return false;
+    return methods_ && methods_->Has(name);
 }
 
 bool Component::Receive(std::string_view name, const MessageArg& arg) {
     for (const auto& b : bindings_) {
         if (b.name != name) continue;
-        auto call = b.call;  // the method may bind again and move the table under us
-        call(arg);
+        const std::shared_ptr<const MethodInvoker> call = b.call;
+        (*call)(*this, name, arg);
         return true;
     }
-    return false;
+    if (!methods_) return false;
+    const MethodInvoker* invoke = methods_->Find(name);
+    if (!invoke) return false;
+    (*invoke)(*this, name, arg);
+    return true;
 }
 
-void Component::LogWrongArgument(std::string_view name, std::string_view expected,
-                                 const MessageArg& got) const {
-    Log::Error(
-        fmt::format("SendMessage '{}' on '{}': the method takes {}, the message carries {}; not called", name,
-                    this->name(), expected, MessageArgTypeName(got)));
+void Component::ExpectMethod(std::string_view name, std::string_view wiredBy) {
+    if (HasBound(name)) return;
+    // A class with a table has all its names already; one that binds in Awake has them once awake.
+    if (!methods_ && !awoken_ && alive()) {
+        World::Get().ExpectMethodAfterAwake(*this, name, wiredBy);
+        return;
+    }
+    Log::Error("{}: '{}' has no method \"{}\" to call", wiredBy, this->name(), name);
 }
+
+namespace detail {
+
+void LogWrongArgument(const Component& self, std::string_view name, std::string_view expected,
+                      const MessageArg& got) {
+    Log::Error("SendMessage '{}' on '{}': the method takes {}, the message carries {}; not called", name,
+               self.name(), expected, MessageArgTypeName(got));
+}
+
+}  // namespace detail
 
 void Component::SendMessage(std::string_view name, MessageArg arg, SendMessageOptions options) const {
     if (owner_) owner_->SendMessage(name, std::move(arg), options);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include "engine/core/Collision2D.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageArg.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -60,12 +62,17 @@ class Component : public Object {
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
     // Messages by method name. A bound method takes nothing, or one of bool, int, float,
-    // std::string, std::vector<int> or GameObject*.
+    // std::string, std::vector<int> or GameObject*. A class lists its names once in a static
+    // Methods(MethodTable<C>&) (see MethodTable.h), or binds them on each component in Awake.
     template <class C>
     void Bind(std::string name, void (C::*method)());
     template <class C, class A>
     void Bind(std::string name, void (C::*method)(A));
+    // Bound on this component or in its class's table.
     bool HasBound(std::string_view name) const;
+    // For a builder wiring a handler to a method by name: a name this component does not answer is
+    // logged with `wiredBy` now, or as soon as the component has woken and bound its names.
+    void ExpectMethod(std::string_view name, std::string_view wiredBy);
     // Calls the bound method; false when nothing is bound under that name. A wrong argument
     // type is logged and the method is not called (still true: the receiver exists).
     bool Receive(std::string_view name, const MessageArg& arg);
@@ -105,10 +112,10 @@ class Component : public Object {
 
     struct Binding {
         std::string name;
-        std::function<void(const MessageArg&)> call;
+        // Shared, so a call goes on although the method binds again and moves the list under it.
+        std::shared_ptr<const MethodInvoker> call;
     };
-    void AddBinding(std::string name, std::function<void(const MessageArg&)> call);
-    void LogWrongArgument(std::string_view name, std::string_view expected, const MessageArg& got) const;
+    void AddBinding(std::string name, MethodInvoker call);
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -120,35 +127,22 @@ class Component : public Object {
     // overrides); kept by World as the component is enabled, disabled, started and destroyed.
     std::uint8_t listed_ = 0;
     std::uint8_t wants_ = 0xff;
-    std::uint64_t seq_ = 0;  // creation order
+    std::uint64_t seq_ = 0;       // creation order
+    bool wiringToCheck_ = false;  // a builder wired a name before this woke
+    const MethodTableBase* methods_ = nullptr;
     std::vector<Binding> bindings_;
 };
 
 template <class C>
 void Component::Bind(std::string name, void (C::*method)()) {
     static_assert(std::is_base_of_v<Component, C>, "Bind a method of this component's own class");
-    auto* self = static_cast<C*>(this);
-    // A method without parameters takes any message: the argument is dropped, as callers expect.
-    AddBinding(std::move(name), [self, method](const MessageArg&) { (self->*method)(); });
+    AddBinding(std::move(name), MakeMethodInvoker(method));
 }
 
 template <class C, class A>
 void Component::Bind(std::string name, void (C::*method)(A)) {
     static_assert(std::is_base_of_v<Component, C>, "Bind a method of this component's own class");
-    using Arg = std::remove_cvref_t<A>;
-    static_assert(std::is_same_v<Arg, bool> || std::is_same_v<Arg, int> || std::is_same_v<Arg, float> ||
-                      std::is_same_v<Arg, std::string> || std::is_same_v<Arg, std::vector<int>> ||
-                      std::is_same_v<Arg, GameObject*>,
-                  "A message carries bool, int, float, std::string, std::vector<int> or GameObject*");
-    auto* self = static_cast<C*>(this);
-    std::string key = name;
-    AddBinding(std::move(name), [self, method, key](const MessageArg& arg) {
-        if (const Arg* value = std::get_if<Arg>(&arg)) {
-            (self->*method)(*value);
-            return;
-        }
-        self->LogWrongArgument(key, MessageArgTypeName(MessageArg(std::in_place_type<Arg>)), arg);
-    });
+    AddBinding(std::move(name), MakeMethodInvoker(method));
 }
 
 }  // namespace engine

@@ -10,6 +10,13 @@
 namespace engine {
 namespace {
 
+// Broadcast targets of every broadcast under way, each one's after its caller's: a receiver may
+// broadcast too, and a frame's broadcasts make no new lists.
+std::vector<GameObject*>& BroadcastTargets() {
+    static std::vector<GameObject*> targets;
+    return targets;
+}
+
 void CollectActive(GameObject& object, std::vector<GameObject*>& out) {
     if (!object.alive() || !object.activeInHierarchy()) return;
     out.push_back(&object);
@@ -187,12 +194,16 @@ void GameObject::SendMessage(std::string_view name, MessageArg arg, SendMessageO
 }
 
 void GameObject::BroadcastMessage(std::string_view name, MessageArg arg, SendMessageOptions options) {
-    std::vector<GameObject*> targets;
+    std::vector<GameObject*>& targets = BroadcastTargets();
+    const std::size_t first = targets.size();
     CollectActive(*this, targets);
+    const std::size_t end = targets.size();
     bool received = false;
-    for (GameObject* o : targets) {
+    for (std::size_t i = first; i < end; ++i) {
+        GameObject* o = targets[i];
         if (o->alive() && o->DeliverMessage(name, arg)) received = true;
     }
+    targets.resize(first);
     if (!received && options == SendMessageOptions::RequireReceiver) {
         Log::Error(fmt::format("BroadcastMessage '{}' has no receiver under '{}'", name, name_));
     }

@@ -148,6 +148,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->wants_ = detail::PhasesOf<T>();
+    component->methods_ = MethodTableOf<T>();
     return static_cast<T*>(Attach(std::move(component)));
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,9 @@ class World {
     void RunStarts();
     enum class Pass { Update, LateUpdate, FixedUpdate };
     void RunPass(Pass pass);
+    // Checks, once the component has woken, that it answers a name a builder wired to it.
+    void ExpectMethodAfterAwake(Component& component, std::string_view name, std::string_view wiredBy);
+
     // Every awake component of an active object, in creation order.
     void ForEachLiveComponent(const std::function<void(Component&)>& visit);
 
@@ -78,6 +82,12 @@ class World {
         void Erase(Component& component);
     };
 
+    struct WiringCheck {
+        const Component* target = nullptr;
+        std::string name;
+        std::string wiredBy;
+    };
+    void RunWiringChecks(Component& component);
     int RegisterType(bool (*matches)(const Component&));
     void Track(Component& component);
     void Untrack(Component& component);
@@ -101,6 +111,7 @@ class World {
     OrderedList lateUpdates_;
     OrderedList fixedUpdates_;
     std::vector<TypeList> types_;
+    std::vector<WiringCheck> wiringChecks_;
     std::uint64_t nextSeq_ = 1;
     int buildDepth_ = 0;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -11,6 +13,7 @@ void Button::AddListener(std::function<void()> handler) {
 }
 
 void Button::AddListener(Component* target, std::string method, MessageArg argument) {
+    if (target) target->ExpectMethod(method, fmt::format("Button '{}'", name()));
     handlers_.emplace_back(target, std::move(method), std::move(argument));
 }
 

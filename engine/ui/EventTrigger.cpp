@@ -1,5 +1,7 @@
 #include "engine/ui/EventTrigger.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 
 void EventTrigger::Add(EventTriggerType type, Callback callback) {
@@ -7,6 +9,7 @@ void EventTrigger::Add(EventTriggerType type, Callback callback) {
 }
 
 void EventTrigger::Add(EventTriggerType type, Component* target, std::string method, MessageArg argument) {
+    if (target) target->ExpectMethod(method, fmt::format("EventTrigger '{}'", name()));
     UiCall call(target, std::move(method), std::move(argument));
     entries_.push_back({type, [call](const PointerEventData&) { call(); }});
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/HeadlessGame.h"
@@ -160,6 +161,47 @@ TEST_F(PointerRoutingTest, HandlersBoundByNameGetTheirArgumentAndAMissingMethodI
     GameObject::Destroy(shelf);
     game_.Step();
     ASSERT_TRUE(game_.Click("Btn_Put")) << "a handler on a destroyed screen is skipped";
+}
+
+// The same screen with its names in a class table: they exist before any Awake.
+class TableShelf : public Component {
+  public:
+    static void Methods(MethodTable<TableShelf>& table) { table.Bind("Btn_Put", &TableShelf::Btn_Put); }
+    std::vector<int> put;
+    void Btn_Put(int slot) { put.push_back(slot); }
+};
+
+// A builder wiring a name the screen lacks hears of it while it builds, before any press: at once for a
+// class table or an awake screen, after the build's Awake for a screen that binds there.
+TEST_F(PointerRoutingTest, AWiringTypoIsReportedWhereItIsWired) {
+    for (int form = 0; form < 2; ++form) {
+        game_.ClearLog();
+        GameObject* holder = GameObject::Create("Shelf");
+        {
+            BuildScope build;
+            Component* screen = form == 0 ? static_cast<Component*>(holder->AddComponent<TableShelf>())
+                                          : static_cast<Component*>(holder->AddComponent<Shelf>());
+            auto* button = GameObject::Create("Btn_Typo")->AddComponent<Button>();
+            button->AddListener(screen, "Btn_Put", 1);
+            button->AddListener(screen, "Btn_Putt", 1);
+            EXPECT_EQ(game_.LogContains("Button 'Btn_Typo': 'Shelf' has no method \"Btn_Putt\""), form == 0)
+                << "form " << form;
+        }
+        EXPECT_TRUE(game_.LogContains("Button 'Btn_Typo': 'Shelf' has no method \"Btn_Putt\""))
+            << "form " << form;
+        EXPECT_FALSE(game_.LogContains("\"Btn_Put\"")) << "form " << form;
+        GameObject::Destroy(holder);
+        game_.Step();
+    }
+}
+
+TEST_F(PointerRoutingTest, AClassTableAnswersMessagesAndInvokesLikeBoundMethods) {
+    auto* shelf = GameObject::Create("Shelf")->AddComponent<TableShelf>();
+    EXPECT_TRUE(shelf->HasBound("Btn_Put"));
+    shelf->SendMessage("Btn_Put", 4);
+    shelf->SendMessage("Btn_Put", std::string("four"));
+    EXPECT_EQ(shelf->put, std::vector<int>{4});
+    EXPECT_TRUE(game_.LogContains("the method takes int, the message carries string"));
 }
 
 TEST_F(PointerRoutingTest, NonInteractableButtonsIgnoreClicksButStillBlock) {

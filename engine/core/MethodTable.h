@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "engine/core/MessageArg.h"
+
+namespace engine {
+
+class Component;
+
+namespace detail {
+
+void LogWrongArgument(const Component& self, std::string_view name, std::string_view expected,
+                      const MessageArg& got);
+
+template <class A>
+constexpr bool kMessageType =
+    std::is_same_v<A, bool> || std::is_same_v<A, int> || std::is_same_v<A, float> ||
+    std::is_same_v<A, std::string> || std::is_same_v<A, std::vector<int>> || std::is_same_v<A, GameObject*>;
+
+}  // namespace detail
+
+// Calls one bound method on a component with a message's argument.
+using MethodInvoker = std::function<void(Component& self, std::string_view name, const MessageArg& arg)>;
+
+// A method without parameters takes any message: the argument is dropped, as callers expect. A method
+// with one gets it when the message carries that type; otherwise it is logged and not called.
+template <class C>
+MethodInvoker MakeMethodInvoker(void (C::*method)()) {
+    return
+        [method](Component& self, std::string_view, const MessageArg&) { (static_cast<C&>(self).*method)(); };
+}
+
+template <class C, class A>
+MethodInvoker MakeMethodInvoker(void (C::*method)(A)) {
+    using Arg = std::remove_cvref_t<A>;
+    static_assert(detail::kMessageType<Arg>,
+                  "A message carries bool, int, float, std::string, std::vector<int> or GameObject*");
+    return [method](Component& self, std::string_view name, const MessageArg& arg) {
+        if (const Arg* value = std::get_if<Arg>(&arg)) {
+            (static_cast<C&>(self).*method)(*value);
+            return;
+        }
+        detail::LogWrongArgument(self, name, MessageArgTypeName(MessageArg(std::in_place_type<Arg>)), arg);
+    };
+}
+
+// The methods a component class answers by name, made once for the class before its first component
+// wakes, so that a builder wiring a button to a name the class lacks hears of it at once:
+//
+//     static void Methods(engine::MethodTable<Ice>& table) {
+//         table.Bind("Message_Break", &Ice::Message_Break);
+//     }
+class MethodTableBase {
+  public:
+    const MethodInvoker* Find(std::string_view name) const {
+        for (const Method& m : methods_) {
+            if (m.name == name) return &m.invoke;
+        }
+        return nullptr;
+    }
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+
+  protected:
+    void Add(std::string name, MethodInvoker invoke) {
+        for (Method& m : methods_) {
+            if (m.name == name) {
+                m.invoke = std::move(invoke);
+                return;
+            }
+        }
+        methods_.push_back(Method{std::move(name), std::move(invoke)});
+    }
+
+  private:
+    struct Method {
+        std::string name;
+        MethodInvoker invoke;
+    };
+    std::vector<Method> methods_;
+};
+
+template <class C>
+class MethodTable : public MethodTableBase {
+  public:
+    template <class B>
+    requires std::is_base_of_v<B, C>
+    void Bind(std::string name, void (B::*method)()) { Add(std::move(name), MakeMethodInvoker(method)); }
+    template <class B, class A>
+    requires std::is_base_of_v<B, C>
+    void Bind(std::string name, void (B::*method)(A)) { Add(std::move(name), MakeMethodInvoker(method)); }
+};
+
+template <class C>
+concept HasMethodTable = requires(MethodTable<C>& table) {
+    C::Methods(table);
+};
+
+// The class's table, or null for a class that binds its names in Awake.
+template <class C>
+const MethodTableBase* MethodTableOf() {
+    if constexpr (HasMethodTable<C>) {
+        static const MethodTable<C> table = [] {
+            MethodTable<C> made;
+            C::Methods(made);
+            return made;
+        }();
+        return &table;
+    } else {
+        return nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/testing/HeadlessGame.h"
+#include "foundation/SaveData.h"
+#include "foundation/Stage_Date.h"
+#include "scenes/SceneRegistry.h"
+
+namespace {
+
+// Every scene only built: a button or trigger wired to a name its screen does not answer is a typo
+// in the builder, reported while the scene builds.
+class SceneWiring : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        SaveData::UnloadForTests();
+        My_Date_Constants::Stage_Date::ResetForTests();
+    }
+    void TearDown() override {
+        SaveData::UnloadForTests();
+        My_Date_Constants::Stage_Date::ResetForTests();
+    }
+};
+
+TEST_P(SceneWiring, EveryHandlerNamesAMethodOfItsScreen) {
+    engine::testing::HeadlessGame game({.scene = GetParam(), .registerScenes = scenes::RegisterAllScenes});
+    game.Step(2);
+    for (const engine::testing::LogLine& line : game.logLines()) {
+        EXPECT_EQ(line.text.find("has no method"), std::string::npos) << line.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScene, SceneWiring, ::testing::ValuesIn(scenes::SceneNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
