@@ -67,7 +67,6 @@ void Cregit_Manager::bgm_set(int nam) {
 
 void Cregit_Manager::SwitchSet(int nam, std::array<engine::Ref<engine::Image>, 2>& buttons, float& volume) {
     if (nam == 0 || nam == 1) {
-        // The chosen button wears the selected look.
         if (buttons[0]) buttons[0]->sprite = _Sprite_OnOff[nam == 0 ? 1 : 0];
         if (buttons[1]) buttons[1]->sprite = _Sprite_OnOff[nam == 0 ? 0 : 1];
         volume = static_cast<float>(nam);

@@ -18,7 +18,7 @@ class Cregit_Manager : public engine::Component {
   public:
     // Set by the scene.
     engine::Ref<engine::GameObject> _canvas;
-    std::array<std::string, 2> _Sprite_OnOff;  // a switch button's two looks: selected, not selected
+    std::array<std::string, 2> _Sprite_OnOff;  // a switch button's two looks; the chosen one wears [1]
     std::array<engine::Ref<engine::Image>, 2> _btn_Sprite_Se;   // off button, on button
     std::array<engine::Ref<engine::Image>, 2> _btn_Sprite_Bgm;  // off button, on button
     engine::Ref<Language_Serect_Manager> _language_Serect_Manager;

@@ -62,7 +62,7 @@ void BuildNews(ZooScene& zoo) {
     news->_osirase = panel;
     AddLabel("Title", window, {0, 400}, {520, 70}, "i", 48, kInk);
     GameObject* paper = AddImage("Paper", window, {0, 20}, kNewsPaper, kPaper)->gameObject();
-    news->_text = AddLabel("Text", paper, {0, 0}, kNewsPaper - Vector2{30, 30}, "", 26, kInk,
+    news->_text = AddLabel("Osirase_Text", paper, {0, 0}, kNewsPaper - Vector2{30, 30}, "", 26, kInk,
                            engine::TextAnchor::UpperLeft);
     AddClose("Btn_Osirase_Exit", window, -390)->AddListener(news, "Btn_Osirase", false);
 

@@ -95,7 +95,7 @@ void AddSwitchRow(Cregit_Manager* panel, GameObject* window, const SwitchRow& ro
                       kSwitchSize, captions[nam], {.face = Color::white(), .fontSize = 30, .ink = kInk});
         auto* image = button->gameObject()->GetComponent<engine::Image>();
         image->color = Color::white();
-        image->sprite = panel->_Sprite_OnOff[1];
+        image->sprite = panel->_Sprite_OnOff[0];
         buttons[static_cast<std::size_t>(nam)] = image;
         button->AddListener(panel, row.handler, nam);
     }
@@ -106,8 +106,9 @@ void BuildSettingsPanel(ZooScene& zoo) {
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>(kZooSettingsOrder);
     auto* panel = GameObject::Create("Cregit_Manager", zoo.root)->AddComponent<Cregit_Manager>();
-    panel->_Sprite_OnOff = {PlaceholderNear("Cregit_Switch", " ", kSelected),
-                            PlaceholderNear("Cregit_Switch", " ", kUnselected)};
+    // The chosen button of a pair wears the second look.
+    panel->_Sprite_OnOff = {PlaceholderNear("Cregit_Switch", " ", kUnselected),
+                            PlaceholderNear("Cregit_Switch", " ", kSelected)};
 
     GameObject* inside = AddElement("Cregit", canvas, {0, 0}, {640, 1136});
     inside->SetActive(false);
