@@ -44,7 +44,8 @@ void BuildRow(GameObject* canvas, Setubi_Manager& setubi, int row) {
         ->raycastTarget = false;
     setubi._setumei_text[at] = AddLabel("Text_Setumei", panel, {-10.0f, 52.0f}, {340.0f, 70.0f}, "", 22, kInk,
                                         engine::TextAnchor::MiddleLeft);
-    setubi._nakami_text[at] = AddLabel("Text_Nakami", panel, {-10.0f, -8.0f}, {340.0f, 48.0f}, "", 30, kInk,
+    // Ends short of the buy button: a long from-to text (English "1Machine ⇒ 2Machine") shrinks.
+    setubi._nakami_text[at] = AddLabel("Text_Nakami", panel, {-25.0f, -8.0f}, {310.0f, 48.0f}, "", 30, kInk,
                                        engine::TextAnchor::MiddleLeft);
     AddElement("Coin_Icon", panel, {-160.0f, -60.0f}, {36.0f, 36.0f})
         ->AddComponent<engine::Image>("Coin")

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "stage/UI_Coin_Manager.h"
 #include "tests/zoo/lab/LaboFixture.h"
@@ -135,6 +137,44 @@ TEST_F(SetubiTest, TheThirdCapsuleIsTheLastOne) {
     EXPECT_FALSE(BuyShown(0));
     EXPECT_TRUE(Shown("Kenkyu_5"));
 }
+
+bool Apart(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+}
+
+engine::Rect CanvasRect(const engine::Component* part) {
+    return part->gameObject()->GetComponent<engine::RectTransform>()->canvasRect();
+}
+
+// Every row's texts stand clear of its buy button and fit their rectangles on one line, in each
+// language, whether the capsule row offers the second capsule or the third.
+class SetubiLayoutTest : public SetubiTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(SetubiLayoutTest, RowTextsStayClearOfTheBuyButton) {
+    const auto [language, boughtSlots] = GetParam();
+    Launch([&](SaveData& save) {
+        save.My_Language = language;
+        if (boughtSlots > 1) save.Capsule[1] = Capsule_Manager::kEmpty;
+    });
+    OpenTheScreen();
+    for (int row = 0; row < Setubi_Manager::kRows; ++row) {
+        SCOPED_TRACE(row);
+        const std::size_t at = static_cast<std::size_t>(row);
+        const engine::Rect button = CanvasRect(setubi->_btn[at]->GetComponent<engine::RectTransform>());
+        for (const engine::Text* text : {setubi->_setumei_text[at].get(), setubi->_nakami_text[at].get(),
+                                         setubi->_coin_text[at].get()}) {
+            SCOPED_TRACE(text->text);
+            EXPECT_TRUE(Apart(CanvasRect(text), button));
+        }
+        const engine::Text& nakami = *setubi->_nakami_text[at];
+        const float drawnWidth = nakami.preferredWidth() * static_cast<float>(nakami.drawnFontSize()) /
+                                 static_cast<float>(nakami.fontSize);
+        EXPECT_LE(drawnWidth, CanvasRect(&nakami).width) << nakami.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndCapsules, SetubiLayoutTest,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(1, 2)));
 
 }  // namespace
 }  // namespace labtest
