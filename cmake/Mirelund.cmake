@@ -1,9 +1,10 @@
 # Build helpers shared by every folder. Each folder is one library whose sources are the .cpp files
 # below it, so adding a file never means touching a CMakeLists.
 
-# mirelund_library(NAME DIR <dir> [RECURSE] [EXCLUDE <subdir>...] [DEPS <targets>...])
+# mirelund_library(NAME DIR <dir> [RECURSE] [EXCLUDE <subdir>...] [DEPS <targets>...] [INCLUDES_ONLY <folder>...])
+# INCLUDES_ONLY: the folders whose headers the library's files may include; the build stops on any other.
 function(mirelund_library name)
-    cmake_parse_arguments(ARG "RECURSE" "DIR" "DEPS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "RECURSE" "DIR" "DEPS;EXCLUDE;INCLUDES_ONLY" ${ARGN})
     set(dir "${CMAKE_SOURCE_DIR}/${ARG_DIR}")
     if(ARG_RECURSE)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -23,6 +24,23 @@ function(mirelund_library name)
         target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
         target_link_libraries(${name} INTERFACE ${ARG_DEPS} mirelund_options)
     endif()
+    if(ARG_INCLUDES_ONLY)
+        mirelund_include_boundary(${name} "${ARG_DIR}" "${ARG_INCLUDES_ONLY}")
+    endif()
+endfunction()
+
+# Checks the includes of a library's folder before it compiles (see CheckIncludes.cmake).
+function(mirelund_include_boundary name dir allowed)
+    set(root "${CMAKE_SOURCE_DIR}/${dir}")
+    file(GLOB_RECURSE checked CONFIGURE_DEPENDS "${root}/*.h" "${root}/*.cpp")
+    set(stamp "${CMAKE_BINARY_DIR}/include-boundaries/${name}.stamp")
+    add_custom_command(OUTPUT "${stamp}"
+                       COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DDIR=${root} "-DALLOWED=${allowed}"
+                               -DSTAMP=${stamp} -P "${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake"
+                       DEPENDS ${checked} "${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake"
+                       COMMENT "Include boundary of ${dir}" VERBATIM)
+    add_custom_target(${name}_include_boundary DEPENDS "${stamp}")
+    add_dependencies(${name} ${name}_include_boundary)
 endfunction()
 
 # mirelund_tests(NAME DIR <tests/dir> [DEPS <targets>...]): one GoogleTest executable per test folder.
