@@ -38,6 +38,11 @@ void Ad_Uriko::Taijyou_Start(bool end) {
         });
 }
 
+void Ad_Uriko::LateUpdate() {
+    if (!_playerObj) return;
+    transform().localPosition.y = _playerObj->transform().localPosition.y;
+}
+
 void Ad_Uriko::Pose(int offset) {
     if (_animator) _animator->SetInteger("Ugoki", 3 * _nam + offset);
 }

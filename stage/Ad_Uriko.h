@@ -29,6 +29,10 @@ class Ad_Uriko : public engine::Component {
     // leaves the screen and the player gets the controls back.
     void Taijyou_Start(bool end);
 
+    // Keeps the seller on the player's level: the hit that exhausts the player often breaks the
+    // block under it, and the seller sets out while the player is still falling.
+    void LateUpdate() override;
+
   private:
     void Pose(int offset);
     engine::Vector3 PlayerPosition() const;

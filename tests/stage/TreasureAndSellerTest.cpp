@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "stage/Ad_Manager.h"
+#include "stage/Ad_Uriko.h"
 #include "stage/Coin_Manager.h"
 #include "stage/Result_Manager.h"
 #include "tests/stage/ScriptedStageRandom.h"
@@ -134,6 +135,35 @@ TEST_P(SellerRollTest, ExhaustionCallsTheRiceBallSellerOnlyOnARollOfZero) {
 INSTANTIATE_TEST_SUITE_P(Rolls, SellerRollTest,
                          ::testing::Values(RollCase{"zero", 0, true}, RollCase{"one", 1, false}),
                          [](const ::testing::TestParamInfo<RollCase>& info) { return info.param.name; });
+
+// The last hit breaks the block under the player, who falls three rows while the seller sets out.
+TEST_F(TreasureAndSellerTest, TheRiceBallSellerComesToTheLevelWhereTheExhaustedPlayerHasLanded) {
+    LayColumn({1, 0, 0, 1});
+    WaitToStand();
+    random = ScriptedStageRandom({0});
+    stage->_random = &random;
+    ExhaustNextHit();
+    const float before = PlayerY();
+    DrillDown();
+    ASSERT_TRUE(SellerOut());
+    const Ad_Uriko& seller = *stage->_ad_Manager->_ad_Uriko;
+    for (int i = 0; i < 300 && !game->CentreOf("Btn_Message0"); ++i) {
+        game->Step();
+        if (player->_ugoki) {
+            EXPECT_NEAR(seller.transform().localPosition.y, PlayerY(), 0.01f);
+        }
+    }
+    ASSERT_TRUE(game->CentreOf("Btn_Message0")) << "the offer is made on arrival";
+    EXPECT_TRUE(player->_ugoki);
+    EXPECT_LT(PlayerY(), before - 2.0f);
+    EXPECT_NEAR(seller.transform().localPosition.y, PlayerY(), 0.01f)
+        << "the seller stands beside the player";
+
+    // Turned down, it walks off along the same level and stays where it stops.
+    ASSERT_TRUE(game->Click("Btn_Message1"));
+    game->StepSeconds(1.0f);
+    EXPECT_NEAR(seller.transform().localPosition.y, PlayerY(), 0.01f);
+}
 
 TEST_F(TreasureAndSellerTest, AfterTheWatchedRiceBallTheNextExhaustionEndsTheRunWithoutASeller) {
     LayColumn({1, 1, 1});
