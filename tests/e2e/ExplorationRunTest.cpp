@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,11 +45,12 @@ constexpr engine::Vector2 kFinger{320.0f, 500.0f};
 // A returning player walks from the zoo into the shaft and digs with one finger on the field.
 class ExplorationRunTest : public roottest::RootTest {
   protected:
-    void LaunchIntoTheShaft(std::optional<std::uint32_t> seed = std::nullopt) {
-        const std::filesystem::path data = SavedGame([](SaveData& save) {
+    void LaunchIntoTheShaft(std::optional<std::uint32_t> seed = std::nullopt, int area = 0) {
+        const std::filesystem::path data = SavedGame([area](SaveData& save) {
             save.Opning = true;
             save.Tyuto_Cnt = 23;
-            save.My_Coin = kStartCoins;
+            save.My_Coin = kStartCoins * (area + 1);  // enough for the area's fee
+            save.Stage_Open = area;
         });
         engine::testing::HeadlessOptions options;
         options.scene = scenes::kStartScene;
@@ -60,7 +62,7 @@ class ExplorationRunTest : public roottest::RootTest {
         FinishChange();
         scenesSeen.push_back(ActiveScene());
         ASSERT_TRUE(game->Click("Btn_Tansaku"));
-        ASSERT_TRUE(game->Click("Btn_Haikei0"));  // the first area, for its fee
+        ASSERT_TRUE(game->Click(fmt::format("Btn_Haikei{}", area)));  // the area, for its fee
         FinishChange();
         scenesSeen.push_back(ActiveScene());
         ASSERT_EQ(ActiveScene(), "Tansaku");
@@ -234,10 +236,11 @@ struct Habit {
 struct RunCase {
     std::uint32_t seed;
     Habit habit;
+    int area;
 };
 
 void PrintTo(const RunCase& c, std::ostream* out) {
-    *out << c.habit.name << " seed " << c.seed;
+    *out << c.habit.name << " area " << c.area << " seed " << c.seed;
 }
 
 constexpr Habit kStraightDigger{"StraightDigger", 320.0f, 0.0f, 30.0f, 3, 6, true};
@@ -326,7 +329,7 @@ class WholeRunTest : public ExplorationRunTest, public ::testing::WithParamInter
 
 TEST_P(WholeRunTest, APlayerDiggingAsPlayersDoEndsTheRunByExhaustionOrTreasureAndNeverGetsStuck) {
     const Habit& habit = GetParam().habit;
-    LaunchIntoTheShaft(GetParam().seed);
+    LaunchIntoTheShaft(GetParam().seed, GetParam().area);
     const float y = 500.0f;
     float side = 1.0f;
     int turn = 0;
@@ -362,20 +365,37 @@ TEST_P(WholeRunTest, APlayerDiggingAsPlayersDoEndsTheRunByExhaustionOrTreasureAn
     EXPECT_TRUE(treasure || exhausted)
         << "pose " << player->_anime_ugoki << ", stamina " << player->_tairyoku_cnt;
     game->StepSeconds(3.5f);
-    EXPECT_TRUE(Result() && Result()->opened());
+    ASSERT_TRUE(Result() && Result()->opened());
+
+    // Every coin the run credited has landed on the counter; the ice and the coins reach the file.
+    const std::vector<int> dug = stage->_list_mirelund;
+    game->StepSeconds(2.0f);
+    const int coins = SaveData::Instance().My_Coin;
+    EXPECT_EQ(GameObject::FindObjectOfType<UI_Coin_Manager>()->_local_coin, coins);
+    ASSERT_TRUE(game->Click("Btn_Result"));
+    FinishChange();
+    EXPECT_EQ(ActiveScene(), "Zoo");
+    const nlohmann::json saved = SavedFile();
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved["Mirelund_Box"], nlohmann::json(dug));
+    EXPECT_EQ(saved["My_Coin"], coins);
 }
 
 std::vector<RunCase> RunCases() {
     std::vector<RunCase> cases;
     for (const Habit& habit : {kStraightDigger, kOffCentreSlowWalker, kFastWanderer, kFlicker}) {
         for (const std::uint32_t seed : {6u, 7u, 12u, 55u, 101u})
-            cases.push_back({seed, habit});
+            cases.push_back({seed, habit, 0});
+        for (int area = 1; area <= 3; ++area) {
+            for (const std::uint32_t seed : {3u, 8u, 21u})
+                cases.push_back({seed + static_cast<std::uint32_t>(area), habit, area});
+        }
     }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, WholeRunTest, ::testing::ValuesIn(RunCases()), [](const auto& info) {
-    return std::string(info.param.habit.name) + "_" + std::to_string(info.param.seed);
+    return fmt::format("{}_Area{}_{}", info.param.habit.name, info.param.area, info.param.seed);
 });
 
 }  // namespace
