@@ -15,6 +15,7 @@
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/Text.h"
 #include "foundation/SaveData.h"
+#include "foundation/Web_Date.h"
 #include "framework/ads/LoomcraftAdPCStub.h"
 #include "scenes/SceneRegistry.h"
 #include "stage/Ad_Uriko.h"
@@ -51,6 +52,7 @@ class ExplorationRunTest : public roottest::RootTest {
             save.Tyuto_Cnt = 23;
             save.My_Coin = kStartCoins * (area + 1);  // enough for the area's fee
             save.Stage_Open = area;
+            save.ReviewCnt = My_Date_Constants::Web_Date::Revie_Kankaku;  // no review question on the way
         });
         engine::testing::HeadlessOptions options;
         options.scene = scenes::kStartScene;
@@ -329,7 +331,7 @@ class WholeRunTest : public ExplorationRunTest, public ::testing::WithParamInter
 
 TEST_P(WholeRunTest, APlayerDiggingAsPlayersDoEndsTheRunByExhaustionOrTreasureAndNeverGetsStuck) {
     const Habit& habit = GetParam().habit;
-    LaunchIntoTheShaft(GetParam().seed, GetParam().area);
+    ASSERT_NO_FATAL_FAILURE(LaunchIntoTheShaft(GetParam().seed, GetParam().area));
     const float y = 500.0f;
     float side = 1.0f;
     int turn = 0;
