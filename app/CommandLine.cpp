@@ -10,8 +10,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/LocalDateTime.h"
 #include "engine/platform/Http.h"
-#include "engine/testing/LocalDateTime.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -146,7 +146,7 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
         {"--clock",
          {1,
           [](LaunchOptions& o, auto v) -> std::string {
-              if (!engine::testing::LocalDateTime::Parse(v[0])) {
+              if (!engine::LocalDateTime::Parse(v[0])) {
                   return fmt::format("--clock takes YYYY-MM-DDTHH:MM:SS, not \"{}\"", v[0]);
               }
               o.clock = std::string(v[0]);

@@ -7,10 +7,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
+#include "engine/core/LocalDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/testing/HeadlessGame.h"
-#include "engine/testing/LocalDateTime.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -68,9 +68,8 @@ int RunHeadless(const LaunchOptions& options, const InputScript& script) {
     setup.registerScenes = scenes::RegisterAllScenes;
     setup.seed = options.seed ? *options.seed : std::random_device{}();
     // Headless time is frame time, from the given start or from now.
-    setup.clock = !options.clock.empty()
-                      ? options.clock
-                      : engine::testing::LocalDateTime::Format(engine::Clock::SystemLocalTicks());
+    setup.clock = !options.clock.empty() ? options.clock
+                                         : engine::LocalDateTime::Format(engine::Clock::SystemLocalTicks());
     setup.dataDir = options.dataDir.empty() ? engine::Platform::DefaultDataFolder() : options.dataDir;
     setup.language = options.language;
 

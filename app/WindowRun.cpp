@@ -15,7 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/testing/GameSession.h"
+#include "engine/session/GameSession.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -168,7 +168,7 @@ int RunWindow(const LaunchOptions& options) {
     Window window(options);
     if (!window.ready()) return 1;
 
-    engine::testing::SessionOptions setup;
+    engine::SessionOptions setup;
     setup.scene = options.scene.empty() ? scenes::kStartScene : options.scene;
     setup.registerScenes = scenes::RegisterAllScenes;
     setup.seed = options.seed ? *options.seed : std::random_device{}();
@@ -176,7 +176,7 @@ int RunWindow(const LaunchOptions& options) {
     setup.dataDir = options.dataDir.empty() ? engine::Platform::DefaultDataFolder() : options.dataDir;
     setup.language = options.language;
     setup.screenSize = window.size();
-    engine::testing::GameSession session(setup);
+    engine::GameSession session(setup);
     if (!session.sceneFound()) {
         std::fprintf(stderr, "mirelund: no scene \"%s\"\n", options.scene.c_str());
         return 2;

@@ -15,7 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/OpenURLRecorder.h"
-#include "engine/testing/GameSession.h"
+#include "engine/session/GameSession.h"
 
 namespace engine {
 class GameObject;

@@ -1,18 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
+// The date-time helper moved to the core; this name stays for the code that still uses it.
+#include "engine/core/LocalDateTime.h"
 
 namespace engine::testing {
-
-// "YYYY-MM-DDTHH:MM:SS" (local time, no zone) to and from clock ticks (100 ns since year 1).
-class LocalDateTime {
-  public:
-    // Null for anything that is not a real date and time in that exact form.
-    static std::optional<std::int64_t> Parse(std::string_view text);
-    static std::string Format(std::int64_t ticks);
-};
-
+using engine::LocalDateTime;
 }  // namespace engine::testing

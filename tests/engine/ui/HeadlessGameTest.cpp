@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LocalDateTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/OpenURL.h"
 #include "engine/platform/OpenURLRecorder.h"
 #include "engine/platform/Platform.h"
-#include "engine/testing/LocalDateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,8 +22,8 @@
 namespace engine {
 namespace {
 
+using engine::LocalDateTime;
 using testing::HeadlessGame;
-using testing::LocalDateTime;
 
 // Counts the frames in which the back key went down.
 class BackKeyCounter : public Component {

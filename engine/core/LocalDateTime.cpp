@@ -1,4 +1,4 @@
-#include "engine/testing/LocalDateTime.h"
+#include "engine/core/LocalDateTime.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/core/Clock.h"
 
-namespace engine::testing {
+namespace engine {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::string LocalDateTime::Format(std::int64_t ticks) {
                        rest % 60);
 }
 
-}  // namespace engine::testing
+}  // namespace engine

@@ -1,19 +1,19 @@
-#include "engine/testing/GameSession.h"
+#include "engine/session/GameSession.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LocalDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/testing/LocalDateTime.h"
 #include "engine/ui/UiSystem.h"
 
-namespace engine::testing {
+namespace engine {
 
 namespace {
 
@@ -77,4 +77,4 @@ bool GameSession::AdvanceClock(double seconds) {
     return true;
 }
 
-}  // namespace engine::testing
+}  // namespace engine
