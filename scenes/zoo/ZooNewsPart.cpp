@@ -29,7 +29,7 @@ constexpr Color kInk = Color::From255(40, 44, 56);
 constexpr Color kNewsButton = Color::From255(250, 220, 90);
 constexpr Color kClose = Color::From255(220, 110, 100);
 
-constexpr Vector2 kNewsButtonAt{-250, 425};
+constexpr Vector2 kNewsButtonAt{-130, 420};
 constexpr Vector2 kNewsButtonSize{100, 76};
 constexpr Vector2 kNewsWindow{580, 900};
 constexpr Vector2 kNewsPaper{520, 700};

@@ -10,8 +10,8 @@ inline constexpr int kZooSettingsOrder = 24;
 inline constexpr int kZooReviewOrder = 26;
 inline constexpr int kZooNewsOrder = 25;
 
-// The settings and credits panel with its language picker, opened by the main menu; the version
-// label and the share button on the main page.
+// The settings and credits panel with its language picker and the version label, opened by the main
+// menu; the share button on the main page.
 void BuildZooSettingsPart(ZooScene& zoo);
 // The having-fun question and the review panel ("Review_Manager").
 void BuildZooReviewPart(ZooScene& zoo);

@@ -36,7 +36,8 @@ constexpr Color kSelected = Color::From255(250, 190, 60);
 constexpr Color kUnselected = Color::From255(190, 190, 200);
 constexpr Color kClose = Color::From255(220, 110, 100);
 
-constexpr Vector2 kWindowSize{580, 1000};
+constexpr Vector2 kWindowSize{580, 960};
+constexpr float kWindowY = 30;  // clear of the banner ad along the bottom
 constexpr float kSeY = 380;
 constexpr float kBgmY = 275;
 constexpr float kSwitchLabelX = -110;
@@ -49,8 +50,8 @@ constexpr float kLinkStep = 104;
 constexpr float kCreditY = -300;
 constexpr float kCloseY = -420;
 
-constexpr Vector2 kVersionAt{-215, -540};
-constexpr Vector2 kShareAt{-250, 520};
+constexpr Vector2 kVersionAt{190, 445};
+constexpr Vector2 kShareAt{-250, 420};
 constexpr Vector2 kShareSize{100, 76};
 
 // A switch pair: its caption's row of Language_UI, its buttons' handler.
@@ -114,7 +115,7 @@ void BuildSettingsPanel(ZooScene& zoo) {
     inside->SetActive(false);
     panel->_canvas = inside;
     AddImage("Dimming", inside, {0, 0}, {640, 1136}, kDim);  // the zoo below takes no taps
-    GameObject* window = AddImage("Window", inside, {0, 0}, kWindowSize, kWindow)->gameObject();
+    GameObject* window = AddImage("Window", inside, {0, kWindowY}, kWindowSize, kWindow)->gameObject();
     AddSwitchRow(panel, window, {1, "Btn_Se", kSeY}, panel->_btn_Sprite_Se);
     AddSwitchRow(panel, window, {2, "Btn_Bgm", kBgmY}, panel->_btn_Sprite_Bgm);
 
@@ -135,17 +136,16 @@ void BuildSettingsPanel(ZooScene& zoo) {
     close->AddListener(panel, "Btn_Exit");
     AddWord(close, "Btn_2", false);
 
+    engine::Text* version = AddLabel("Ver", window, kVersionAt, {170, 40}, "", 22, kInk);
+    version->gameObject()->AddComponent<ver_Mangaer>()->_ver_text = version;
+
     // Built last, so that it lies over the window.
     panel->_language_Serect_Manager = BuildLanguagePicker(canvas);
     if (zoo.menu) zoo.menu->_cregit_Manager = panel;
 }
 
 void BuildMenuExtras(ZooScene& zoo) {
-    GameObject* page = zoo.pages.front();
-    engine::Text* version = AddLabel("Ver", page, kVersionAt, {190, 40}, "", 24, kInk);
-    version->gameObject()->AddComponent<ver_Mangaer>()->_ver_text = version;
-
-    engine::Button* share = AddButton("Btn_Tweet", zoo.canvas, kShareAt, kShareSize, "↗",
+    engine::Button* share = AddButton("Btn_Tweet", zoo.pages.front(), kShareAt, kShareSize, "↗",
                                       {.face = Color::From255(120, 200, 160), .fontSize = 44, .ink = kInk});
     share->AddListener(share->gameObject()->AddComponent<TweetSet>(), "BtnTweet");
 }

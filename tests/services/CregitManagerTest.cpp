@@ -129,6 +129,7 @@ TEST_F(CregitManagerTest, TheReviewButtonOpensTheReviewPanelAndCloseHidesThePane
 TEST_F(CregitManagerTest, TheVersionLabelReadsTheSameInEveryLanguage) {
     for (int language : {0, 1, 2}) {
         Launch({}, language);
+        OpenSettings();
         EXPECT_EQ(TextOf("Ver"), "Ver 1.0.5") << language;
         game.reset();
         ResetProcess();
