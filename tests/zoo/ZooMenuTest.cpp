@@ -83,8 +83,8 @@ TEST_F(ZooMenuTest, TheEndingIsSeenAgainOnlyWhenThePlayerSaysSo) {
 
 TEST_F(ZooMenuTest, ScreensNotInTheZooYetAreLoggedAndTheShopDoesNothing) {
     Load();
-    // The rescue list and the debt screen are in: their own tests open them.
-    for (const char* button : {"Btn_Cregit", "Btn_Shop"}) {
+    // The rescue list, the debt screen and the settings panel are in: their own tests open them.
+    for (const char* button : {"Btn_Shop"}) {
         game->ClearLog();
         ASSERT_TRUE(game->Click(button)) << button;
         EXPECT_EQ(Presses(), 1) << button;
