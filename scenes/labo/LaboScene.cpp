@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -126,6 +127,20 @@ void FillAnimalPictures(Zoo_Small_Sprite_Manager& animals) {
         }
     }
     animals._lock = "Zoo/Lock/？";
+}
+
+// The ice in the storage and the capsules: a pale blue block that names the kind of animal inside,
+// so the player sees what will thaw.
+constexpr Color kIceBlock = Color::From255(185, 225, 240);
+
+void FillIcePictures(Zoo_Sprite_Manager& pictures, const Zoo_Small_Sprite_Manager& animals) {
+    for (int i = 0; i < Zoo_Sprite_Manager::kKinds; ++i) {
+        const int kind = Zoo_Sprite_Manager::kFirstKind + 10 * i;
+        const std::optional<Capsule_Manager::Zoo_Pick> first = Capsule_Manager::Zoo_First(kind);
+        if (!first) continue;
+        pictures.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(i)] = PlaceholderNear(
+            fmt::format("Ice/{}", kind), animals.Zoo_SyuName(first->stg, first->nam / 5), kIceBlock);
+    }
 }
 
 void BuildCamera() {
@@ -275,6 +290,7 @@ void BuildLaboScene(engine::Scene& /*scene*/) {
     auto* animals = GameObject::Create("Zoo_Small_Sprite_Manager")->AddComponent<Zoo_Small_Sprite_Manager>();
     FillAnimalPictures(*animals);
     Zoo_Sprite_Manager* pictures = BuildZooSprites(GameObject::Create("Zoo_Sprite_Manager"));
+    FillIcePictures(*pictures, *animals);
 
     GameObject* canvas = labo::AddCanvas("Canvas_Labo", nullptr, labo::kLaboOrder);
     AddImage("Yuka", canvas, {0.0f, -400.0f}, {640.0f, 336.0f}, kFloor)->raycastTarget = false;

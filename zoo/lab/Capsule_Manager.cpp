@@ -123,6 +123,12 @@ std::optional<Capsule_Manager::Zoo_Pick> Capsule_Manager::Zoo_Chusen(int zoo_nam
     return Zoo_Pick{row->stg, row->first + drawn};
 }
 
+std::optional<Capsule_Manager::Zoo_Pick> Capsule_Manager::Zoo_First(int zoo_nam) {
+    const Kind_Row* row = RowOf(zoo_nam);
+    if (!row) return std::nullopt;
+    return Zoo_Pick{row->stg, row->first};
+}
+
 int Capsule_Manager::Kaitou_Time_Of(int zoo_nam) {
     const int index = (zoo_nam - SaveData::kFirstIceNumber) / 10;
     if (zoo_nam < SaveData::kFirstIceNumber || At(index) >= Game_Date::Kaitou_Time.size()) {

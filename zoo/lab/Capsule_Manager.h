@@ -84,6 +84,9 @@ class Capsule_Manager : public engine::Component {
     // The animal a stored ice number thaws into, drawn by its kind's weights with the engine's
     // random source; none (logged) when the kind has no animals.
     static std::optional<Zoo_Pick> Zoo_Chusen(int zoo_nam);
+    // The area and first animal of a stored ice number's kind, without a draw; none for a number
+    // that is no animal's.
+    static std::optional<Zoo_Pick> Zoo_First(int zoo_nam);
     // The thaw seconds of a stored ice number; 0 (logged) for a number that is no animal's.
     static int Kaitou_Time_Of(int zoo_nam);
     // The countdown text of whole seconds left: hours, minutes and seconds, two digits each.

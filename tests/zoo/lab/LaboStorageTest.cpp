@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/zoo/lab/LaboFixture.h"
+#include "zoo/lab/Hokanko_Page_Pre.h"
 
 namespace labtest {
 namespace {
@@ -75,6 +81,40 @@ TEST(StorageCounter, WritesEachNumberWithAtLeastTwoDigits) {
          {Case{7, 10, "07/10"}, Case{0, 50, "00/50"}, Case{100, 50, "100/50"}, Case{11, 10, "11/10"}})
         EXPECT_EQ(Hokanko_Manager::Cnt_Text(c.count, c.capacity), c.text);
 }
+
+std::string PictureLabel(const engine::Image* image) {
+    return image ? engine::SpriteLibrary::PlaceholderLabel(image->sprite) : "";
+}
+
+// The ice in the storage and in a capsule names the animal that will thaw from it, in the player's
+// language, instead of a developer's picture name.
+class IcePictureTest
+    : public StorageTest,
+      public ::testing::WithParamInterface<std::tuple<int, std::string, std::string, std::string>> {};
+
+TEST_P(IcePictureTest, StoredAndThawingIceNameTheAnimalInside) {
+    const auto& [language, horse, seal, squirrel] = GetParam();
+    Launch([&](SaveData& save) {
+        save.My_Language = language;
+        save.Mirelund_Box = {110, 313};  // a horse's part cell, a seal's
+        save.Capsule[0] = 214;           // a squirrel's, thawing
+        save.Capsule_Time[0] = 1;
+    });
+    EXPECT_EQ(PictureLabel(capsules->_zoo_sprite[0].get()), squirrel);
+    Tap(kStorageButton);
+    std::vector<std::string> shown;
+    for (const Hokanko_Page_Pre* cell : GameObject::FindObjectsOfType<Hokanko_Page_Pre>())
+        if (cell->gameObject()->activeInHierarchy()) shown.push_back(PictureLabel(cell->_zoo_image.get()));
+    std::sort(shown.begin(), shown.end());
+    std::vector<std::string> expected{horse, seal};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, IcePictureTest,
+                         ::testing::Values(std::tuple{0, "马", "海豹", "松鼠"},
+                                           std::tuple{1, "Horse", "Seal", "Squirrel"},
+                                           std::tuple{2, "ม้า", "แมวน้ำ", "กระรอก"}));
 
 }  // namespace
 }  // namespace labtest
