@@ -1,8 +1,10 @@
 #include "scenes/WebviewPanelPart.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Texture.h"  // Text owns its texture inline
@@ -45,6 +47,22 @@ struct PanelLayout {
 constexpr PanelLayout kPortrait{{640, 1136}, {580, 1000}, 0.62f};
 constexpr PanelLayout kLandscape{{1136, 640}, {1000, 600}, 0.5f};
 
+// The dialog waits small and pops up to its size once "createDialog" is set.
+std::shared_ptr<const engine::AnimatorController> DialogPop() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->AddBool("createDialog");
+        made->AddState({.name = "Waiting", .loop = false, .scaleKeys = {{0.0f, {0.9f, 0.9f, 1.0f}}}});
+        made->AddState({.name = "Shown",
+                        .length = 0.2f,
+                        .loop = false,
+                        .scaleKeys = {{0.0f, {0.9f, 0.9f, 1.0f}}, {0.2f, {1.0f, 1.0f, 1.0f}}}});
+        made->AddTransition({.from = "Waiting", .to = "Shown", .conditions = {{"createDialog"}}});
+        return made;
+    }();
+    return controller;
+}
+
 GameObject* BuildTile(GameObject* parent) {
     GameObject* tile =
         AddElement("ItemSample", parent, {0, 0}, {static_cast<float>(GViewButton::BaseWidth), 400});
@@ -60,7 +78,7 @@ GameObject* BuildPanel(GameObject* parent, const std::string& name, const PanelL
 
     GameObject* canvas = AddElement("WebviewCanvas", root, {0, 0}, layout.screen);
     canvas->AddComponent<engine::CanvasGroup>();
-    canvas->AddComponent<engine::Animator>();
+    canvas->AddComponent<engine::Animator>()->SetController(DialogPop());
     view->WebviewCanvas = canvas;
     AddImage("Dimming", canvas, {0, 0}, layout.screen, kDim);
     GameObject* window = AddImage("WebViewPanel", canvas, {0, 0}, layout.window, kWindow)->gameObject();

@@ -158,11 +158,12 @@ void SimpleWebview::Unreachable(const std::string& pUrl) {
 void SimpleWebview::Loaded(const std::string& pUrl) {
     isClickable = false;
     Url = pUrl;
-    if (auto* group = GroupOf(WebviewCanvas)) group->alpha = 0.0f;
     if (WebviewCanvas) {
         if (auto* animator = WebviewCanvas->GetComponent<engine::Animator>())
             animator->SetBool("createDialog", true);
     }
+    // The dialog pops up into view from here.
+    if (auto* group = GroupOf(WebviewCanvas)) group->alpha = 1.0f;
     StopAllCoroutines();  // the reply came: no more giving up
     StartCoroutine(coroShowWebview());
     if (ContentText) ContentText->text.clear();
@@ -228,7 +229,6 @@ void SimpleWebview::OnCloseButton_Clicked() {
 
 engine::Routine SimpleWebview::coroShowWebview() {
     co_await engine::WaitForSeconds(0.2f);
-    if (auto* group = GroupOf(WebviewCanvas)) group->alpha = 1.0f;
     isClickable = true;
     for (const engine::Ref<GViewButton>& button : viewButtons)
         if (button) button->IsClickable = true;

@@ -44,10 +44,10 @@ constexpr float kSwitchLabelX = -110;
 constexpr Vector2 kSwitchSize{120, 84};
 constexpr float kOffX = 70;
 constexpr float kOnX = 195;
-constexpr Vector2 kLinkSize{460, 88};
+constexpr Vector2 kLinkSize{460, 80};
 constexpr float kFirstLinkY = 170;
-constexpr float kLinkStep = 104;
-constexpr float kCreditY = -300;
+constexpr float kLinkStep = 96;
+constexpr float kCreditY = -312;
 constexpr float kCloseY = -420;
 
 constexpr Vector2 kVersionAt{190, 445};
@@ -125,12 +125,15 @@ void BuildSettingsPanel(ZooScene& zoo) {
                                            {.face = kLink, .fontSize = 32, .ink = kInk});
         button->AddListener(panel, link.handler);
         AddWord(button, link.caption, link.fromUi);
-        // Without our content server there is no support page to open.
-        if (std::string(link.handler) == "Btn_Toiawase" && !DeveloperContentServer::Enabled())
-            button->gameObject()->SetActive(false);
+        if (std::string(link.handler) == "Btn_Toiawase") {
+            // Its caption is written in Chinese only; the envelope tells the others what it is.
+            AddLabel("Icon", button->gameObject(), {-190, 0}, {60, 60}, "✉", 40, kInk);
+            // Without our content server there is no support page to open.
+            if (!DeveloperContentServer::Enabled()) button->gameObject()->SetActive(false);
+        }
         y -= kLinkStep;
     }
-    AddLabel("UI_6", window, {0, kCreditY}, {520, 110}, "", 22, kInk)->gameObject()->AddComponent<Word_UI>();
+    AddLabel("UI_6", window, {0, kCreditY}, {520, 90}, "", 22, kInk)->gameObject()->AddComponent<Word_UI>();
     engine::Button* close =
         AddButton("Btn_Cregit_Exit", window, {0, kCloseY}, {300, 96}, "", {.face = kClose, .fontSize = 36});
     close->AddListener(panel, "Btn_Exit");
