@@ -4,11 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Letterbox.h"
 #include "stage/Player_Manager.h"
-
-namespace {
-constexpr float kReferenceWidth = 640.0f;
-}
 
 void Key_Manager::Awake() {
     Bind("Btn_Down", &Key_Manager::Btn_Down);
@@ -17,13 +14,17 @@ void Key_Manager::Awake() {
 }
 
 void Key_Manager::Start() {
-    const int width = engine::Platform::screenWidth();
-    if (width <= 0) {
+    if (engine::Platform::screenWidth() <= 0)
         engine::Log::Warning("Key_Manager: no screen width yet; strokes are read as reference pixels");
-        _tani = 1.0f;
-        return;
-    }
-    _tani = kReferenceWidth / static_cast<float>(width);
+    _tani = Reference_Per_Pixel();
+}
+
+// The field fills the width of a phone's screen; a desktop window shows it scaled to fit, with bars
+// beside or above it, and may be resized at any time. A stroke is measured on the field.
+float Key_Manager::Reference_Per_Pixel() {
+    if (engine::Platform::screenWidth() <= 0) return 1.0f;
+    const float scale = engine::Letterbox::Current().scale;
+    return scale > 0.0f ? 1.0f / scale : 1.0f;
 }
 
 void Key_Manager::Update() {
@@ -31,6 +32,7 @@ void Key_Manager::Update() {
     _time_cnt += engine::Time::deltaTime();
     if (_time_cnt < _time_cnt_max) return;
     const engine::Vector2 p = engine::Input::mousePosition();
+    _tani = Reference_Per_Pixel();
     const float move_x = (_mae_zahyou.x - p.x) * _tani;
     const float move_y = (_mae_zahyou.y - p.y) * _tani;
     _mae_zahyou = p;

@@ -7,7 +7,8 @@
 class Player_Manager;
 
 // Samples the finger on the field every 0.05 s and hands the stroke since the last sample to the
-// player, in reference pixels. The rope pull, the seller and the run endings lock it.
+// player, in reference pixels of the field (640 across, whatever the window's size). The rope pull, the
+// seller and the run endings lock it.
 class Key_Manager : public engine::Component {
   public:
     // Set by the scene.
@@ -30,4 +31,7 @@ class Key_Manager : public engine::Component {
 
     void Game_Stop(bool chk) { _game_stop = chk; }
     bool Get_Game_Stop() const { return _game_stop; }
+
+  private:
+    static float Reference_Per_Pixel();
 };

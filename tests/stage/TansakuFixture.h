@@ -38,6 +38,7 @@ class TansakuTest : public ::testing::Test {
         options.scene = "Tansaku";
         options.registerScenes = scenes::RegisterAllScenes;
         if (seed) options.seed = *seed;
+        if (screen) options.screenSize = *screen;
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
         game->Step();
         stage = engine::GameObject::FindObjectOfType<Stage_Manager>();
@@ -118,6 +119,8 @@ class TansakuTest : public ::testing::Test {
     std::optional<std::uint32_t> seed;
     // The language of the save the run starts with, when a test sets one before SetUp.
     std::optional<int> language;
+    // The window's size in pixels, when a test sets one before SetUp (default: the reference size).
+    std::optional<engine::Vector2> screen;
     std::unique_ptr<engine::testing::HeadlessGame> game;
     Stage_Manager* stage = nullptr;
     Player_Manager* player = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/anim/Tween.h"
@@ -253,6 +254,48 @@ INSTANTIATE_TEST_SUITE_P(Strokes, TansakuWalkTest,
                                            WalkCase{"SlowRight", 30.0f, 30.0f, 0.15f, 6},
                                            WalkCase{"FastLeftThenSlowRight", -60.0f, 30.0f, 0.15f, 6},
                                            WalkCase{"TinyStrokeStandsStill", 10.0f, -10.0f, 0.0f, 1}),
+                         [](const auto& info) { return info.param.name; });
+
+// A window of any shape shows the field scaled to fit, with bars beside or above it; a stroke is
+// measured on the field, so the same stroke walks and drills alike in every window.
+struct WindowCase {
+    const char* name;
+    engine::Vector2 pixels;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.name << " " << c.pixels.x << " x " << c.pixels.y;
+}
+
+class TansakuWindowTest : public TansakuTest, public ::testing::WithParamInterface<WindowCase> {
+  protected:
+    void SetUp() override {
+        screen = GetParam().pixels;
+        TansakuTest::SetUp();
+    }
+};
+
+TEST_P(TansakuWindowTest, StrokesOnTheFieldReadTheSameWhateverTheWindowsSize) {
+    LayColumn({1, 1, 1});
+    WaitToStand();
+    Press();
+    Stroke({-20.0f, 0.0f});
+    EXPECT_FLOAT_EQ(player->direction_X, -0.15f) << "a slow stroke to the left";
+    Stroke({60.0f, 0.0f});
+    EXPECT_FLOAT_EQ(player->direction_X, 0.35f) << "a fast stroke to the right";
+    Stroke({0.0f, -20.0f});
+    EXPECT_TRUE(player->_hit_down) << "a short downward stroke";
+    Stroke({10.0f, 0.0f});
+    EXPECT_TRUE(player->_hit_down) << "a small sideways wobble keeps drilling";
+    Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TansakuWindowTest,
+                         ::testing::Values(WindowCase{"Reference", {640.0f, 1136.0f}},
+                                           WindowCase{"SmallWindow", {480.0f, 852.0f}},
+                                           WindowCase{"WideWindow", {1920.0f, 1080.0f}},
+                                           WindowCase{"TallWindow", {640.0f, 1600.0f}},
+                                           WindowCase{"LargeWideWindow", {2560.0f, 1600.0f}}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(TansakuTest, InDrillModeASidewaysStrokeLeavesItAndWalksInTheSameSample) {
