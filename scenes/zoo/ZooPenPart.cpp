@@ -40,7 +40,7 @@ constexpr Vector2 kFenceSize{600.0f, 150.0f};
 constexpr std::array<float, Zoo::kPerPen> kSlotX{-130.0f, -55.0f, 20.0f, 95.0f, 170.0f};
 constexpr Vector2 kAnimalSize{70.0f, 70.0f};
 constexpr float kNameY = -53.0f;
-constexpr Vector2 kNameSize{76.0f, 32.0f};
+constexpr Vector2 kNameSize{69.0f, 32.0f};  // narrower than a slot: long names keep a gap
 constexpr Vector2 kSnowSize{390.0f, 120.0f};
 constexpr Vector2 kSignAt{-245.0f, 0.0f};
 constexpr Vector2 kSignSize{120.0f, 120.0f};
