@@ -62,6 +62,17 @@ TEST_F(CregitManagerTest, TheEffectsSwitchMutesAtOnceKeepsTheMusicAndHoldsAfterA
 }
 
 // A stored volume the panel never writes (between off and on) reads as off and is stored as off.
+TEST_F(CregitManagerTest, ATapNearASwitchsEdgeStillTurnsItsChannel) {
+    Launch();
+    OpenSettings();
+    const engine::Vector2 corner = game->CentreOf("Btn_Bgm_0").value() + engine::Vector2{50, -34};
+    game->Press(corner);
+    game->Release(corner);
+    EXPECT_EQ(SaveData::Instance().Snd_Bgm, 0.0f);
+    EXPECT_EQ(AudioManager::StoredBgmVolume(), 0.0f);
+    EXPECT_EQ(SaveData::Instance().Snd_Se, 1.0f);
+}
+
 TEST_F(CregitManagerTest, AStoredVolumeShowsItsSwitchAtTheZooStart) {
     struct Case {
         float stored;

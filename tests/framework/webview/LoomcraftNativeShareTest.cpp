@@ -76,4 +76,13 @@ TEST_F(LoomcraftNativeShareTest, AGivenPictureIsSharedAndTheEditorOnlyWritesTheF
     EXPECT_TRUE(bridge->calls.empty());
 }
 
+TEST_F(LoomcraftNativeShareTest, OnTheDesktopTheShareSheetIsOnlyLogged) {
+    LCCoreUtils::UseBridge(nullptr);
+    auto picture = std::make_shared<engine::Texture>(8, 8, engine::Color::From255(20, 120, 40));
+    LoomcraftNativeShare::Instance()->ShareTexture("Zoo", "Look", "https://m.example/", picture);
+    game->StepSeconds(0.5f);
+    EXPECT_TRUE(game->LogContains("the desktop has no share sheet; would share"));
+    EXPECT_FALSE(game->LogContains("openShareDialog failed"));
+}
+
 }  // namespace
