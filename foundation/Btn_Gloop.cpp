@@ -62,10 +62,8 @@ void Btn_Gloop::syoki_Set_Btn() {
 
 void Btn_Gloop::syoki_Set_Scroll() {
     if (!_btn_ScrollView_ScrollRect) return;
-    engine::Ref<Btn_Gloop> self(this);
-    _btn_ScrollView_ScrollRect->onValueChanged.AddListener([self](engine::Vector2 pos) {
-        if (self) self->OnScrollPosChanged(pos);
-    });
+    _btn_ScrollView_ScrollRect->onValueChanged.AddListener(
+        *this, [this](engine::Vector2 pos) { OnScrollPosChanged(pos); });
 }
 
 void Btn_Gloop::btn_Nakami(int btn_i, int nam) {

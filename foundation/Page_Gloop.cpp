@@ -67,10 +67,8 @@ void Page_Gloop::syoki_Set() {
 
 void Page_Gloop::syoki_Set_Scroll() {
     if (!_page_ScrollView_ScrollRect) return;
-    engine::Ref<Page_Gloop> self(this);
-    _page_ScrollView_ScrollRect->onValueChanged.AddListener([self](engine::Vector2 pos) {
-        if (self) self->OnScrollPosChanged(pos);
-    });
+    _page_ScrollView_ScrollRect->onValueChanged.AddListener(
+        *this, [this](engine::Vector2 pos) { OnScrollPosChanged(pos); });
 }
 
 float Page_Gloop::RowY(int row) const {

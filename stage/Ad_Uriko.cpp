@@ -15,13 +15,11 @@ void Ad_Uriko::Syoki_Set(int nam) {
     const engine::Vector3 player = PlayerPosition();
     engine::Tween::Kill(gameObject());
     transform().localPosition = {kEdgeX, player.y, player.z};
-    engine::Ref<Ad_Uriko> self(this);
     engine::Tween::MoveLocal(gameObject(), {player.x - kBeside, player.y, player.z}, WalkSeconds(),
                              engine::Ease::Linear)
-        .OnComplete([self] {
-            if (!self) return;
-            self->Pose(kOffer);
-            if (self->_ad_Manager) self->_ad_Manager->ad_serifu_set();
+        .OnComplete(*this, [this] {
+            Pose(kOffer);
+            if (_ad_Manager) _ad_Manager->ad_serifu_set();
         });
 }
 
@@ -29,12 +27,11 @@ void Ad_Uriko::Taijyou_Start(bool end) {
     Pose(kWalkOut);
     const engine::Vector3 player = PlayerPosition();
     engine::Tween::Kill(gameObject());
-    engine::Ref<Ad_Uriko> self(this);
     engine::Tween::MoveLocal(gameObject(), {kEdgeX, player.y, player.z}, WalkSeconds(), engine::Ease::Linear)
-        .OnComplete([self, end] {
-            if (!self || end) return;
-            if (self->_ad_Manager) self->_ad_Manager->Taijyou_End();
-            self->gameObject()->SetActive(false);
+        .OnComplete(*this, [this, end] {
+            if (end) return;
+            if (_ad_Manager) _ad_Manager->Taijyou_End();
+            gameObject()->SetActive(false);
         });
 }
 

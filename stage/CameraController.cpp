@@ -18,10 +18,7 @@ void CameraController::LateUpdate() {
     if (playerY - to.y >= _kyori_max) return;
     _move = true;
     to.y = playerY - _kyori_max;
-    engine::Ref<CameraController> self(this);
-    engine::Tween::MoveLocal(camera, to, kStepSeconds).OnComplete([self] {
-        if (CameraController* controller = self.get()) controller->Move_End();
-    });
+    engine::Tween::MoveLocal(camera, to, kStepSeconds).OnComplete(this, &CameraController::Move_End);
 }
 
 void CameraController::Move_End() {

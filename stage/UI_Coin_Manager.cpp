@@ -80,12 +80,10 @@ void UI_Coin_Manager::Coin_Set_Put(int coin_nam, Vector2 my_vector) {
     if (auto* target = _target_coin->GetComponent<RectTransform>())
         to = LocalPointIn(*counter, target->placement().pivotPoint);
     const float seconds = Vector2::Distance(from, to) * _speed;
-    engine::Ref<UI_Coin_Manager> self(this);
     engine::Ref<engine::GameObject> flying(coin);
     engine::Tween::MoveLocal(coin, {to.x, to.y, 0.0f}, seconds, engine::Ease::Linear)
-        .OnComplete([self, flying, coin_nam] {
-            if (!self) return;
-            self->local_coin_set(coin_nam);
+        .OnComplete(*this, [this, flying, coin_nam] {
+            local_coin_set(coin_nam);
             AudioManager::PlayEffect("Coin_Get");
             if (flying) engine::GameObject::Destroy(flying.get());
         });

@@ -106,6 +106,10 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+TweenHandle& TweenHandle::OnComplete(const Object& owner, std::function<void()> callback) {
+    return OnComplete(OwnedBy(owner, std::move(callback)));
+}
+
 TweenHandle Tween::MoveLocal(GameObject* target, Vector3 to, float seconds, Ease ease, TweenAxes axes) {
     return Start(target, Property::LocalPosition, to, seconds, ease, axes);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
@@ -21,6 +22,12 @@ class TweenHandle {
     explicit operator bool() const { return id_ != 0; }
     // Called once, when the tween reaches its end (not when it is killed).
     TweenHandle& OnComplete(std::function<void()> callback);
+    // Not called if the owner is destroyed first.
+    TweenHandle& OnComplete(const Object& owner, std::function<void()> callback);
+    template <class C>
+    TweenHandle& OnComplete(C* owner, void (C::*method)()) {
+        return OnComplete(OwnedBy(owner, method));
+    }
 
   private:
     int id_ = 0;

@@ -177,20 +177,8 @@ void Engine::RemoveHook(int id) {
     if (State().running == 0) std::erase_if(State().hooks, [](const auto& e) { return e->removed; });
 }
 
-HookSubscription Engine::Subscribe(FramePhase phase, Hook hook) {
-    return HookSubscription(AddHook(phase, std::move(hook)));
-}
-
-HookSubscription::~HookSubscription() {
-    if (id_) Engine::RemoveHook(id_);
-}
-
-HookSubscription& HookSubscription::operator=(HookSubscription&& other) noexcept {
-    if (this != &other) {
-        if (id_) Engine::RemoveHook(id_);
-        id_ = std::exchange(other.id_, 0);
-    }
-    return *this;
+Subscription Engine::Subscribe(FramePhase phase, Hook hook) {
+    return Subscription([id = AddHook(phase, std::move(hook))] { RemoveHook(id); });
 }
 
 void Engine::Reset() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
@@ -15,20 +16,6 @@ enum class FramePhase {
     Tweens,           // after delayed calls and routines, before LateUpdate
     AfterLateUpdate,  // audio and other per-frame services
     Render,           // after destroyed objects are gone
-};
-
-// Removes its hook when it goes (or is assigned over).
-class HookSubscription {
-  public:
-    HookSubscription() = default;
-    explicit HookSubscription(int id) : id_(id) {}
-    HookSubscription(HookSubscription&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
-    HookSubscription& operator=(HookSubscription&& other) noexcept;
-    ~HookSubscription();
-    bool active() const { return id_ != 0; }
-
-  private:
-    int id_ = 0;
 };
 
 // Owns the frame. One Step runs, in this order: pending scene load, input (pause, focus and quit
@@ -49,7 +36,7 @@ class Engine {
     static int AddResetHook(Hook hook);
     static void RemoveHook(int id);
     // A hook that ends when the returned subscription goes.
-    [[nodiscard]] static HookSubscription Subscribe(FramePhase phase, Hook hook);
+    static Subscription Subscribe(FramePhase phase, Hook hook);
 
     // A fresh engine for the next test: objects destroyed (with OnDisable and OnDestroy), scenes,
     // listeners, delayed calls, routines, input, time and the quit flag cleared, then reset hooks run.

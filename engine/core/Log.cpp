@@ -118,6 +118,10 @@ int Log::AddListener(Listener listener, LogLevel minimum) {
     return id;
 }
 
+Subscription Log::Listen(Listener listener, LogLevel minimum) {
+    return Subscription([id = AddListener(std::move(listener), minimum)] { RemoveListener(id); });
+}
+
 void Log::RemoveListener(int id) {
     std::lock_guard lock(State().mutex);
     State().listeners.erase(id);

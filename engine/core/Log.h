@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Subscription.h"
+
 namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
@@ -53,6 +55,8 @@ class Log {
     static bool Enabled();
 
     static int AddListener(Listener listener, LogLevel minimum = LogLevel::Debug);
+    // A listener that stops listening when the subscription goes.
+    static Subscription Listen(Listener listener, LogLevel minimum = LogLevel::Debug);
     static void RemoveListener(int id);
     static void RemoveAllListeners();
 

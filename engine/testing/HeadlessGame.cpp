@@ -19,7 +19,7 @@
 namespace engine::testing {
 
 HeadlessGame::HeadlessGame(HeadlessOptions options) {
-    logListener_ = Log::AddListener([this](std::string_view text, std::string_view, LogLevel level) {
+    logListener_ = Log::Listen([this](std::string_view text, std::string_view, LogLevel level) {
         log_.push_back({level, std::string(text)});
     });
     dataDir_ = options.dataDir;
@@ -38,7 +38,7 @@ HeadlessGame::~HeadlessGame() {
     if (renderer_ && Graphics::renderer() == renderer_.get()) Graphics::SetRenderer(nullptr);
     session_.reset();
     analytics_.reset();
-    Log::RemoveListener(logListener_);
+    logListener_.Cancel();
     if (ownsDataDir_) {
         std::error_code error;
         std::filesystem::remove_all(dataDir_, error);

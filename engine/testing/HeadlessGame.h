@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscription.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/OpenURLRecorder.h"
 #include "engine/session/GameSession.h"
@@ -112,7 +113,7 @@ class HeadlessGame {
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
     std::vector<LogLine> log_;
-    int logListener_ = 0;
+    Subscription logListener_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<AnalyticsRecorder> analytics_;
     std::unique_ptr<SdlRenderer> renderer_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -10,6 +11,10 @@ namespace engine {
 
 void Button::AddListener(std::function<void()> handler) {
     handlers_.emplace_back(std::move(handler));
+}
+
+void Button::AddListener(const Object& owner, std::function<void()> handler) {
+    handlers_.emplace_back(OwnedBy(owner, std::move(handler)));
 }
 
 void Button::AddListener(Component* target, std::string method, MessageArg argument) {

@@ -24,6 +24,8 @@ class Button : public Component, public PointerPressHandler {
     Color disabledColor = Color::From255(200, 200, 200, 128);
 
     void AddListener(std::function<void()> handler);
+    // Skipped once the owner is destroyed.
+    void AddListener(const Object& owner, std::function<void()> handler);
     void AddListener(Component* target, std::string method, MessageArg argument = {});
     void RemoveAllListeners() { handlers_.clear(); }
     std::size_t listenerCount() const { return handlers_.size(); }

@@ -2,10 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Subscription.h"
+
 namespace engine {
 
 void EventTrigger::Add(EventTriggerType type, Callback callback) {
     entries_.push_back({type, std::move(callback)});
+}
+
+void EventTrigger::Add(EventTriggerType type, const Object& owner, Callback callback) {
+    entries_.push_back({type, OwnedBy(owner, std::move(callback))});
 }
 
 void EventTrigger::Add(EventTriggerType type, Component* target, std::string method, MessageArg argument) {

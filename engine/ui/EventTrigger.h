@@ -19,6 +19,8 @@ class EventTrigger : public Component, public PointerPressHandler {
     using Callback = std::function<void(const PointerEventData&)>;
 
     void Add(EventTriggerType type, Callback callback);
+    // Skipped once the owner is destroyed.
+    void Add(EventTriggerType type, const Object& owner, Callback callback);
     void Add(EventTriggerType type, Component* target, std::string method, MessageArg argument = {});
     void RemoveAll() { entries_.clear(); }
 

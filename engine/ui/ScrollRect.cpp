@@ -160,10 +160,8 @@ void ScrollRect::Attach(Scrollbar* bar, int axis) {
     bars_[axis] = bar;
     barListeners_[axis] = 0;
     if (!bar) return;
-    Ref<ScrollRect> self(this);
-    barListeners_[axis] = bar->onValueChanged.AddListener([self, axis](float value) {
-        if (self) self->SetNormalizedPosition(value, axis);
-    });
+    barListeners_[axis] = bar->onValueChanged.AddListener(
+        *this, [this, axis](float value) { SetNormalizedPosition(value, axis); });
     UpdateScrollbars(CalculateOffset({}));
 }
 

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -14,21 +17,34 @@ class ScrollRectEvent {
     using Listener = std::function<void(Value)>;
 
     int AddListener(Listener listener) {
-        listeners_.emplace(nextId_, std::move(listener));
+        listeners_.emplace(nextId_, Entry{std::move(listener), nullptr});
+        return nextId_++;
+    }
+    // Ends with its owner: not called, and dropped, once the owner is destroyed.
+    int AddListener(const Object& owner, Listener listener) {
+        listeners_.emplace(nextId_, Entry{std::move(listener), owner.lifeToken()});
         return nextId_++;
     }
     void RemoveListener(int id) { listeners_.erase(id); }
     void RemoveAllListeners() { listeners_.clear(); }
     bool empty() const { return listeners_.empty(); }
 
-    void Invoke(Value value) const {
+    void Invoke(Value value) {
+        std::erase_if(listeners_,
+                      [](const auto& entry) { return entry.second.owner && !entry.second.owner->alive; });
         const auto listeners = listeners_;
-        for (const auto& [id, listener] : listeners)
-            listener(value);
+        for (const auto& [id, entry] : listeners) {
+            if (entry.owner && !entry.owner->alive) continue;
+            entry.listener(value);
+        }
     }
 
   private:
-    std::map<int, Listener> listeners_;
+    struct Entry {
+        Listener listener;
+        std::shared_ptr<const Object::LifeToken> owner;  // null: lives as long as the event
+    };
+    std::map<int, Entry> listeners_;
     int nextId_ = 1;
 };
 

@@ -93,10 +93,7 @@ void SimpleWebview::openHPLink(const std::string& url) {
 
 void SimpleWebview::Awake() {
     if (CloseButton) {
-        const engine::Ref<SimpleWebview> self(this);
-        CloseButton->AddListener([self] {
-            if (self) self->OnCloseButton_Clicked();
-        });
+        CloseButton->AddListener(*this, [this] { OnCloseButton_Clicked(); });
     }
     if (auto* group = GroupOf(WebviewCanvas)) group->alpha = 0.0f;
     OnLocalize();

@@ -109,3 +109,28 @@ TEST_F(Tweens, MissingTargetStartsNothing) {
 }
 
 }  // namespace
+
+// A screen that moves one object and hears of its arrival, as the stage's camera does.
+class Mover : public engine::Component {
+  public:
+    int arrived = 0;
+    void Arrive() { ++arrived; }
+};
+
+TEST_F(Tweens, ACompletionOwnedByAScreenThatWentIsNotCalled) {
+    auto* screen = engine::GameObject::Create("screen")->AddComponent<Mover>();
+    int lambdaCalls = 0;
+    engine::Tween::MoveLocal(box, {10, 0, 0}, 0.1f).OnComplete(screen, &Mover::Arrive);
+    engine::Tween::MoveLocal(box, {0, 10, 0}, 0.1f, engine::Ease::Linear, engine::TweenAxes::Y)
+        .OnComplete(*screen, [&] { ++lambdaCalls; });
+    Frames(2);
+    engine::GameObject::Destroy(screen);
+    Frames(20);
+    EXPECT_EQ(lambdaCalls, 0);
+    EXPECT_EQ(box->transform().localPosition.x, 10.0f) << "the tween itself ran to its end";
+
+    auto* second = engine::GameObject::Create("second")->AddComponent<Mover>();
+    engine::Tween::MoveLocal(box, {0, 0, 0}, 0.1f).OnComplete(second, &Mover::Arrive);
+    Frames(20);
+    EXPECT_EQ(second->arrived, 1);
+}

@@ -11,11 +11,9 @@
 class LogCapture {
   public:
     LogCapture()
-        : id_(engine::Log::AddListener(
-              [this](std::string_view text, std::string_view, engine::LogLevel level) {
-                  if (level >= engine::LogLevel::Warning) lines.emplace_back(text);
-              })) {}
-    ~LogCapture() { engine::Log::RemoveListener(id_); }
+        : listening_(engine::Log::Listen(
+              [this](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); },
+              engine::LogLevel::Warning)) {}
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -29,5 +27,5 @@ class LogCapture {
     std::vector<std::string> lines;
 
   private:
-    int id_;
+    engine::Subscription listening_;
 };
