@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr float kTwoButtonX = 155.0f;
+// Two answers side by side: a large first one (scale 1.1) and a plain second one both stay inside
+// the box, with a gap between them.
+constexpr float kTwoButtonX = 138.0f;
 constexpr float kPortraitScale = 2.0f;
 constexpr float kLargeButtonScale = 1.1f;
 constexpr engine::Color kDimmedButton = engine::Color::From255(125, 125, 125, 255);

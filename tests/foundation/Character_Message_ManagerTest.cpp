@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Labels, MessageBoxAnswerTest,
 
 TEST_F(MessageBoxTest, TwoButtonsStandSideBySideAndOneStandsAlone) {
     Ask({"Yes", "No"});
-    EXPECT_EQ(Button(0)->transform().localPosition.x, -155.0f);
-    EXPECT_EQ(Button(1)->transform().localPosition.x, 155.0f);
+    EXPECT_EQ(Button(0)->transform().localPosition.x, -138.0f);
+    EXPECT_EQ(Button(1)->transform().localPosition.x, 138.0f);
     EXPECT_EQ(Button(1)->transform().localPosition.y, Button(0)->transform().localPosition.y);
     EXPECT_EQ(Label(1), "No");
     ASSERT_TRUE(game->Click("Btn_Message0"));

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/ui/RectTransform.h"
 #include "framework/ads/GameAdManager.h"
 #include "tests/zoo/ZooPartsFixture.h"
 
@@ -185,6 +186,34 @@ TEST_F(ZooKeeperTest, TurningTheKeeperDownStartsNothing) {
     EXPECT_FALSE(Shown("Message_Text"));
     EXPECT_EQ(Refills(0), 0);
     EXPECT_TRUE(Shown("Btn_Siiku"));
+}
+
+// The two answers of an offer (the first drawn larger, the second dimmed) stand inside the box and
+// apart, whoever asks.
+TEST_F(ZooKeeperTest, AnOffersTwoAnswersStandInsideTheBoxApart) {
+    auto rect = [](std::string_view name) {
+        return engine::GameObject::Find(name)->GetComponent<engine::RectTransform>()->canvasRect();
+    };
+    auto expectLaidOut = [&] {
+        const engine::Rect panel = rect("Message_Panel");
+        const engine::Rect first = rect("Btn_Message0");
+        const engine::Rect second = rect("Btn_Message1");
+        for (const engine::Rect& button : {first, second}) {
+            EXPECT_GE(button.xMin(), panel.xMin());
+            EXPECT_LE(button.xMax(), panel.xMax());
+        }
+        EXPECT_GT(second.xMin(), first.xMax());
+    };
+    LaunchWithKeeper(0);
+    Tap("Btn_Siiku", {-20.0f, 30.0f});
+    ASSERT_TRUE(Shown("Btn_Message1"));
+    expectLaidOut();
+    Tap("Btn_Message1");  // "No"
+    TearDown();
+    LaunchWithVisitor({});
+    Tap("Btn_Eigyo");
+    ASSERT_TRUE(Shown("Btn_Message1"));
+    expectLaidOut();
 }
 
 }  // namespace
