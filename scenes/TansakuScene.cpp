@@ -118,6 +118,13 @@ Color AnimalColor(int kind) {
     return palette[static_cast<std::size_t>(step) % palette.size()];
 }
 
+Color PersonColor(std::size_t nam) {
+    constexpr std::array<Color, 5> palette{Color::From255(250, 200, 160), Color::From255(170, 200, 250),
+                                           Color::From255(250, 170, 190), Color::From255(190, 230, 170),
+                                           Color::From255(230, 190, 240)};
+    return palette[nam % palette.size()];
+}
+
 GameObject* AddSprite(const std::string& name, GameObject* parent, const std::string& picture, Vector2 size,
                       int order) {
     GameObject* object = GameObject::Create(name, parent);
@@ -162,6 +169,9 @@ void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice& ice) {
     constexpr Color capsule = Color::From255(255, 160, 90);
     zoo._capsule = {Tinted(ice, "Zoo/Capsule", "◖", capsule), Tinted(ice, "Zoo/Capsule", "◗", capsule)};
     FillRopeAndRescuePictures(zoo);
+    // The result's trucks carry the rescued as figures, each in a colour of its own.
+    for (std::size_t n = 0; n < zoo._kyugosya.size(); ++n)
+        zoo._kyugosya[n] = PlaceholderNear(fmt::format("Kyugo/{}", n), "☺", PersonColor(n));
     // Over the shaft the rope shows as rope, with no names on it.
     for (Zoo_Sprite_Manager::Pictures* rope :
          {&zoo._nawa0, &zoo._nawa3, &zoo._nawa4, &zoo._nawa5, &zoo._nawa6, &zoo._nawa7, &zoo._nawa8,

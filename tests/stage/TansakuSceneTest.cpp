@@ -11,6 +11,7 @@
 #include "engine/platform/Resources.h"
 #include "foundation/Character_Message_Manager.h"
 #include "stage/Coin_Manager.h"
+#include "stage/Mirelund_Car.h"
 #include "stage/Result_Manager.h"
 #include "tests/stage/TansakuFixture.h"
 
@@ -519,3 +520,24 @@ TEST_F(TansakuTest, TheRunEndsOnceWhenEndingsMeet) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a placeholder picture shows: the last part of its name.
+std::string Drawn(const std::string& picture) {
+    return picture.substr(picture.rfind('/') + 1);
+}
+
+}  // namespace
+
+TEST_F(TansakuTest, TheResultsTrucksCarryEachRescuedPersonAsAFigureAndTheAnimalsAsIce) {
+    Result_Manager* result = stage->_result_Manager.get();
+    result->Syoki_Set({113}, {0, 7, 20});
+    std::vector<std::string> carried;
+    for (int truck = 0; truck < 4; ++truck) {
+        game->StepSeconds(truck == 0 ? 1.05f : 2.0f);
+        const engine::GameObject* newest = result->_target_obj->children().back();
+        carried.push_back(Drawn(newest->GetComponent<Mirelund_Car>()->_zoo->sprite));
+    }
+    EXPECT_EQ(carried, (std::vector<std::string>{"❄", "☺", "☺", "☺"}));
+}
