@@ -209,14 +209,15 @@ void SetCellPictures(Ice& ice) {
     }
 }
 
-// The cell that the ring copies: front, back and crack pictures, five break pieces and the spray.
+// The cell that the ring copies: front, back and crack pictures, five break pieces and the spray. The
+// template itself stays switched off.
 GameObject* BuildCellTemplate(const Stage& stage) {
     engine::Ref<Zoo_Sprite_Manager> zoo(stage.zoo);
     engine::Ref<Player_Manager> player(stage.player);
     engine::Ref<Stage_Manager> manager(stage.stage);
     engine::Ref<GameObject> coin(stage.coinTemplate);
     engine::Ref<GameObject> rescue(stage.rescue);
-    return engine::Resources::Build(
+    return engine::Resources::BuildTemplate(
         [zoo, player, manager, coin, rescue](GameObject* parent) {
             GameObject* cell = GameObject::Create("Ice", parent);
             cell->AddComponent<engine::BoxCollider2D>()->SetSize(kCellSize);

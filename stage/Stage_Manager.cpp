@@ -64,8 +64,6 @@ void Stage_Manager::Awake() {
 }
 
 void Stage_Manager::Start() {
-    if (engine::GameObject* original = _iceObj.get())
-        original->transform().localPosition = {-10.0f, 0.0f, 0.0f};
     _ice_size = {kFallbackCell, kFallbackCell};
     engine::GameObject* sizer = _ice_Sprite.get();
     if (const auto* sprite = sizer ? sizer->GetComponent<engine::SpriteRenderer>() : nullptr) {

@@ -70,7 +70,7 @@ GameObject* Placeholder(std::string_view path, GameObject* parent) {
 
 // Runs a builder so that the whole copy wakes up together, once it is complete and named.
 GameObject* RunBuilder(const std::string& path, const Resources::Builder& builder, GameObject* parent,
-                       const std::function<void(GameObject&)>& finish) {
+                       const std::function<void(GameObject&)>& finish, bool inertTemplate = false) {
     BuildScope scope;
     GameObject* built = builder ? builder(parent) : nullptr;
     if (!built) {
@@ -78,7 +78,9 @@ GameObject* RunBuilder(const std::string& path, const Resources::Builder& builde
         return Placeholder(path, parent);
     }
     if (built->parent() != parent) built->SetParent(parent);
-    built->AddComponent<ResourcesOrigin>(path, builder);
+    built->AddComponent<ResourcesOrigin>(path, builder, inertTemplate);
+    // Still inside the build: switched off before anything of it wakes.
+    if (inertTemplate) built->SetActive(false);
     finish(*built);
     return built;
 }
@@ -138,6 +140,11 @@ GameObject* Resources::Build(Builder builder, GameObject* parent) {
     return RunBuilder("", builder, parent, [](GameObject&) {});
 }
 
+GameObject* Resources::BuildTemplate(Builder builder, GameObject* parent) {
+    return RunBuilder(
+        "", builder, parent, [](GameObject&) {}, true);
+}
+
 GameObject* Resources::Instantiate(const GameObject& original, GameObject* parent) {
     const auto* origin = original.GetComponent<ResourcesOrigin>();
     if (!origin) {
@@ -148,13 +155,14 @@ GameObject* Resources::Instantiate(const GameObject& original, GameObject* paren
     // Held by value: the original may be destroyed while its copy is built.
     const std::string path = origin->path();
     const Builder builder = origin->builder();
-    return RunBuilder(path, builder, parent, [&original](GameObject& made) {
+    const bool active = origin->inertTemplate() || original.activeSelf();
+    return RunBuilder(path, builder, parent, [&original, active](GameObject& made) {
         made.SetName(CloneName(original.name()));
         made.SetTag(original.tag());
         made.transform().localPosition = original.transform().localPosition;
         made.transform().localScale = original.transform().localScale;
         made.transform().localRotationZ = original.transform().localRotationZ;
-        made.SetActive(original.activeSelf());
+        made.SetActive(active);
     });
 }
 

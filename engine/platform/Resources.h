@@ -48,6 +48,9 @@ class Resources {
     static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
     // Builds an object that can be copied later; the builder is kept on it.
     static GameObject* Build(Builder builder, GameObject* parent = nullptr);
+    // The same for an object that is only ever copied: it stays inactive and never wakes (no collider
+    // in the world, no Update), and its copies come out active.
+    static GameObject* BuildTemplate(Builder builder, GameObject* parent = nullptr);
     // A copy of an object made from a template or by Build: built again by the same builder, with the
     // original's name + "(Clone)", tag, active flag and local transform. Other objects are logged and give
     // an empty object.

@@ -39,6 +39,16 @@ TEST_F(TansakuTest, TheRunStartsStandingOnThePlainTopRowWithFullStaminaAndTheRop
     EXPECT_FLOAT_EQ(engine::GameObject::Find("Main Camera")->transform().localPosition.y, 0.0f);
 }
 
+TEST_F(TansakuTest, TheCellTemplateStaysOffTheFieldAndOutOfThePhysics) {
+    engine::GameObject* original = stage->_iceObj.get();
+    ASSERT_NE(original, nullptr);
+    EXPECT_FALSE(original->activeInHierarchy());
+    for (auto* box : original->GetComponentsInChildren<engine::BoxCollider2D>(true))
+        EXPECT_FALSE(box->isActiveAndEnabled());
+    ASSERT_FALSE(stage->_iceS.empty());
+    EXPECT_TRUE(Cell(0, 0)->gameObject()->activeInHierarchy());
+}
+
 TEST_F(TansakuTest, ADownwardStrokeEntersDrillModeAndTheFirstHitFollowsOnceTheCounterPassesTheThreshold) {
     LayColumn({1, 1, 1});
     WaitToStand();

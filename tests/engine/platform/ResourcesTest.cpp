@@ -146,6 +146,24 @@ TEST_F(ResourcesTest, CopyOfAnObjectPointsIntoTheCopyAndKeepsItsState) {
     EXPECT_EQ(capsule->awakes, 1);
 }
 
+TEST_F(ResourcesTest, AnInertTemplateNeverWakesAndItsCopiesComeOutActive) {
+    GameObject* stage = GameObject::Create("Stage");
+    GameObject* list = GameObject::Create("List");
+    GameObject* cell =
+        Resources::BuildTemplate([stage](GameObject* parent) { return BuildCapsule(parent, stage); }, list);
+    engine::Engine::Step(1.0f / 60.0f);
+    EXPECT_FALSE(cell->activeInHierarchy());
+    EXPECT_EQ(cell->GetComponent<Capsule>()->awakes, 0);
+    EXPECT_EQ(GameObject::FindObjectOfType<Capsule>(), nullptr) << "nothing searches into a template";
+
+    GameObject* copy = Resources::Instantiate(*cell, list);
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_EQ(copy->GetComponent<Capsule>()->awakes, 1);
+    copy->SetActive(false);
+    GameObject* copyOfCopy = Resources::Instantiate(*copy, list);
+    EXPECT_FALSE(copyOfCopy->activeSelf()) << "an ordinary object's copy keeps its flag";
+}
+
 TEST_F(ResourcesTest, MissingTemplateOrUncopyableObjectIsLoggedAndGivesAnEmptyObject) {
     std::vector<std::string> errors;
     const int id =
