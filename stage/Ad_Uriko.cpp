@@ -4,6 +4,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/AudioManager.h"
 #include "stage/Ad_Manager.h"
 
@@ -15,7 +16,7 @@ void Ad_Uriko::Syoki_Set(int nam) {
     const engine::Vector3 player = PlayerPosition();
     engine::Tween::Kill(gameObject());
     transform().localPosition = {kEdgeX, player.y, player.z};
-    engine::Tween::MoveLocal(gameObject(), {player.x - kBeside, player.y, player.z}, WalkSeconds(),
+    engine::Tween::MoveLocal(gameObject(), {Stop_X(player.x), player.y, player.z}, WalkSeconds(),
                              engine::Ease::Linear)
         .OnComplete(*this, [this] {
             Pose(kOffer);
@@ -38,6 +39,14 @@ void Ad_Uriko::Taijyou_Start(bool end) {
 void Ad_Uriko::LateUpdate() {
     if (!_playerObj) return;
     transform().localPosition.y = _playerObj->transform().localPosition.y;
+}
+
+float Ad_Uriko::Stop_X(float playerX) const {
+    const auto* picture = GetComponent<engine::SpriteRenderer>();
+    const float half = picture ? picture->bounds().width * 0.5f : 0.0f;
+    // Beside a player in the leftmost column the seller would stand mostly off the field.
+    if (playerX - kBeside - half < -kFieldHalfWidth) return playerX + kBeside;
+    return playerX - kBeside;
 }
 
 void Ad_Uriko::Pose(int offset) {

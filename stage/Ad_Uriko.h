@@ -10,8 +10,9 @@ class Ad_Manager;
 // walks off again. Poses of "Ugoki": 3 x kind + 0 walking in, + 1 walking out, + 2 offering.
 class Ad_Uriko : public engine::Component {
   public:
-    static constexpr float kEdgeX = -4.0f;  // where the seller comes from and goes back to
-    static constexpr float kBeside = 0.7f;  // how far left of the player it stops
+    static constexpr float kEdgeX = -4.0f;          // where the seller comes from and goes back to
+    static constexpr float kBeside = 0.7f;          // how far left of the player it stops
+    static constexpr float kFieldHalfWidth = 3.2f;  // the field's edges, half of 640 reference pixels
     static constexpr int kWalkIn = 0;
     static constexpr int kWalkOut = 1;
     static constexpr int kOffer = 2;
@@ -36,5 +37,7 @@ class Ad_Uriko : public engine::Component {
   private:
     void Pose(int offset);
     engine::Vector3 PlayerPosition() const;
+    // Left of the player, or right of it where the field's left edge leaves no room.
+    float Stop_X(float playerX) const;
     float WalkSeconds() const;
 };

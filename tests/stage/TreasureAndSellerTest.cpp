@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -163,6 +164,31 @@ TEST_F(TreasureAndSellerTest, TheRiceBallSellerComesToTheLevelWhereTheExhaustedP
     ASSERT_TRUE(game->Click("Btn_Message1"));
     game->StepSeconds(1.0f);
     EXPECT_NEAR(seller.transform().localPosition.y, PlayerY(), 0.01f);
+}
+
+// The player has walked to the field's left edge: the seller stops where it can be seen whole.
+TEST_F(TreasureAndSellerTest, AtTheFieldsLeftEdgeTheSellerStandsInViewBesideThePlayer) {
+    WaitToStand();
+    Press();
+    Stroke({-60.0f, 0.0f});
+    Hold(30);  // a fast walk to the left, on until the field ends
+    Release();
+    game->StepSeconds(0.5f);
+    ASSERT_NEAR(PlayerX(), stage->Column_X(-1e6f), 0.05f) << "the player stands in the leftmost column";
+    random = ScriptedStageRandom({0});
+    stage->_random = &random;
+    ExhaustNextHit();
+    DrillDown();
+    ASSERT_TRUE(SellerOut());
+    for (int i = 0; i < 300 && !game->CentreOf("Btn_Message0"); ++i)
+        game->Step();
+    ASSERT_TRUE(game->CentreOf("Btn_Message0")) << "the offer is made on arrival";
+    const Ad_Uriko& seller = *stage->_ad_Manager->_ad_Uriko;
+    const engine::Rect drawn = seller.GetComponent<engine::SpriteRenderer>()->bounds();
+    const float half = stage->_screensize_Sprite_harf.x;
+    EXPECT_GE(drawn.xMin(), -half);
+    EXPECT_LE(drawn.xMax(), half);
+    EXPECT_NEAR(std::fabs(seller.transform().localPosition.x - PlayerX()), Ad_Uriko::kBeside, 0.01f);
 }
 
 TEST_F(TreasureAndSellerTest, AfterTheWatchedRiceBallTheNextExhaustionEndsTheRunWithoutASeller) {
