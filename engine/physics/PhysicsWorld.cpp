@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Collision2D.h"
 #include "engine/core/Engine.h"
@@ -38,32 +40,43 @@ ContactPair MakePair(Collider2D& a, Collider2D& b, ContactKind kind) {
 
 class OverlapQuery final : public b2QueryCallback {
   public:
+    explicit OverlapQuery(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
     bool ReportFixture(b2Fixture* fixture) override {
         found.push_back(fixture);
         return true;
     }
-    std::vector<b2Fixture*> found;
+    std::vector<b2Fixture*>& found;
 };
+
+// Reused by every query of a step, so that a frame makes no new lists.
+std::vector<b2Fixture*>& QueryScratch() {
+    static std::vector<b2Fixture*> found;
+    return found;
+}
 
 void DeliverTo(Collider2D& own, Collider2D& other, const ContactEvent& event, Vector2 relativeVelocity) {
     GameObject* object = own.gameObject();
     if (!object || !object->alive()) return;
-    std::vector<Component*> receivers;
-    for (const auto& component : object->components())
-        receivers.push_back(component.get());
-    const Collision2D collision{&other, &own, other.gameObject(), relativeVelocity, event.pair.points};
-    for (Component* receiver : receivers) {
+    const bool trigger = event.pair.kind == ContactKind::Trigger;
+    // Only a collision carries its contact points; a trigger (most contacts) makes no copy of them.
+    std::optional<Collision2D> collision;
+    if (!trigger)
+        collision.emplace(Collision2D{&other, &own, other.gameObject(), relativeVelocity, event.pair.points});
+    // By index over the components there were: a callback may add components to this object.
+    const auto& components = object->components();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* receiver = components[i].get();
         if (!receiver->alive()) continue;
-        const bool trigger = event.pair.kind == ContactKind::Trigger;
         switch (event.phase) {
             case ContactPhase::Enter:
-                trigger ? receiver->OnTriggerEnter2D(other) : receiver->OnCollisionEnter2D(collision);
+                trigger ? receiver->OnTriggerEnter2D(other) : receiver->OnCollisionEnter2D(*collision);
                 break;
             case ContactPhase::Stay:
-                trigger ? receiver->OnTriggerStay2D(other) : receiver->OnCollisionStay2D(collision);
+                trigger ? receiver->OnTriggerStay2D(other) : receiver->OnCollisionStay2D(*collision);
                 break;
             case ContactPhase::Exit:
-                trigger ? receiver->OnTriggerExit2D(other) : receiver->OnCollisionExit2D(collision);
+                trigger ? receiver->OnTriggerExit2D(other) : receiver->OnCollisionExit2D(*collision);
                 break;
         }
     }
@@ -162,7 +175,7 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::AddTriggerOverlaps(Collider2D& trigger,
                                       std::map<ContactTracker::Key, ContactPair>& touching) {
     const b2Fixture* own = trigger.fixture();
-    OverlapQuery query;
+    OverlapQuery query(QueryScratch());
     world_->QueryAABB(&query, own->GetAABB(0));
     for (b2Fixture* fixture : query.found) {
         if (fixture == own || fixture->GetBody() == own->GetBody()) continue;
