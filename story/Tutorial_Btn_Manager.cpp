@@ -74,8 +74,10 @@ void Tutorial_Btn_Manager::Syoki_Set() {
 }
 
 void Tutorial_Btn_Manager::Btn_End() {
-    Show(_canvas.get(), false);
     int& count = SaveData::Instance().Tyuto_Cnt;
+    // The opening screen closes only once the first animal has come out for the player to see.
+    if (count == 16 && _ice_Open_Manager && _ice_Open_Manager->Presenting()) return;
+    Show(_canvas.get(), false);
     switch (count) {
         case 1:
         case 18:

@@ -123,6 +123,24 @@ TEST_F(TutorialTest, TheOpeningScreensStepCoversItWithoutAFinger) {
     EXPECT_FALSE(steps->_yubiObj->activeSelf());
 }
 
+// A tap on the highlighted opening screen before the first animal has come out of its capsule does
+// not close it: the player sees what thawed, then closes it with the next tap.
+TEST_F(TutorialTest, TheFirstAnimalIsShownBeforeTheOpeningScreenCloses) {
+    BootAt(13, [](SaveData& save) { save.Mirelund_Box = {kAnimal}; });
+    TapUntil(16);
+    for (int tap = 0; tap < 3; ++tap) {
+        game->StepSeconds(0.4f);
+        ASSERT_TRUE(game->Click("Btn_Rect"));
+        EXPECT_EQ(SaveData::Instance().Tyuto_Cnt, 16) << "tap " << tap << " during the thaw";
+        EXPECT_TRUE(Shown("Canvas_Ice_Open"));
+    }
+    ASSERT_TRUE(StepUntilShown("Nakami", 2.0f)) << "the animal comes out";
+    EXPECT_TRUE(Shown("Canvas_Tutorial_Btn")) << "the highlight still waits for the player";
+    ASSERT_TRUE(game->Click("Btn_Rect"));
+    EXPECT_EQ(SaveData::Instance().Tyuto_Cnt, 17);
+    EXPECT_FALSE(Shown("Canvas_Ice_Open"));
+}
+
 TEST_F(TutorialTest, TheGiftIsPaidOnceAndNoLineShowsAfterIt) {
     BootAt(22, [](SaveData& save) { save.My_Coin = 40; });
     ASSERT_EQ(ActiveScene(), "Zoo");

@@ -146,6 +146,10 @@ void Ice_Open_Manager::Show_Next() {
         std::move(next.message_funtion), next.poyo, {Character_Message_Manager::kStyleNormal});
 }
 
+bool Ice_Open_Manager::Presenting() const {
+    return _canvas_Obj && _canvas_Obj->activeSelf() && _nakamiObj && !_nakamiObj->activeSelf();
+}
+
 void Ice_Open_Manager::Btn_Exit() {
     if (AudioManager* audio = engine::GameObject::FindObjectOfType<AudioManager>()) audio->StopSE();
     Labo_Btn_Sound();

@@ -56,6 +56,9 @@ class Ice_Open_Manager : public engine::Component {
     void Message_Tyuto_End();
     void Message_Exit();
 
+    // The screen is up and its animal has not come out yet (the wait after a capsule opens).
+    bool Presenting() const;
+
     // Notices asked for and not yet shown, in order.
     std::size_t pendingNotices() const { return _notices.size(); }
 
