@@ -8,6 +8,7 @@
 #include "foundation/GameAnalytics.h"
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
+#include "stage/Stage_Manager.h"
 #include "texts/Language_Other.h"
 
 namespace {
@@ -86,6 +87,11 @@ void Ad_Manager::ad_serifu_set() {
     // The walk-in's arrival and its animation's end both ask for the offer: it is made once.
     if (_offer_shown) return;
     _offer_shown = true;
+    // The player confirmed the exit while the seller walked up: no offer over the result screen.
+    if (Run_Ending()) {
+        if (_ad_Uriko) _ad_Uriko->Taijyou_Start(true);
+        return;
+    }
     const Seller& seller = SellerOf(_uriko);
     GameAnalytics::Send(GameAnalytics::kGameDate, seller.offerKey, true);
     if (!_character_Message_Manager) return;
@@ -186,8 +192,15 @@ void Ad_Manager::Message_Get(int /*nam*/) {
 }
 
 void Ad_Manager::Taijyou_End() {
+    // A run that ended meanwhile keeps the player's last pose and its input locked.
+    if (Run_Ending()) return;
     Player_Pose(kPoseStanding);
     Lock_Input(false);
+}
+
+bool Ad_Manager::Run_Ending() const {
+    const Stage_Manager* stage = _stage_Mangaer ? _stage_Mangaer->GetComponent<Stage_Manager>() : nullptr;
+    return stage && stage->ending();
 }
 
 void Ad_Manager::Walk_Out() const {

@@ -52,6 +52,7 @@ class Ad_Manager : public engine::Component {
     void Player_Pose(int pose) const;
     void Tell_Stage(const char* message) const;
     bool Video_Ready();
+    bool Run_Ending() const;
 
     bool _offer_shown = false;    // the offer of this call is on screen or answered
     bool _video_running = false;  // a video of this call may still grant its reward

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "foundation/SaveData.h"
 #include "stage/Ad_Manager.h"
 #include "stage/Ad_Uriko.h"
+#include "stage/Result_Manager.h"
 #include "tests/stage/TansakuFixture.h"
 #include "texts/Language_Other.h"
 
@@ -170,6 +172,40 @@ TEST_F(RopePullTest, TheExitQuestionLabelsItsButtonsFromTheTextTable) {
     EXPECT_EQ(box->_text_btn[0]->text, Language_Other::Language_Btn(0, language));
     EXPECT_EQ(box->_text_btn[1]->text, Language_Other::Language_Btn(1, language));
     EXPECT_NE(box->_text_btn[0]->text, "Yes") << "the player's language, not a built-in word";
+}
+
+}  // namespace
+
+namespace {
+
+// The player confirms the exit while the rope seller is still walking up: the run ends, and the
+// seller turns back without an offer over the result screen and without giving the controls back.
+TEST_F(RopePullTest, TheExitConfirmedWhileTheSellerWalksUpSendsItAwayWithoutAnOffer) {
+    Lay(4, 0, 130);
+    stage->_nawa_cnt = 0;
+    Hit(4, 0);
+    ASSERT_TRUE(SellerOnScreen());
+    game->StepSeconds(0.3f);
+    ASSERT_TRUE(game->Click("Btn_Exit"));
+    game->Step();
+    ASSERT_TRUE(game->Click("Btn_Message0"));  // "Yes"
+    ASSERT_TRUE(stage->ending());
+    const std::size_t offers =
+        std::count_if(game->analyticsEvents().begin(), game->analyticsEvents().end(),
+                      [](const auto& event) { return event.params.contains("Ad_Nawa"); });
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        game->Step();
+        ASSERT_FALSE(game->CentreOf("Btn_Message0").has_value())
+            << "no question after the exit, frame " << frame;
+        ASSERT_TRUE(keys->Get_Game_Stop()) << "frame " << frame;
+    }
+    EXPECT_TRUE(stage->_result_Manager->opened());
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseLeave);
+    EXPECT_EQ(std::count_if(game->analyticsEvents().begin(), game->analyticsEvents().end(),
+                            [](const auto& event) { return event.params.contains("Ad_Nawa"); }),
+              offers)
+        << "no offer is counted";
+    ASSERT_TRUE(game->Click("Btn_Result")) << "the result's button is free";
 }
 
 }  // namespace
