@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -104,7 +106,43 @@ const Texture* SpriteLibrary::Find(std::string_view name) {
     return result;
 }
 
+namespace {
+
+// "#rrggbbaa" as one part of a name: the colour PlaceholderName wrote there.
+std::optional<Color> ColourPart(std::string_view name) {
+    std::size_t at = 0;
+    while (at < name.size()) {
+        const std::size_t slash = name.find('/', at);
+        const std::string_view part =
+            name.substr(at, slash == std::string_view::npos ? name.npos : slash - at);
+        if (part.size() == 9 && part[0] == '#') {
+            std::uint32_t value = 0;
+            const auto [end, error] = std::from_chars(part.data() + 1, part.data() + part.size(), value, 16);
+            if (error == std::errc{} && end == part.data() + part.size()) {
+                return Color::From255(static_cast<int>(value >> 24), static_cast<int>((value >> 16) & 0xffu),
+                                      static_cast<int>((value >> 8) & 0xffu),
+                                      static_cast<int>(value & 0xffu));
+            }
+        }
+        if (slash == std::string_view::npos) break;
+        at = slash + 1;
+    }
+    return std::nullopt;
+}
+
+int Byte(float channel) {
+    return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+std::string SpriteLibrary::PlaceholderName(std::string_view folder, Color colour, std::string_view label) {
+    return fmt::format("{}/#{:02x}{:02x}{:02x}{:02x}/{}", folder, Byte(colour.r), Byte(colour.g),
+                       Byte(colour.b), Byte(colour.a), label);
+}
+
 Color SpriteLibrary::PlaceholderColor(std::string_view name) {
+    if (const std::optional<Color> chosen = ColourPart(name)) return *chosen;
     const std::uint32_t hash = Fnv1a(name);
     const float hue = static_cast<float>(hash % 360u);
     const float saturation = 0.35f + static_cast<float>((hash >> 9) % 40u) / 100.0f;

@@ -25,8 +25,13 @@ class SpriteLibrary {
     void Draw(Renderer& renderer, std::string_view name, const Rect& destination, Color tint,
               Flip flip = Flip::None, float rotationDegrees = 0.0f);
 
-    // Stable across runs and machines, and different for different names.
+    // Stable across runs and machines, and different for different names; a name made by
+    // PlaceholderName has the colour it was made with.
     static Color PlaceholderColor(std::string_view name);
+    // The sprite name of a placeholder in exactly this colour with this label ("Ice/#4ad2e0ff/Snow"),
+    // for a screen that wants a colour rather than whatever a name hashes to. A picture file of that
+    // name still takes its place.
+    static std::string PlaceholderName(std::string_view folder, Color colour, std::string_view label);
     static std::string PlaceholderLabel(std::string_view name);
 
     // The assets folder's "sprites" folder (Resources::AssetDir decides where that is).

@@ -157,5 +157,18 @@ TEST(WorldSpriteTest, CameraMapsWorldUnitsAndSortingOrderDecidesWhatIsOnTop) {
     EXPECT_EQ(pixel(1.7f), Color::black());
 }
 
+TEST(PlaceholderName, GivesThePlaceholderTheColourAskedForAndKeepsTheLabelLast) {
+    for (const Color colour :
+         {Color::From255(74, 210, 224), Color::From255(255, 0, 0, 128), Color::black()}) {
+        const std::string name = SpriteLibrary::PlaceholderName("Ice", colour, "Snow");
+        EXPECT_EQ(SpriteLibrary::PlaceholderColor(name), colour) << name;
+        EXPECT_EQ(SpriteLibrary::PlaceholderLabel(name), "Snow");
+    }
+    EXPECT_EQ(SpriteLibrary::PlaceholderName("Ice", Color::From255(74, 210, 224), "Snow"),
+              "Ice/#4ad2e0ff/Snow");
+    EXPECT_NE(SpriteLibrary::PlaceholderColor("Ice/#4ad2e0/Snow"), Color::From255(74, 210, 224))
+        << "only the full #rrggbbaa form names a colour";
+}
+
 }  // namespace
 }  // namespace engine
