@@ -40,6 +40,14 @@ void Key_Manager::Update() {
     if (Player_Manager* player = _player.get()) player->Plyaer_Move_Down(move_x, move_y);
 }
 
+void Key_Manager::OnApplicationFocus(bool focused) {
+    if (!focused && _move_chk) Btn_Up();
+}
+
+void Key_Manager::OnApplicationPause(bool paused) {
+    if (paused && _move_chk) Btn_Up();
+}
+
 void Key_Manager::Btn_Down() {
     _mae_zahyou = engine::Input::mousePosition();
     _move_chk = true;

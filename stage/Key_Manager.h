@@ -24,6 +24,9 @@ class Key_Manager : public engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Leaving the game with the finger down lifts it: its release may never reach this window.
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
 
     // The field's press and release (bound in the scene).
     void Btn_Down();

@@ -309,6 +309,50 @@ INSTANTIATE_TEST_SUITE_P(Windows, TansakuWindowTest,
                                            WindowCase{"LargeWideWindow", {2560.0f, 1600.0f}}),
                          [](const auto& info) { return info.param.name; });
 
+// The window loses the focus (or the game is sent away) with the finger down: the button may come
+// up in another window, so the game takes the finger as lifted and the pointer's later wandering
+// walks and drills nothing.
+struct AwayCase {
+    const char* name;
+    bool focus;  // the focus goes, or the game is paused
+};
+
+void PrintTo(const AwayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TansakuAwayTest : public TansakuTest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(TansakuAwayTest, LeavingTheGameWithTheFingerDownLiftsIt) {
+    LayColumn({1, 1, 1});
+    WaitToStand();
+    Press();
+    Stroke({0.0f, -30.0f});
+    ASSERT_TRUE(player->_hit_down);
+    if (GetParam().focus) {
+        game->SetFocus(false);
+        game->SetFocus(true);
+    } else {
+        game->SetPaused(true);
+        game->SetPaused(false);
+    }
+    EXPECT_FALSE(player->_hit_down);
+    EXPECT_FALSE(keys->_move_chk);
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseStand);
+    const int stamina = player->_tairyoku_cnt;
+    const float x = PlayerX();
+    Stroke({-60.0f, 0.0f});
+    Hold(20);
+    EXPECT_FLOAT_EQ(player->direction_X, 0.0f);
+    EXPECT_EQ(player->_tairyoku_cnt, stamina);
+    EXPECT_NEAR(PlayerX(), x, 0.01f);
+    Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Away, TansakuAwayTest,
+                         ::testing::Values(AwayCase{"FocusLost", true}, AwayCase{"Paused", false}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(TansakuTest, InDrillModeASidewaysStrokeLeavesItAndWalksInTheSameSample) {
     WaitToStand();
     Press();
