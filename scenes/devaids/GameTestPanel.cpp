@@ -23,11 +23,12 @@ using engine::Vector2;
 constexpr int kPanelCanvasOrder = 40;
 constexpr Color kPanel = Color::From255(20, 24, 32, 220);
 constexpr ButtonLook kCheatLook{.face = Color::From255(200, 90, 60), .fontSize = 20, .captionInset = {8, 6}};
-constexpr Vector2 kToggle{-250, 450};  // top left, clear of the coin counter and the frame-rate box
-constexpr Vector2 kCheatSize{260, 54};
+// Top left, clear of the frame-rate box, the share button below it and the coin counter.
+constexpr Vector2 kToggle{-110, 450};
+constexpr Vector2 kCheatSize{260, 50};
 constexpr float kColumnX = 140.0f;
 constexpr float kFirstRowY = 440.0f;
-constexpr float kRowStep = 60.0f;
+constexpr float kRowStep = 56.0f;  // sixteen rows end above the banner along the bottom
 
 struct Cheat {
     const char* object;

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Game_Date.h"
 #include "scenes/devaids/GameTestPanel.h"
 #include "stage/UI_Coin_Manager.h"
@@ -118,6 +120,24 @@ TEST_F(Game_Test_MangaerTest, AResetWithALanguageWritesANewThaiGameAndForgetsThe
     EXPECT_EQ(SaveData::Instance().My_Coin, SaveData{}.My_Coin);
 }
 
+// Every cheat stands clear of the zoo's banner strip along the bottom (100 units), where a press
+// would land on the banner instead.
+TEST_F(Game_Test_MangaerTest, EveryCheatStandsAboveTheBanner) {
+    constexpr float kBannerTop = 100.0f;
+    StartPanel();
+    Press("Btn_OnOff");
+    const GameObject* group = GameObject::Find("Test_Btn_Gloop");
+    ASSERT_NE(group, nullptr);
+    int buttons = 0;
+    for (const engine::Button* button : group->GetComponentsInChildren<engine::Button>()) {
+        const engine::Rect rect = button->gameObject()->GetComponent<engine::RectTransform>()->canvasRect();
+        EXPECT_GE(rect.yMin(), kBannerTop) << button->gameObject()->name();
+        EXPECT_LE(rect.yMax(), 1136.0f) << button->gameObject()->name();
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 16);
+}
+
 }  // namespace
 }  // namespace devaidstest
 
@@ -147,6 +167,24 @@ TEST_F(CheatPanelInTheZooTest, OutsideTestModeTheZooHasNoPanel) {
     game->Step(2);
     EXPECT_EQ(engine::GameObject::Find("Canvas_Test"), nullptr);
     EXPECT_EQ(engine::GameObject::FindObjectOfType<Game_Test_Mangaer>(), nullptr);
+}
+
+TEST_F(CheatPanelInTheZooTest, TheToggleCoversNoControlOfTheZoo) {
+    Start("Zoo");
+    game->Step(2);
+    const GameObject* toggle = GameObject::Find("Btn_OnOff");
+    ASSERT_NE(toggle, nullptr);
+    const engine::Rect mine = toggle->GetComponent<engine::RectTransform>()->canvasRect();
+    for (const engine::Button* button : GameObject::FindObjectsOfType<engine::Button>()) {
+        const GameObject* object = button->gameObject();
+        if (object == toggle || !object->activeInHierarchy()) continue;
+        const auto* transform = object->GetComponent<engine::RectTransform>();
+        if (!transform) continue;
+        const engine::Rect other = transform->canvasRect();
+        const bool apart = mine.xMax() <= other.xMin() || other.xMax() <= mine.xMin() ||
+                           mine.yMax() <= other.yMin() || other.yMax() <= mine.yMin();
+        EXPECT_TRUE(apart) << object->name();
+    }
 }
 
 }  // namespace
