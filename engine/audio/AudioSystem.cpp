@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -87,7 +88,9 @@ void AudioSystem::Unregister(AudioSource& source) {
 
 void AudioSystem::Update(float unscaledSeconds) {
     // A copy: nothing here should add or remove sources, but a source must never be skipped if one does.
-    const auto sources = Get().sources;
+    // Kept between frames, so a frame makes no new list.
+    static std::vector<AudioSource*> sources;
+    sources.assign(Get().sources.begin(), Get().sources.end());
     for (AudioSource* source : sources)
         source->Advance(unscaledSeconds);
 }

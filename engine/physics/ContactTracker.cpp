@@ -1,16 +1,47 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
+
 namespace engine {
 
-std::vector<ContactEvent> ContactTracker::Update(std::map<Key, ContactPair> touching) {
-    std::vector<ContactEvent> events;
+namespace {
+
+bool KeyLess(const std::pair<ContactTracker::Key, ContactPair>& a,
+             const std::pair<ContactTracker::Key, ContactPair>& b) {
+    return a.first < b.first;
+}
+
+}  // namespace
+
+bool ContactTracker::Contains(const Key& key) const {
+    auto at = std::lower_bound(current_.begin(), current_.end(), key,
+                               [](const auto& entry, const Key& k) { return entry.first < k; });
+    return at != current_.end() && at->first == key;
+}
+
+const std::vector<ContactEvent>& ContactTracker::Update(Touching& touching) {
+    std::stable_sort(touching.begin(), touching.end(), KeyLess);
+    touching.erase(std::unique(touching.begin(), touching.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   touching.end());
+    std::vector<ContactEvent>& events = events_;
+    events.clear();
+    // Both lists are in key order: one walk finds what ended, the other what began or stays.
+    auto now = touching.begin();
     for (const auto& [key, pair] : current_) {
-        if (!touching.contains(key)) events.push_back({ContactPhase::Exit, pair});
+        while (now != touching.end() && now->first < key)
+            ++now;
+        if (now == touching.end() || now->first != key) events.push_back({ContactPhase::Exit, pair});
     }
+    auto before = current_.begin();
     for (const auto& [key, pair] : touching) {
-        events.push_back({current_.contains(key) ? ContactPhase::Stay : ContactPhase::Enter, pair});
+        while (before != current_.end() && before->first < key)
+            ++before;
+        const bool stays = before != current_.end() && before->first == key;
+        events.push_back({stays ? ContactPhase::Stay : ContactPhase::Enter, pair});
     }
-    current_ = std::move(touching);
+    current_.swap(touching);
+    touching.clear();
     return events;
 }
 

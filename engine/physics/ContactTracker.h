@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,18 +35,22 @@ class ContactTracker {
     // touching ends its collision and starts a trigger contact.
     using Key = std::tuple<int, int, ContactKind>;
     static Key KeyOf(const ContactPair& pair);
+    // The pairs touching after a step, in any order; a key met twice counts once (the first).
+    using Touching = std::vector<std::pair<Key, ContactPair>>;
 
     // Exits first (a foot leaving one block and landing on the next ends standing on the old one
-    // before it starts on the new one), then enters and stays, each in key order.
-    std::vector<ContactEvent> Update(std::map<Key, ContactPair> touching);
+    // before it starts on the new one), then enters and stays, each in key order. Takes the pairs
+    // over and hands back an emptied list to fill next time, so a step makes no new lists.
+    const std::vector<ContactEvent>& Update(Touching& touching);
     // Ends every contact of a collider that is going away.
     std::vector<ContactEvent> Remove(int serial);
-    bool Contains(const Key& key) const { return current_.contains(key); }
+    bool Contains(const Key& key) const;
     void Clear() { current_.clear(); }
     std::size_t size() const { return current_.size(); }
 
   private:
-    std::map<Key, ContactPair> current_;
+    Touching current_;  // sorted by key
+    std::vector<ContactEvent> events_;
 };
 
 }  // namespace engine

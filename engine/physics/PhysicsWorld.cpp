@@ -121,6 +121,8 @@ void PhysicsWorld::Reset() {
     colliders_.clear();
     contacts_.Clear();
     pending_.clear();
+    pendingAt_ = 0;
+    touching_.clear();
     Gravity() = kDefaultGravity;
     world_ = std::make_unique<b2World>(b2Vec2(Gravity().x, Gravity().y));
 }
@@ -172,8 +174,7 @@ void PhysicsWorld::WriteBack() {
         body->WriteTransform();
 }
 
-void PhysicsWorld::AddTriggerOverlaps(Collider2D& trigger,
-                                      std::map<ContactTracker::Key, ContactPair>& touching) {
+void PhysicsWorld::AddTriggerOverlaps(Collider2D& trigger) {
     const b2Fixture* own = trigger.fixture();
     OverlapQuery query(QueryScratch());
     world_->QueryAABB(&query, own->GetAABB(0));
@@ -190,12 +191,12 @@ void PhysicsWorld::AddTriggerOverlaps(Collider2D& trigger,
             continue;
         }
         ContactPair pair = MakePair(trigger, *other, ContactKind::Trigger);
-        touching.emplace(ContactTracker::KeyOf(pair), std::move(pair));
+        touching_.emplace_back(ContactTracker::KeyOf(pair), std::move(pair));
     }
 }
 
-std::map<ContactTracker::Key, ContactPair> PhysicsWorld::Touching() {
-    std::map<ContactTracker::Key, ContactPair> touching;
+void PhysicsWorld::CollectTouching() {
+    touching_.clear();
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();
@@ -210,34 +211,33 @@ std::map<ContactTracker::Key, ContactPair> PhysicsWorld::Touching() {
         for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
             pair.points.emplace_back(manifold.points[i].x, manifold.points[i].y);
         }
-        touching.emplace(ContactTracker::KeyOf(pair), std::move(pair));
+        touching_.emplace_back(ContactTracker::KeyOf(pair), std::move(pair));
     }
     for (Collider2D* collider : colliders_) {
-        if (collider->isTrigger() && collider->fixture() && collider->alive()) {
-            AddTriggerOverlaps(*collider, touching);
-        }
+        if (collider->isTrigger() && collider->fixture() && collider->alive()) AddTriggerOverlaps(*collider);
     }
-    return touching;
 }
 
 void PhysicsWorld::Step(float seconds) {
     Prepare();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     WriteBack();
-    Dispatch(contacts_.Update(Touching()));
+    CollectTouching();
+    Dispatch(contacts_.Update(touching_));
 }
 
-void PhysicsWorld::Dispatch(std::vector<ContactEvent> events) {
-    for (auto& event : events)
-        pending_.push_back(std::move(event));
+void PhysicsWorld::Dispatch(const std::vector<ContactEvent>& events) {
+    pending_.insert(pending_.end(), events.begin(), events.end());
     // A callback that removes a collider adds its exits behind the events already waiting.
     if (dispatching_) return;
     dispatching_ = true;
-    while (!pending_.empty()) {
-        ContactEvent event = std::move(pending_.front());
-        pending_.pop_front();
+    while (pendingAt_ < pending_.size()) {
+        // Taken out first: delivering may add events and move the list.
+        const ContactEvent event = std::move(pending_[pendingAt_++]);
         Deliver(event);
     }
+    pending_.clear();
+    pendingAt_ = 0;
     dispatching_ = false;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -45,16 +44,18 @@ class PhysicsWorld {
     void Reset();
     void Prepare();
     void WriteBack();
-    std::map<ContactTracker::Key, ContactPair> Touching();
-    void AddTriggerOverlaps(Collider2D& trigger, std::map<ContactTracker::Key, ContactPair>& touching);
-    void Dispatch(std::vector<ContactEvent> events);
+    void CollectTouching();
+    void AddTriggerOverlaps(Collider2D& trigger);
+    void Dispatch(const std::vector<ContactEvent>& events);
     void Deliver(const ContactEvent& event);
 
     std::unique_ptr<b2World> world_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;  // in creation order
     ContactTracker contacts_;
-    std::deque<ContactEvent> pending_;
+    ContactTracker::Touching touching_;  // filled each step, kept for its room
+    std::vector<ContactEvent> pending_;  // delivered from pendingAt_ on
+    std::size_t pendingAt_ = 0;
     bool dispatching_ = false;
 };
 
