@@ -98,6 +98,12 @@ constexpr Vector2 kSetubiButtonSize{300.0f, 100.0f};
 constexpr Vector2 kCoinCounter{185.0f, 532.0f};
 constexpr float kResearcherY = -250.0f;
 constexpr Vector2 kResearcherSize{90.0f, 120.0f};
+constexpr Color kCoat = Color::From255(244, 246, 248);
+constexpr Color kSkin = Color::From255(246, 208, 170);
+constexpr Color kHair = Color::From255(70, 60, 50);
+constexpr Color kFlask = Color::From255(150, 220, 150);
+constexpr Color kFlaskBubbling = Color::From255(120, 200, 240);
+constexpr Color kNote = Color::From255(250, 230, 150);
 
 constexpr ButtonLook kStorageLook{
     .face = Color::From255(60, 150, 220), .fontSize = 32, .captionInset = {10, 10}};
@@ -225,7 +231,7 @@ void BuildSlot(GameObject* canvas, GameObject* world, Capsule_Manager& capsules,
         AddLabel("Text_Time", plate, {0.0f, 0.0f}, {164.0f, 40.0f}, "00:00:00", 28, kLightInk));
 }
 
-std::shared_ptr<engine::AnimatorController> Poses(const std::array<const char*, 3>& pictures) {
+std::shared_ptr<engine::AnimatorController> Poses(const std::array<std::string, 3>& pictures) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddInt(std::string(Kenkyu_Base::kParameter), 0);
     for (int ugoki = 0; ugoki < static_cast<int>(pictures.size()); ++ugoki) {
@@ -239,17 +245,27 @@ std::shared_ptr<engine::AnimatorController> Poses(const std::array<const char*, 
     return controller;
 }
 
+// A researcher in a white coat whose mark tells the pose (a cup at rest, a raised hand, writing),
+// with a flask beside the head that bubbles or turns into a notebook.
 template <typename Figure>
 GameObject* AddResearcher(GameObject* canvas, int index, float x) {
+    const std::array<std::string, 3> poses{PlaceholderNear("Kenkyu/Rest", "☕", kCoat),
+                                           PlaceholderNear("Kenkyu/Wave", "☝", kCoat),
+                                           PlaceholderNear("Kenkyu/Work", "✍", kCoat)};
+    const std::array<std::string, 3> tools{PlaceholderNear("Lab/Flask", "⚗", kFlask),
+                                           PlaceholderNear("Lab/Flask_Bubbling", "⚗", kFlaskBubbling),
+                                           PlaceholderNear("Lab/Note", "✎", kNote)};
     GameObject* body =
         AddElement(fmt::format("Kenkyu_{}", index), canvas, {x, kResearcherY}, kResearcherSize);
-    body->AddComponent<engine::Image>("Kenkyu/Rest")->raycastTarget = false;
+    body->AddComponent<engine::Image>(poses[0])->raycastTarget = false;
     auto* pose = body->AddComponent<engine::Animator>();
-    pose->SetController(Poses({"Kenkyu/Rest", "Kenkyu/Wave", "Kenkyu/Work"}));
-    GameObject* flask = AddElement("Flask", body, {30.0f, 70.0f}, {56.0f, 40.0f});
-    flask->AddComponent<engine::Image>("Lab/Flask")->raycastTarget = false;
+    pose->SetController(Poses(poses));
+    AddImage("Head", body, {0.0f, 40.0f}, {48.0f, 40.0f}, kSkin)->raycastTarget = false;
+    AddImage("Hair", body, {0.0f, 62.0f}, {52.0f, 10.0f}, kHair)->raycastTarget = false;
+    GameObject* flask = AddElement("Flask", body, {38.0f, 70.0f}, {44.0f, 40.0f});
+    flask->AddComponent<engine::Image>(tools[0])->raycastTarget = false;
     auto* tool = flask->AddComponent<engine::Animator>();
-    tool->SetController(Poses({"Lab/Flask", "Lab/Flask!", "Lab/Note"}));
+    tool->SetController(Poses(tools));
     auto* figure = body->AddComponent<Figure>();
     figure->_animator = {pose, tool};
     return body;

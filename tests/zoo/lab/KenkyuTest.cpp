@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
+#include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 #include "tests/zoo/lab/LaboFixture.h"
 #include "zoo/lab/Kenkyu_Base.h"
 
@@ -54,6 +59,28 @@ TEST_F(KenkyuTest, TheRestlessResearcherMovesOnlyItsFirstAnimatorThroughItsThree
         ASSERT_EQ(Ugoki("Kenkyu_4", 1), 0);
     }
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
+}
+
+// The researchers read the same in every language: their poses and tools are drawn with marks, not
+// with words such as "Rest" or "Flask".
+TEST_F(KenkyuTest, EveryPoseOfEveryResearcherIsDrawnWithoutWords) {
+    std::set<std::string> pictures;
+    for (int step = 0; step < 40; ++step) {
+        for (int figure = 1; figure <= 5; ++figure) {
+            const GameObject* body = GameObject::Find("Kenkyu_" + std::to_string(figure));
+            ASSERT_NE(body, nullptr);
+            pictures.insert(body->GetComponent<engine::Image>()->sprite);
+            pictures.insert(body->FindChild("Flask")->GetComponent<engine::Image>()->sprite);
+        }
+        game->StepSeconds(0.5f);
+    }
+    EXPECT_GE(pictures.size(), 4u) << "the poses change what is drawn";
+    for (const std::string& picture : pictures) {
+        const std::string label = engine::SpriteLibrary::PlaceholderLabel(picture);
+        EXPECT_TRUE(std::none_of(label.begin(), label.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c));
+        })) << picture;
+    }
 }
 
 }  // namespace
