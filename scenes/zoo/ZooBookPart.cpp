@@ -188,8 +188,9 @@ Level_Cup_Manager* BuildTrophy(GameObject* page, Vector2 position, Zoo_Small_Spr
     object->AddComponent<engine::Button>()->AddListener(cup, "Btn_Cup");
     cup->_zoo_Small_Sprite_Manager = sprites;
     cup->_character_Message_Manager = box;
-    cup->_sprite = {PlaceholderNear("Cup", "Bronze", kBronze), PlaceholderNear("Cup", "Silver", kSilver),
-                    PlaceholderNear("Cup", "Gold", kGold)};
+    // A cup mark in the cup's metal: the same in every language.
+    cup->_sprite = {PlaceholderNear("Cup/Bronze", "♛", kBronze), PlaceholderNear("Cup/Silver", "♛", kSilver),
+                    PlaceholderNear("Cup/Gold", "♛", kGold)};
     cup->_cupImage = AddImage("Cup_Image", object, {0, 22}, {120, 120}, Color::white());
     cup->_cupImage->sprite = cup->_sprite[0];
     cup->_cupImage->raycastTarget = false;

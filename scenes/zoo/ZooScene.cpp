@@ -29,8 +29,8 @@
 #include "scenes/zoo/ZooKyugoPart.h"
 #include "scenes/zoo/ZooOwnParts.h"
 #include "scenes/zoo/ZooSceneParts.h"
-#include "scenes/zoo/ZooSyakinPart.h"
 #include "scenes/zoo/ZooServiceParts.h"
+#include "scenes/zoo/ZooSyakinPart.h"
 #include "scenes/zoo/ZooVisitorPart.h"
 #include "stage/UI_Coin_Manager.h"
 #include "zoo/BtnMenu_Manager.h"
@@ -65,9 +65,20 @@ constexpr Color kGrounds[] = {kMainGround, Color::From255(170, 214, 140), Color:
 
 // Portraits by the numbers the zoo's questions ask for: 0 the director, 4 the keeper, 5 the sales
 // visitor, 6 notices, 7 congratulations, 8 the girl, 9 the ending.
-const std::vector<std::string> kPortraits{
-    "Chara/Director", "Chara/Assistant", "Chara/Player",   "Chara/Professor", "Chara/Keeper",
-    "Chara/Salesman", "Chara/Notice",    "Chara/Congrats", "Chara/Girl",      "Chara/Ending"};
+// Each is drawn with a mark, so that it reads the same in every language.
+std::vector<std::string> Portraits() {
+    constexpr Color kPeople = Color::From255(214, 176, 140);
+    return {PlaceholderNear("Chara/Director", "☺", kPeople),
+            PlaceholderNear("Chara/Assistant", "☺", Color::From255(240, 200, 170)),
+            PlaceholderNear("Chara/Player", "☺", Color::From255(150, 190, 240)),
+            PlaceholderNear("Chara/Professor", "☺", Color::From255(230, 230, 230)),
+            PlaceholderNear("Chara/Keeper", "☺", Color::From255(90, 190, 90)),
+            PlaceholderNear("Chara/Salesman", "$", Color::From255(120, 170, 230)),
+            PlaceholderNear("Chara/Notice", "!", Color::From255(80, 210, 220)),
+            PlaceholderNear("Chara/Congrats", "★", Color::From255(240, 180, 150)),
+            PlaceholderNear("Chara/Girl", "❤", Color::From255(240, 170, 200)),
+            PlaceholderNear("Chara/Ending", "✿", Color::From255(200, 180, 240))};
+}
 
 int PageCount() {
     return std::clamp(SaveData::Instance().Stage_Open, 0, ZooScene::kAreas - 1) + 2;
@@ -198,7 +209,7 @@ void BuildZooScene(engine::Scene& /*scene*/) {
 
     // The message box (with the zoo's portraits) and the ad notice over everything else.
     zoo.messageBox = BuildStageMessageBox(GameObject::Create("Character_Message_Manager"));
-    zoo.messageBox->_sprite_Image = kPortraits;
+    zoo.messageBox->_sprite_Image = Portraits();
     zoo.adNotice = BuildAdNotice(GameObject::Create("Ad_Serifu_Mangaer"));
 
     BuildMap(zoo, strip);

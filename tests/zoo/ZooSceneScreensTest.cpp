@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/Text.h"
+#include "foundation/Character_Message_Manager.h"
 #include "foundation/SaveData.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/foundation/RootSceneFixture.h"
+#include "zoo/Level_Cup_Manager.h"
 
 namespace {
 
@@ -96,6 +103,26 @@ TEST_F(ZooSceneScreensTest, ASignboardOpensItsPensEncyclopediaAndTheTrophyExplai
     ASSERT_TRUE(game->Click("Btn_Cup"));
     EXPECT_EQ(TextOf("Message_Text"),
               "Trophies sent to zoos with an average animal level of ★1-2.\n★ Aim for 5!");
+}
+
+// The zoo's question portraits and trophy cups are drawn with marks, so a Chinese or Thai player
+// reads no English word on them.
+TEST_F(ZooSceneScreensTest, PortraitsAndCupsCarryNoWords) {
+    Launch(0, {20, 20, 20, 20, 20}, {20, 20, 20, 20, 20});
+    std::vector<std::string> pictures;
+    const auto* box = engine::GameObject::FindObjectOfType<Character_Message_Manager>();
+    ASSERT_NE(box, nullptr);
+    pictures.insert(pictures.end(), box->_sprite_Image.begin(), box->_sprite_Image.end());
+    const auto* cup = engine::GameObject::FindObjectOfType<Level_Cup_Manager>();
+    ASSERT_NE(cup, nullptr);
+    pictures.insert(pictures.end(), cup->_sprite.begin(), cup->_sprite.end());
+    ASSERT_EQ(pictures.size(), 13u);
+    for (const std::string& picture : pictures) {
+        const std::string label = engine::SpriteLibrary::PlaceholderLabel(picture);
+        EXPECT_TRUE(std::none_of(label.begin(), label.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c));
+        })) << picture;
+    }
 }
 
 }  // namespace
