@@ -12,6 +12,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"  // Text owns its texture inline
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -144,8 +145,9 @@ void FillIcePictures(Zoo_Sprite_Manager& pictures, const Zoo_Small_Sprite_Manage
         const int kind = Zoo_Sprite_Manager::kFirstKind + 10 * i;
         const std::optional<Capsule_Manager::Zoo_Pick> first = Capsule_Manager::Zoo_First(kind);
         if (!first) continue;
-        pictures.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(i)] = PlaceholderNear(
-            fmt::format("Ice/{}", kind), animals.Zoo_SyuName(first->stg, first->nam / 5), kIceBlock);
+        pictures.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(i)] =
+            engine::SpriteLibrary::PlaceholderName(fmt::format("Ice/{}", kind), kIceBlock,
+                                                   animals.Zoo_SyuName(first->stg, first->nam / 5));
     }
 }
 
@@ -249,9 +251,10 @@ std::shared_ptr<engine::AnimatorController> Poses(const std::array<std::string, 
 // with a flask beside the head that bubbles or turns into a notebook.
 template <typename Figure>
 GameObject* AddResearcher(GameObject* canvas, int index, float x) {
-    const std::array<std::string, 3> poses{PlaceholderNear("Kenkyu/Rest", "☕", kCoat),
-                                           PlaceholderNear("Kenkyu/Wave", "☝", kCoat),
-                                           PlaceholderNear("Kenkyu/Work", "✍", kCoat)};
+    using engine::SpriteLibrary;
+    const std::array<std::string, 3> poses{SpriteLibrary::PlaceholderName("Kenkyu/Rest", kCoat, "☕"),
+                                           SpriteLibrary::PlaceholderName("Kenkyu/Wave", kCoat, "☝"),
+                                           SpriteLibrary::PlaceholderName("Kenkyu/Work", kCoat, "✍")};
     const std::array<std::string, 3> tools{PlaceholderNear("Lab/Flask", "⚗", kFlask),
                                            PlaceholderNear("Lab/Flask_Bubbling", "⚗", kFlaskBubbling),
                                            PlaceholderNear("Lab/Note", "✎", kNote)};
