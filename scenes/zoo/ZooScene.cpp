@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"  // Text owns its texture inline
 #include "engine/ui/Button.h"
@@ -101,10 +102,10 @@ void BuildWorldPages(ZooScene& zoo, int count) {
         const Vector2 at = ZooWorldPoint(n, {0.0f, 0.0f});
         page->transform().localPosition = {at.x, at.y, 0.0f};
         GameObject* ground = GameObject::Create("Ground", page);
-        const Look look = PlaceholderLook("Zoo_Ground", " ", kGrounds[n]);
+        // Exactly the page's colour: a tinted placeholder cannot reach every light ground.
         auto* sprite = ground->AddComponent<engine::SpriteRenderer>(
-            look.picture, Vector2(kCanvasSize.x, kCanvasSize.y) * (1.0f / kZooPixelsPerUnit));
-        sprite->color = look.tint;
+            engine::SpriteLibrary::PlaceholderName("Zoo_Ground", kGrounds[n], " "),
+            Vector2(kCanvasSize.x, kCanvasSize.y) * (1.0f / kZooPixelsPerUnit));
         sprite->sortingOrder = kOrderGround;
         ground->transform().localPosition = {0.0f, 0.0f, 5.0f};
         zoo.worldPages.push_back(page);

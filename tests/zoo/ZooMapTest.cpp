@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/zoo/ZooFixture.h"
 #include "zoo/Zoo_Canvas_Btn.h"
 
@@ -151,4 +158,27 @@ TEST_F(ZooMapTest, APageButtonTappedDuringAMoveTurnsTheMoveToItsPage) {
 }
 
 }  // namespace
+// Each page's ground has a colour of its own, the light ones too, so the pages tell apart.
+TEST_F(ZooMapTest, EveryPageHasAGroundOfItsOwnColour) {
+    Load([](SaveData& save) { save.Stage_Open = 3; });
+    std::vector<engine::Color> grounds;
+    for (int page = 0; page < 5; ++page) {
+        const engine::GameObject* ground =
+            engine::GameObject::Find(fmt::format("World_Page_{}", page))->FindChild("Ground");
+        ASSERT_NE(ground, nullptr);
+        const auto* sprite = ground->GetComponent<engine::SpriteRenderer>();
+        const engine::Color drawn = engine::SpriteLibrary::PlaceholderColor(sprite->sprite);
+        grounds.push_back(
+            {drawn.r * sprite->color.r, drawn.g * sprite->color.g, drawn.b * sprite->color.b, 1.0f});
+    }
+    for (std::size_t a = 0; a < grounds.size(); ++a) {
+        for (std::size_t b = a + 1; b < grounds.size(); ++b) {
+            const float apart =
+                std::max({std::abs(grounds[a].r - grounds[b].r), std::abs(grounds[a].g - grounds[b].g),
+                          std::abs(grounds[a].b - grounds[b].b)});
+            EXPECT_GT(apart, 20.0f / 255.0f) << "pages " << a << " and " << b;
+        }
+    }
+}
+
 }  // namespace zootest
