@@ -79,13 +79,26 @@ void Ad_Manager::Syoki_Set(int nam) {
     _uriko = nam;
     _offer_shown = false;
     _video_running = false;
+    _offer_waiting = false;
     if (_ad_Uriko) _ad_Uriko->Syoki_Set(nam);
     Lock_Input(true);
+}
+
+void Ad_Manager::Update() {
+    if (!_offer_waiting || (_character_Message_Manager && _character_Message_Manager->_chk)) return;
+    _offer_waiting = false;
+    ad_serifu_set();
 }
 
 void Ad_Manager::ad_serifu_set() {
     // The walk-in's arrival and its animation's end both ask for the offer: it is made once.
     if (_offer_shown) return;
+    // The box takes one question at a time: the exit question asked while the seller walked up is
+    // answered first, or the offer would be lost and the seller would wait for ever.
+    if (_character_Message_Manager && _character_Message_Manager->_chk && !Run_Ending()) {
+        _offer_waiting = true;
+        return;
+    }
     _offer_shown = true;
     // The player confirmed the exit while the seller walked up: no offer over the result screen.
     if (Run_Ending()) {

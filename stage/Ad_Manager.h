@@ -31,6 +31,8 @@ class Ad_Manager : public engine::Component {
 
     Ad_Manager();
     void Start() override;
+    // Makes an offer that had to wait for another question in the message box.
+    void Update() override;
 
     void Syoki_Set(int nam);
     void ad_serifu_set();
@@ -56,4 +58,5 @@ class Ad_Manager : public engine::Component {
 
     bool _offer_shown = false;    // the offer of this call is on screen or answered
     bool _video_running = false;  // a video of this call may still grant its reward
+    bool _offer_waiting = false;  // the seller has arrived while the box held another question
 };

@@ -208,4 +208,40 @@ TEST_F(RopePullTest, TheExitConfirmedWhileTheSellerWalksUpSendsItAwayWithoutAnOf
     ASSERT_TRUE(game->Click("Btn_Result")) << "the result's button is free";
 }
 
+// The exit question is still open when the seller arrives: its offer waits for the answer instead
+// of being lost, so a "No" leads on to the offer and the game goes on.
+TEST_F(RopePullTest, TheSellersOfferWaitsForAnExitQuestionThatIsStillOpen) {
+    Lay(4, 0, 130);
+    stage->_nawa_cnt = 0;
+    Hit(4, 0);
+    game->StepSeconds(0.3f);
+    ASSERT_TRUE(game->Click("Btn_Exit"));
+    game->StepSeconds(3.0f);                   // the seller has arrived meanwhile
+    ASSERT_TRUE(game->Click("Btn_Message1"));  // "No"
+    game->StepSeconds(0.2f);
+    ASSERT_TRUE(game->CentreOf("Btn_Message1").has_value()) << "the offer follows the answer";
+    ASSERT_TRUE(game->Click("Btn_Message1"));  // "Do not look"
+    game->StepSeconds(3.0f);
+    EXPECT_FALSE(SellerOnScreen());
+    EXPECT_FALSE(keys->Get_Game_Stop()) << "the player plays on";
+    EXPECT_FALSE(stage->ending());
+}
+
+TEST_F(RopePullTest, AYesToAnExitQuestionTheSellerWaitedForEndsTheRunWithoutTheOffer) {
+    Lay(4, 0, 130);
+    stage->_nawa_cnt = 0;
+    Hit(4, 0);
+    game->StepSeconds(0.3f);
+    ASSERT_TRUE(game->Click("Btn_Exit"));
+    game->StepSeconds(3.0f);
+    ASSERT_TRUE(game->Click("Btn_Message0"));  // "Yes"
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        game->Step();
+        ASSERT_FALSE(game->CentreOf("Btn_Message0").has_value())
+            << "no offer after the exit, frame " << frame;
+    }
+    EXPECT_TRUE(stage->_result_Manager->opened());
+    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseLeave);
+}
+
 }  // namespace
