@@ -69,13 +69,15 @@ RectTransform* BuildHighlight(GameObject* overlay, Tutorial_Btn_Manager* steps) 
     return highlight->GetComponent<RectTransform>();
 }
 
-// A pointing hand drawn from shapes, its fingertip at the object's centre, the hand below and to the right.
+// A hand drawn from shapes, pointing left: its fingertip just right of the object's centre, the hand
+// to the right. It stays level with what it points at, so near the bottom the banner never covers it
+// and at the top it never leaves the screen.
 GameObject* BuildFinger(GameObject* overlay) {
     GameObject* finger = AddElement("Yubi", overlay, {0, 0}, {10, 10});
-    AddImage("Yubi_Edge", finger, {34, -52}, {34, 74}, kFingerEdge)->raycastTarget = false;
-    AddImage("Yubi_Tip", finger, {34, -52}, {26, 66}, kFinger)->raycastTarget = false;
-    AddImage("Yubi_Hand_Edge", finger, {52, -104}, {74, 58}, kFingerEdge)->raycastTarget = false;
-    AddImage("Yubi_Hand", finger, {52, -104}, {66, 50}, kFinger)->raycastTarget = false;
+    AddImage("Yubi_Edge", finger, {52, -20}, {74, 34}, kFingerEdge)->raycastTarget = false;
+    AddImage("Yubi_Tip", finger, {52, -20}, {66, 26}, kFinger)->raycastTarget = false;
+    AddImage("Yubi_Hand_Edge", finger, {104, -20}, {58, 74}, kFingerEdge)->raycastTarget = false;
+    AddImage("Yubi_Hand", finger, {104, -20}, {50, 66}, kFinger)->raycastTarget = false;
     return finger;
 }
 

@@ -2,12 +2,14 @@
 #include "story/Tutorial_Manager.h"
 
 #include "StoryFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Game_Date.h"
 #include "tests/e2e/TutorialDriver.h"
 #include "zoo/lab/Capsule_Manager.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace storytest {
 namespace {
@@ -139,6 +141,40 @@ TEST_F(TutorialTest, TheFirstAnimalIsShownBeforeTheOpeningScreenCloses) {
     ASSERT_TRUE(game->Click("Btn_Rect"));
     EXPECT_EQ(SaveData::Instance().Tyuto_Cnt, 17);
     EXPECT_FALSE(Shown("Canvas_Ice_Open"));
+}
+
+// Wherever the finger points, the whole hand stays on the screen and above the zoo's banner along
+// the bottom (100 units), which would hide it.
+TEST_F(TutorialTest, TheFingerStaysOnScreenAndAboveTheBannerAtEveryStep) {
+    constexpr float kBannerTop = 100.0f;
+    std::vector<int> pointed;
+    auto checkFinger = [&] {
+        const GameObject* finger = GameObject::Find("Yubi");
+        if (!finger || !finger->activeInHierarchy()) return;
+        const int count = SaveData::Instance().Tyuto_Cnt;
+        if (std::find(pointed.begin(), pointed.end(), count) == pointed.end()) pointed.push_back(count);
+        for (const engine::Image* part : finger->GetComponentsInChildren<engine::Image>()) {
+            const engine::Rect rect = part->gameObject()->GetComponent<engine::RectTransform>()->canvasRect();
+            EXPECT_GE(rect.yMin(), kBannerTop) << "step " << count << " " << part->gameObject()->name();
+            EXPECT_LE(rect.yMax(), 1136.0f) << "step " << count;
+            EXPECT_GE(rect.xMin(), 0.0f) << "step " << count;
+            EXPECT_LE(rect.xMax(), 640.0f) << "step " << count;
+        }
+    };
+    auto follow = [&](int until) {
+        for (int i = 0; i < 200 && SaveData::Instance().Tyuto_Cnt < until; ++i) {
+            checkFinger();
+            tutorialtest::TutorialTap(*game);
+            game->StepSeconds(0.25f);
+        }
+        ASSERT_GE(SaveData::Instance().Tyuto_Cnt, until);
+    };
+    BootAt(1);
+    follow(8);
+    TearDown();
+    BootAt(12, [](SaveData& save) { save.Mirelund_Box = {kAnimal}; });
+    follow(19);
+    EXPECT_EQ(pointed, (std::vector<int>{1, 4, 5, 7, 12, 13, 14, 17, 18}));
 }
 
 TEST_F(TutorialTest, TheGiftIsPaidOnceAndNoLineShowsAfterIt) {
