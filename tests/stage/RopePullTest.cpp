@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -36,6 +35,8 @@ class RopePullTest : public TansakuTest {
         const auto* seller = GameObject::FindObjectOfType<Ad_Uriko>();
         return seller && seller->gameObject()->activeSelf();
     }
+    void AskToLeaveWhileTheSellerWalksUp();
+    void EndsWithoutAnOffer();
 };
 
 TEST_F(RopePullTest, DrillingIntoAnAnimalThrowsTheRopeAndLiftsTheWholeBlockIntoTheStorage) {
@@ -174,25 +175,18 @@ TEST_F(RopePullTest, TheExitQuestionLabelsItsButtonsFromTheTextTable) {
     EXPECT_NE(box->_text_btn[0]->text, "Yes") << "the player's language, not a built-in word";
 }
 
-}  // namespace
-
-namespace {
-
-// The player confirms the exit while the rope seller is still walking up: the run ends, and the
-// seller turns back without an offer over the result screen and without giving the controls back.
-TEST_F(RopePullTest, TheExitConfirmedWhileTheSellerWalksUpSendsItAwayWithoutAnOffer) {
+// The third animal finds no rope: the seller walks up, and the player taps the exit meanwhile.
+void RopePullTest::AskToLeaveWhileTheSellerWalksUp() {
     Lay(4, 0, 130);
     stage->_nawa_cnt = 0;
     Hit(4, 0);
     ASSERT_TRUE(SellerOnScreen());
     game->StepSeconds(0.3f);
     ASSERT_TRUE(game->Click("Btn_Exit"));
-    game->Step();
-    ASSERT_TRUE(game->Click("Btn_Message0"));  // "Yes"
-    ASSERT_TRUE(stage->ending());
-    const std::size_t offers =
-        std::count_if(game->analyticsEvents().begin(), game->analyticsEvents().end(),
-                      [](const auto& event) { return event.params.contains("Ad_Nawa"); });
+}
+
+// The run ends without the seller's offer showing up over the result screen.
+void RopePullTest::EndsWithoutAnOffer() {
     for (int frame = 0; frame < 6 * 60; ++frame) {
         game->Step();
         ASSERT_FALSE(game->CentreOf("Btn_Message0").has_value())
@@ -201,25 +195,29 @@ TEST_F(RopePullTest, TheExitConfirmedWhileTheSellerWalksUpSendsItAwayWithoutAnOf
     }
     EXPECT_TRUE(stage->_result_Manager->opened());
     EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseLeave);
-    EXPECT_EQ(std::count_if(game->analyticsEvents().begin(), game->analyticsEvents().end(),
-                            [](const auto& event) { return event.params.contains("Ad_Nawa"); }),
-              offers)
-        << "no offer is counted";
     ASSERT_TRUE(game->Click("Btn_Result")) << "the result's button is free";
 }
 
+// The player confirms the exit while the rope seller is still walking up: the run ends, and the
+// seller turns back without an offer and without giving the controls back.
+TEST_F(RopePullTest, TheExitConfirmedWhileTheSellerWalksUpSendsItAwayWithoutAnOffer) {
+    ASSERT_NO_FATAL_FAILURE(AskToLeaveWhileTheSellerWalksUp());
+    game->Step();
+    ASSERT_TRUE(game->Click("Btn_Message0"));  // "Yes"
+    ASSERT_TRUE(stage->ending());
+    EndsWithoutAnOffer();
+    EXPECT_FALSE(game->LogContains("Ad_Nawa\"")) << "no offer is counted";
+}
+
 // The exit question is still open when the seller arrives: its offer waits for the answer instead
-// of being lost, so a "No" leads on to the offer and the game goes on.
+// of being lost, so a "No" leads on to the offer and the game goes on, and a "Yes" ends the run.
 TEST_F(RopePullTest, TheSellersOfferWaitsForAnExitQuestionThatIsStillOpen) {
-    Lay(4, 0, 130);
-    stage->_nawa_cnt = 0;
-    Hit(4, 0);
-    game->StepSeconds(0.3f);
-    ASSERT_TRUE(game->Click("Btn_Exit"));
+    ASSERT_NO_FATAL_FAILURE(AskToLeaveWhileTheSellerWalksUp());
     game->StepSeconds(3.0f);                   // the seller has arrived meanwhile
     ASSERT_TRUE(game->Click("Btn_Message1"));  // "No"
     game->StepSeconds(0.2f);
     ASSERT_TRUE(game->CentreOf("Btn_Message1").has_value()) << "the offer follows the answer";
+    EXPECT_TRUE(game->LogContains("Ad_Nawa\"")) << "and is counted";
     ASSERT_TRUE(game->Click("Btn_Message1"));  // "Do not look"
     game->StepSeconds(3.0f);
     EXPECT_FALSE(SellerOnScreen());
@@ -228,20 +226,10 @@ TEST_F(RopePullTest, TheSellersOfferWaitsForAnExitQuestionThatIsStillOpen) {
 }
 
 TEST_F(RopePullTest, AYesToAnExitQuestionTheSellerWaitedForEndsTheRunWithoutTheOffer) {
-    Lay(4, 0, 130);
-    stage->_nawa_cnt = 0;
-    Hit(4, 0);
-    game->StepSeconds(0.3f);
-    ASSERT_TRUE(game->Click("Btn_Exit"));
+    ASSERT_NO_FATAL_FAILURE(AskToLeaveWhileTheSellerWalksUp());
     game->StepSeconds(3.0f);
     ASSERT_TRUE(game->Click("Btn_Message0"));  // "Yes"
-    for (int frame = 0; frame < 4 * 60; ++frame) {
-        game->Step();
-        ASSERT_FALSE(game->CentreOf("Btn_Message0").has_value())
-            << "no offer after the exit, frame " << frame;
-    }
-    EXPECT_TRUE(stage->_result_Manager->opened());
-    EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseLeave);
+    EndsWithoutAnOffer();
 }
 
 }  // namespace
