@@ -242,7 +242,7 @@ const std::vector<Component*>& World::ComponentsOfType() {
             return dynamic_cast<const T*>(&c) != nullptr;
         }
     });
-    return types_[static_cast<std::size_t>(id)].members;
+    return types_[static_cast<std::size_t>(id)]->members;
 }
 
 template <class F>

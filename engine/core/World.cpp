@@ -113,12 +113,12 @@ void World::Untrack(Component& c) {
 }
 
 int World::RegisterType(bool (*matches)(const Component&)) {
-    TypeList list;
-    list.matches = matches;
+    auto list = std::make_unique<TypeList>();
+    list->matches = matches;
     // Creation order of objects, then of components within each: as a sweep over the objects finds them.
     for (const auto& o : objects_) {
         for (const auto& c : o->components_) {
-            if (matches(*c)) list.members.push_back(c.get());
+            if (matches(*c)) list->members.push_back(c.get());
         }
     }
     types_.push_back(std::move(list));
@@ -146,7 +146,8 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 void World::AddComponent(Component& component) {
     component.seq_ = nextSeq_++;
     components_.push_back(&component);
-    for (TypeList& type : types_) {
+    for (auto& owned : types_) {
+        TypeList& type = *owned;
         if (!type.matches(component)) continue;
         const auto key = [](const Component* c) { return std::pair(c->owner_->seq_, c->seq_); };
         auto at = std::upper_bound(type.members.begin(), type.members.end(), key(&component),
@@ -296,8 +297,8 @@ void World::Free(const std::vector<GameObject*>& objects, const std::vector<Comp
     std::erase_if(deferred_, [&](Component* c) { return goneComponents.contains(c); });
     if (!wiringChecks_.empty())
         std::erase_if(wiringChecks_, [&](const WiringCheck& w) { return goneComponents.contains(w.target); });
-    for (TypeList& type : types_)
-        std::erase_if(type.members, [&](Component* c) { return goneComponents.contains(c); });
+    for (auto& type : types_)
+        std::erase_if(type->members, [&](Component* c) { return goneComponents.contains(c); });
     for (Component* c : components) {
         auto& owned = c->owner_->components_;
         std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -411,8 +412,8 @@ void World::Clear() {
     wiringChecks_.clear();
     for (OrderedList* list : {&starts_, &updates_, &lateUpdates_, &fixedUpdates_})
         list->items.clear();
-    for (TypeList& type : types_)
-        type.members.clear();
+    for (auto& type : types_)
+        type->members.clear();
     buildDepth_ = 0;
 }
 

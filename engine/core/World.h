@@ -110,7 +110,8 @@ class World {
     OrderedList updates_;
     OrderedList lateUpdates_;
     OrderedList fixedUpdates_;
-    std::vector<TypeList> types_;
+    // Each list stays where it is while more types register: a visit may ask for another type.
+    std::vector<std::unique_ptr<TypeList>> types_;
     std::vector<WiringCheck> wiringChecks_;
     std::uint64_t nextSeq_ = 1;
     int buildDepth_ = 0;

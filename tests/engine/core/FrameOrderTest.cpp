@@ -143,6 +143,22 @@ TEST_F(FrameOrder, FindObjectsOfTypeListsObjectsInCreationOrderWhateverTheCompon
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<Actor>(), (std::vector<Actor*>{inFirst}));
 }
 
+// Never asked for by any other test: its list is made while another type's is being walked.
+class AskedLate : public engine::Component {};
+
+TEST_F(FrameOrder, AVisitMayAskForATypeNobodyAskedForBefore) {
+    for (int i = 0; i < 3; ++i)
+        Make("a" + std::to_string(i))->gameObject()->AddComponent<AskedLate>();
+    int visited = 0;
+    int found = 0;
+    engine::GameObject::ForEachObjectOfType<Actor>([&](Actor&) {
+        ++visited;
+        if (engine::GameObject::FindObjectOfType<AskedLate>()) ++found;
+    });
+    EXPECT_EQ(visited, 3);
+    EXPECT_EQ(found, 3);
+}
+
 // Adds to its own object while the object goes, as a screen that leaves a marker behind might.
 class AddsWhileDying : public engine::Component {
   public:
