@@ -46,5 +46,8 @@ if(violations)
     message(FATAL_ERROR "${DIR} may include only ${ALLOWED}:\n  ${listed}")
 endif()
 if(STAMP)
+    # Make generators do not create an output's folder the way Ninja does.
+    get_filename_component(stamp_folder "${STAMP}" DIRECTORY)
+    file(MAKE_DIRECTORY "${stamp_folder}")
     file(TOUCH "${STAMP}")
 endif()
