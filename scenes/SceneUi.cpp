@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Letterbox.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundation/AspectCamera.h"
 
 namespace scenes {
 
@@ -69,6 +71,11 @@ std::pair<engine::ScrollRect*, engine::RectTransform*> AddScrollView(const std::
     }
     scroll->content = content;
     return {scroll, content};
+}
+
+void KeepPortraitAspect(GameObject* camera) {
+    auto* aspect = camera->AddComponent<AspectCamera>();
+    aspect->aspect = engine::Letterbox::kReference;
 }
 
 engine::Scrollbar* AddScrollbar(GameObject* parent, Vector2 position, Vector2 size,

@@ -57,6 +57,10 @@ std::pair<engine::ScrollRect*, engine::RectTransform*> AddScrollView(
     const std::string& name, engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size,
     engine::Color background, ScrollAxis axis);
 
+// Letter- or pillar-boxes a world camera to the 640 x 1136 portrait screen, as the canvases are, so a
+// window of any shape shows the same field.
+void KeepPortraitAspect(engine::GameObject* camera);
+
 // A scroll bar's track with its handle as a child named "Handle".
 engine::Scrollbar* AddScrollbar(engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size,
                                 engine::Scrollbar::Direction direction, engine::Color track,

@@ -377,6 +377,7 @@ GameObject* BuildCamera(CameraController& follow) {
     camera->SetTag("MainCamera");
     camera->transform().localPosition = {0.0f, 0.0f, -10.0f};
     auto* view = camera->AddComponent<engine::Camera>();
+    KeepPortraitAspect(camera);
     view->orthographicSize = 5.68f;
     view->backgroundColor = Color::From255(14, 22, 40);
     // The darkness below the shaft's lit part; it slides away when the bottom comes into view.

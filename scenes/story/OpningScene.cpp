@@ -118,6 +118,7 @@ void BuildOpningScene(engine::Scene& /*scene*/) {
     camera->SetTag("MainCamera");
     camera->transform().localPosition = {0.0f, 0.0f, -10.0f};
     auto* view = camera->AddComponent<engine::Camera>();
+    KeepPortraitAspect(camera);
     view->orthographicSize = 5.68f;
     view->backgroundColor = kRoomWall;
 

@@ -90,6 +90,7 @@ GameObject* BuildCamera() {
     camera->SetTag("MainCamera");
     camera->transform().localPosition = {0.0f, 0.0f, -10.0f};
     auto* view = camera->AddComponent<engine::Camera>();
+    KeepPortraitAspect(camera);
     view->orthographicSize = kCanvasSize.y / 2.0f / kZooPixelsPerUnit;
     view->backgroundColor = kSky;
     return camera;

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
 #include "foundation/Character_Message_Manager.h"
 #include "stage/Coin_Manager.h"
 #include "stage/Mirelund_Car.h"
@@ -299,6 +300,23 @@ TEST_P(TansakuWindowTest, StrokesOnTheFieldReadTheSameWhateverTheWindowsSize) {
     Stroke({10.0f, 0.0f});
     EXPECT_TRUE(player->_hit_down) << "a small sideways wobble keeps drilling";
     Release();
+}
+
+TEST_P(TansakuWindowTest, TheFieldIsBoxedLikeTheScreensOfEveryOtherShape) {
+    game->Step(2);
+    const engine::Camera* view = engine::Camera::main();
+    ASSERT_NE(view, nullptr);
+    const engine::Rect shown = view->pixelRect();
+    EXPECT_NEAR(shown.width / shown.height, 640.0f / 1136.0f, 0.01f);
+    EXPECT_NEAR(shown.x + shown.width / 2, GetParam().pixels.x / 2, 1.0f) << "centred";
+    EXPECT_NEAR(shown.y + shown.height / 2, GetParam().pixels.y / 2, 1.0f);
+    // Both outer columns of the seven stand inside the view.
+    const float camX = view->gameObject()->transform().localPosition.x;
+    for (const float side : {-1.0f, 1.0f}) {
+        const engine::Vector3 edge = view->WorldToScreenPoint({camX + side * 3.1f, 0.0f, 0.0f});
+        EXPECT_GE(edge.x, shown.x);
+        EXPECT_LE(edge.x, shown.x + shown.width);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TansakuWindowTest,
