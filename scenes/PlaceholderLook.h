@@ -7,17 +7,15 @@
 
 namespace scenes {
 
-// A placeholder picture in a wanted colour. No art ships, and a placeholder's colour comes from its
-// name, so the name's folder is picked to land near the colour ("folder/variant/label"); the label
-// stays the last part of the name.
+// A placeholder picture in a wanted colour, as the engine draws one of that colour and label
+// ("folder/#rrggbbaa/label"); a picture file of the same name takes its place once art exists.
 struct Look {
     std::string picture;
-    engine::Color tint;  // takes a world sprite the rest of the way (a tint can only darken)
+    engine::Color tint;  // white, with the wanted transparency
 };
 Look PlaceholderLook(std::string_view folder, std::string_view label, engine::Color wanted);
 
-// The same for a picture that is drawn untinted (a UI image whose picture changes): the variant
-// whose own colour is nearest.
+// The same for a picture that is drawn untinted (a UI image whose picture changes).
 std::string PlaceholderNear(std::string_view folder, std::string_view label, engine::Color wanted);
 
 }  // namespace scenes

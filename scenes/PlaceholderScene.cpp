@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DateManager.h"
+#include "scenes/SceneUi.h"
 
 namespace {
 
@@ -33,30 +34,14 @@ constexpr Color kBackgrounds[] = {
     Color::From255(214, 214, 214),
 };
 
-GameObject* AddImage(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                     Color color) {
-    GameObject* object = GameObject::Create(name, parent);
-    engine::RectTransform::Add(object, position, size);
-    object->AddComponent<engine::Image>(color);
-    return object;
-}
-
-void AddLabel(GameObject* parent, Vector2 size, std::string content, int fontSize, Color ink) {
-    GameObject* object = GameObject::Create("Text", parent);
-    engine::RectTransform::Add(object, {0.0f, 0.0f}, size);
-    auto* text = object->AddComponent<engine::Text>(std::move(content), fontSize, ink);
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-}
-
 void AddSceneButton(GameObject* parent, int index, float y, Color color) {
     const std::string name(DateManager::kScenes[static_cast<std::size_t>(index)].name);
-    GameObject* button = AddImage("Btn_" + name, parent, {0.0f, y}, kButtonSize, color);
+    GameObject* button = scenes::AddImage("Btn_" + name, parent, {0.0f, y}, kButtonSize, color)->gameObject();
     button->AddComponent<engine::Button>()->AddListener([index] {
         AudioManager::PlayEffect("Btn");
         DateManager::ScreenChange(index);
     });
-    AddLabel(button, kButtonSize, name, 36, Color::white());
+    scenes::AddLabel("Text", button, {0.0f, 0.0f}, kButtonSize, name, 36, Color::white());
 }
 
 int IndexOf(std::string_view sceneName) {
@@ -74,12 +59,8 @@ engine::SceneManager::Builder PlaceholderScene(std::string_view sceneName) {
         GameObject* root = GameObject::Create("Canvas_" + name);
         root->AddComponent<engine::RectTransform>();
         root->AddComponent<engine::Canvas>();
-        AddImage("Haikei", root, {0.0f, 0.0f}, {640.0f, 1136.0f}, kBackgrounds[self]);
-        GameObject* title = GameObject::Create("Title", root);
-        engine::RectTransform::Add(title, {0.0f, 420.0f}, {600.0f, 120.0f});
-        auto* text = title->AddComponent<engine::Text>(name, 52, kInk);
-        text->alignment = engine::TextAnchor::MiddleCenter;
-        text->raycastTarget = false;
+        scenes::AddImage("Haikei", root, {0.0f, 0.0f}, {640.0f, 1136.0f}, kBackgrounds[self]);
+        scenes::AddLabel("Title", root, {0.0f, 420.0f}, {600.0f, 120.0f}, name, 52, kInk);
 
         if (self != kZoo) {
             AddSceneButton(root, kZoo, -420.0f, kBackButton);

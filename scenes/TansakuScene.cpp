@@ -133,15 +133,6 @@ GameObject* AddSprite(const std::string& name, GameObject* parent, const std::st
     return object;
 }
 
-engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                       const std::string& content, int fontSize, engine::TextAnchor alignment) {
-    auto* text =
-        AddElement(name, parent, position, size)->AddComponent<engine::Text>(content, fontSize, kInk);
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
-}
-
 // Everything the scene hands to its components, as the fields of an editor would.
 struct Stage {
     Stage_Manager* stage = nullptr;
@@ -416,9 +407,9 @@ void BuildStamina(GameObject* canvas, Player_Manager& player) {
     meter->_objBar = bar;
     player._barMove = meter;
     AddLabel("Text_Title", gauge, {-70.0f, 14.0f}, {130.0f, 30.0f},
-             Language_Other::Language_Tanka(kRowStamina, SaveData::Instance().My_Language), 20,
+             Language_Other::Language_Tanka(kRowStamina, SaveData::Instance().My_Language), 20, kInk,
              engine::TextAnchor::MiddleLeft);
-    player._text_tairyoku = AddLabel("Text_Tairyoku", gauge, {60.0f, 14.0f}, {150.0f, 30.0f}, "", 22,
+    player._text_tairyoku = AddLabel("Text_Tairyoku", gauge, {60.0f, 14.0f}, {150.0f, 30.0f}, "", 22, kInk,
                                      engine::TextAnchor::MiddleRight);
     auto* bounce = gauge->AddComponent<Tween_Poyon>();
     bounce->Speed = 0.08f;
@@ -442,15 +433,14 @@ void BuildCanvas(const Stage& stage) {
     ropeBounce->Speed = 0.08f;
     ropeBounce->End_scale = 1.15f;
     stage.stage->_nawa_tween_Poyon = ropeBounce;
-    stage.stage->_text_nawa_cnt =
-        AddLabel("Text_Nawa", rope, {20.0f, 0.0f}, {100.0f, 44.0f}, "", 26, engine::TextAnchor::MiddleLeft);
+    stage.stage->_text_nawa_cnt = AddLabel("Text_Nawa", rope, {20.0f, 0.0f}, {100.0f, 44.0f}, "", 26, kInk,
+                                           engine::TextAnchor::MiddleLeft);
 
     GameObject* exit = AddElement("Btn_Exit", canvas, {255.0f, 455.0f}, {110.0f, 52.0f});
     exit->AddComponent<engine::Image>(Color::From255(200, 80, 80));
     exit->AddComponent<engine::Button>()->AddListener(stage.stage, "Btn_Exit");
     AddLabel("Text", exit, {0.0f, 0.0f}, {110.0f, 52.0f},
-             Language_Other::Language_Game(kRowExit, SaveData::Instance().My_Language), 26,
-             engine::TextAnchor::MiddleCenter);
+             Language_Other::Language_Game(kRowExit, SaveData::Instance().My_Language), 26, kInk);
     stage.stage->_btn_exit = exit;
 }
 

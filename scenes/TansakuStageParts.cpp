@@ -86,14 +86,6 @@ std::vector<std::string> Numbered(const std::string& stem, int count) {
     return names;
 }
 
-engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                       int fontSize, Color ink) {
-    auto* label = AddElement(name, parent, position, size)->AddComponent<engine::Text>("", fontSize, ink);
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
-
 }  // namespace
 
 UI_Coin_Manager* BuildCoinCounter(GameObject* canvas, Vector2 position) {
@@ -206,7 +198,7 @@ Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
                           PlaceholderNear("Chara_Kyugo", "☺", kPortrait),
                           PlaceholderNear("Chara_Osirase", "!", kPortrait)};
 
-    engine::Text* text = AddLabel("Message_Text", frame, {0, 60}, {520, 200}, 28, kBoxInk);
+    engine::Text* text = AddLabel("Message_Text", frame, {0, 60}, {520, 200}, "", 28, kBoxInk);
     text->alignment = engine::TextAnchor::UpperLeft;
     box->_text = text;
     for (int i = 0; i < 2; ++i) {
@@ -215,7 +207,7 @@ Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
         button->AddComponent<engine::Button>()->AddListener(box, "Btn_Exit_End", i);
         box->_btn_Obj[static_cast<std::size_t>(i)] = button;
         box->_text_btn[static_cast<std::size_t>(i)] =
-            AddLabel("Text", button, {0, 0}, {250, 80}, 28, kBoxInk);
+            AddLabel("Text", button, {0, 0}, {250, 80}, "", 28, kBoxInk);
     }
     return box;
 }
@@ -226,7 +218,7 @@ Ad_Serifu_Mangaer* BuildAdNotice(GameObject* root) {
     overlay->AddComponent<engine::Canvas>(kAdNoticeOrder);
     GameObject* panel = AddElement("Ad_Serifu_Panel", overlay, {0, 0}, {360, 120});
     panel->AddComponent<engine::Image>(kNoticePanel)->raycastTarget = false;
-    AddLabel("Ad_Serifu_Text", panel, {0, 0}, {340, 100}, 44, kNoticeInk)->text =
+    AddLabel("Ad_Serifu_Text", panel, {0, 0}, {340, 100}, "", 44, kNoticeInk)->text =
         "▶ " + Language_Other::Language_Game(kRowAd, SaveData::Instance().My_Language);
     auto* notice = root->AddComponent<Ad_Serifu_Mangaer>();
     notice->_canvas = overlay;
