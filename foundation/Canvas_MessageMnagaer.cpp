@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 
-Canvas_MessageMnagaer::Canvas_MessageMnagaer() {
-    Bind("Window_Destroy", &Canvas_MessageMnagaer::Window_Destroy);
-    Bind("Message_Put", &Canvas_MessageMnagaer::Message_Put);
+void Canvas_MessageMnagaer::Methods(engine::MethodTable<Canvas_MessageMnagaer>& table) {
+    table.Bind("Window_Destroy", &Canvas_MessageMnagaer::Window_Destroy);
+    table.Bind("Message_Put", &Canvas_MessageMnagaer::Message_Put);
 }
 
 void Canvas_MessageMnagaer::Start() {

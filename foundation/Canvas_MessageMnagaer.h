@@ -25,7 +25,7 @@ class Canvas_MessageMnagaer : public engine::Component {
     engine::Ref<engine::GameObject> _mesageWindow;
     engine::Ref<MessageWindow> _mesageScript;
 
-    Canvas_MessageMnagaer();
+    static void Methods(engine::MethodTable<Canvas_MessageMnagaer>& table);
     void Start() override;
 
     // Replaces the open button dialog by a new one.

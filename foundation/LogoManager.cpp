@@ -25,8 +25,8 @@ bool JapaneseDevice() {
 
 }  // namespace
 
-void LogoManager::Awake() {
-    Bind("loadObjStart", &LogoManager::loadObjStart);
+void LogoManager::Methods(engine::MethodTable<LogoManager>& table) {
+    table.Bind("loadObjStart", &LogoManager::loadObjStart);
 }
 
 void LogoManager::Update() {

@@ -11,7 +11,7 @@ class LogoManager : public engine::Component {
   public:
     bool chk = true;  // the route has not been started yet
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<LogoManager>& table);
     void Update() override;
 
     void loadObjStart();

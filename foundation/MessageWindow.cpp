@@ -57,8 +57,8 @@ engine::TextAnchor AlignmentOf(int basyo) {
 
 }  // namespace
 
-MessageWindow::MessageWindow() {
-    Bind("btn_Down", &MessageWindow::btn_Down);
+void MessageWindow::Methods(engine::MethodTable<MessageWindow>& table) {
+    table.Bind("btn_Down", &MessageWindow::btn_Down);
 }
 
 void MessageWindow::MassageWindow_Syoki(GameObject* my_canvas, std::string haikei, float r, float g, float b,

@@ -34,7 +34,7 @@ class MessageWindow : public engine::Component {
     bool _btn_bestFit = false;
     std::string _message_funtion;
 
-    MessageWindow();
+    static void Methods(engine::MethodTable<MessageWindow>& table);
 
     void MassageWindow_Syoki(engine::GameObject* my_canvas, std::string haikei, float r, float g, float b,
                              float a, std::string my_font, std::string btn_haikei, float btn_r, float btn_g,

@@ -14,13 +14,13 @@ void Answer(const engine::Ref<engine::GameObject>& caller, std::string_view mess
 
 }  // namespace
 
-AdMobManager::AdMobManager() {
+void AdMobManager::Methods(engine::MethodTable<AdMobManager>& table) {
     // The scene switch and screens without this header reach the facade by message.
-    Bind("Banner_Show", &AdMobManager::ShowBannerMessage);
-    Bind("Banner_Hide", &AdMobManager::HideBannerMessage);
-    Bind("Reword_Move_Start", &AdMobManager::Reword_Move_Start);
-    Bind("Interstitial_Show", &AdMobManager::Interstitial_Show);
-    Bind("Reward_start", &AdMobManager::Reward_start);
+    table.Bind("Banner_Show", &AdMobManager::ShowBannerMessage);
+    table.Bind("Banner_Hide", &AdMobManager::HideBannerMessage);
+    table.Bind("Reword_Move_Start", &AdMobManager::Reword_Move_Start);
+    table.Bind("Interstitial_Show", &AdMobManager::Interstitial_Show);
+    table.Bind("Reward_start", &AdMobManager::Reward_start);
 }
 
 void AdMobManager::Awake() {

@@ -14,7 +14,7 @@ class AdMobManager : public engine::Component {
   public:
     static constexpr std::string_view kTag = "AdMobManager";
 
-    AdMobManager();
+    static void Methods(engine::MethodTable<AdMobManager>& table);
 
     static void Banner_Show();
     static void Banner_Hide();

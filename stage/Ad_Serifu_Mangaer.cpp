@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
-Ad_Serifu_Mangaer::Ad_Serifu_Mangaer() {
-    Bind("Serifu_Set_False", &Ad_Serifu_Mangaer::Serifu_Set_False);
+void Ad_Serifu_Mangaer::Methods(engine::MethodTable<Ad_Serifu_Mangaer>& table) {
+    table.Bind("Serifu_Set_False", &Ad_Serifu_Mangaer::Serifu_Set_False);
 }
 
 void Ad_Serifu_Mangaer::Start() {

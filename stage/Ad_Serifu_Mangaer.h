@@ -11,7 +11,7 @@ class Ad_Serifu_Mangaer : public engine::Component {
 
     engine::Ref<engine::GameObject> _canvas;  // the overlay, set by the scene
 
-    Ad_Serifu_Mangaer();
+    static void Methods(engine::MethodTable<Ad_Serifu_Mangaer>& table);
     void Start() override;
 
     void Serifu_Set_True();

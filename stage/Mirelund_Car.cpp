@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "stage/Result_Manager.h"
 
-Mirelund_Car::Mirelund_Car() {
-    Bind("car_start", &Mirelund_Car::car_start);
-    Bind("next_car", &Mirelund_Car::next_car);
+void Mirelund_Car::Methods(engine::MethodTable<Mirelund_Car>& table) {
+    table.Bind("car_start", &Mirelund_Car::car_start);
+    table.Bind("next_car", &Mirelund_Car::next_car);
 }
 
 void Mirelund_Car::Syoki_Set(int syu, int nam) {

@@ -23,7 +23,7 @@ class Mirelund_Car : public engine::Component {
     engine::Ref<engine::Image> _zoo;
     engine::Ref<Zoo_Sprite_Manager> _zoo_Sprite_Manager;
 
-    Mirelund_Car();
+    static void Methods(engine::MethodTable<Mirelund_Car>& table);
 
     void Syoki_Set(int syu, int nam);
     void car_start();

@@ -10,7 +10,7 @@ class Player_Anime : public engine::Component {
     // Set by the scene.
     engine::Ref<engine::ParticleSystem> _particle;
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Player_Anime>& table);
     void Partcle_Start_Mae() { Play(); }
     void Partcle_Start_R() { Play(); }
     void Partcle_Start_L() { Play(); }

@@ -67,6 +67,11 @@ class MethodTableBase {
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
   protected:
+    template <class B>
+    void AddAll(const MethodTableBase& other) {
+        for (const Method& m : other.methods_)
+            Add(m.name, m.invoke);
+    }
     void Add(std::string name, MethodInvoker invoke) {
         for (Method& m : methods_) {
             if (m.name == name) {
@@ -86,8 +91,17 @@ class MethodTableBase {
 };
 
 template <class C>
+const MethodTableBase* MethodTableOf();
+
+template <class C>
 class MethodTable : public MethodTableBase {
   public:
+    // A subclass's table starts from its base's: table.Inherit<Base>() before its own names.
+    template <class B>
+    requires std::is_base_of_v<B, C>
+    void Inherit() {
+        if (const MethodTableBase* base = MethodTableOf<B>()) AddAll<B>(*base);
+    }
     template <class B>
     requires std::is_base_of_v<B, C>
     void Bind(std::string name, void (B::*method)()) { Add(std::move(name), MakeMethodInvoker(method)); }
@@ -101,7 +115,14 @@ concept HasMethodTable = requires(MethodTable<C>& table) {
     C::Methods(table);
 };
 
-// The class's table, or null for a class that binds its names in Awake.
+namespace detail {
+// The class whose Methods a class sees (its own, or a base's it inherits unchanged).
+template <class B>
+B* TableClassOf(void (*)(MethodTable<B>&));
+}  // namespace detail
+
+// The class's table (or the table of the base whose Methods it inherits), or null for a class that
+// binds its names in Awake.
 template <class C>
 const MethodTableBase* MethodTableOf() {
     if constexpr (HasMethodTable<C>) {
@@ -111,6 +132,13 @@ const MethodTableBase* MethodTableOf() {
             return made;
         }();
         return &table;
+    } else if constexpr (requires { detail::TableClassOf(&C::Methods); }) {
+        using Base = std::remove_pointer_t<decltype(detail::TableClassOf(&C::Methods))>;
+        if constexpr (std::is_base_of_v<Base, C> && !std::is_same_v<Base, C>) {
+            return MethodTableOf<Base>();
+        } else {
+            return nullptr;
+        }
     } else {
         return nullptr;
     }

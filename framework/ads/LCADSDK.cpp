@@ -11,16 +11,16 @@
 
 namespace com::quenby::loomcraft::plugin {
 
-LCADSDK::LCADSDK() {
-    Bind("onShowSuccessCallback", &LCADSDK::onShowSuccessCallback);
-    Bind("onShowFailedCallback", &LCADSDK::onShowFailedCallback);
-    Bind("onADCompleteCallback", &LCADSDK::onADCompleteCallback);
-    Bind("onADClickCallback", &LCADSDK::onADClickCallback);
-    Bind("onADCloseCallback", &LCADSDK::onADCloseCallback);
-    Bind("onBannerLoadedCallback", &LCADSDK::onBannerLoadedCallback);
-    Bind("onBannerShowCallback", &LCADSDK::onBannerShowCallback);
-    Bind("onBannerCloseCallback", &LCADSDK::onBannerCloseCallback);
-    Bind("onBannerErrorCallback", &LCADSDK::onBannerErrorCallback);
+void LCADSDK::Methods(engine::MethodTable<LCADSDK>& table) {
+    table.Bind("onShowSuccessCallback", &LCADSDK::onShowSuccessCallback);
+    table.Bind("onShowFailedCallback", &LCADSDK::onShowFailedCallback);
+    table.Bind("onADCompleteCallback", &LCADSDK::onADCompleteCallback);
+    table.Bind("onADClickCallback", &LCADSDK::onADClickCallback);
+    table.Bind("onADCloseCallback", &LCADSDK::onADCloseCallback);
+    table.Bind("onBannerLoadedCallback", &LCADSDK::onBannerLoadedCallback);
+    table.Bind("onBannerShowCallback", &LCADSDK::onBannerShowCallback);
+    table.Bind("onBannerCloseCallback", &LCADSDK::onBannerCloseCallback);
+    table.Bind("onBannerErrorCallback", &LCADSDK::onBannerErrorCallback);
 }
 
 LCADSDK* LCADSDK::Instance() {

@@ -25,7 +25,7 @@ class LCADSDK : public engine::Component, public ILCADSDKCallback {
     static constexpr std::string_view kInterstitialText = "interstitial";
     static constexpr std::string_view kVideoText = "video";
 
-    LCADSDK();
+    static void Methods(engine::MethodTable<LCADSDK>& table);
 
     static LCADSDK* Instance();
     static bool Initialized() { return Instance()->m_bInitialized; }

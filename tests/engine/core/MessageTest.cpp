@@ -128,4 +128,35 @@ TEST_F(Messages, AnswerMayDestroyTheSenderSafely) {
     EXPECT_EQ(engine::GameObject::Find("box"), nullptr);
 }
 
+// A screen with a class table, and two subclasses: one adds a name, one keeps its base's.
+class Panel : public engine::Component {
+  public:
+    static void Methods(engine::MethodTable<Panel>& table) { table.Bind("Btn_Close", &Panel::Btn_Close); }
+    int closed = 0;
+    void Btn_Close() { ++closed; }
+};
+class ShopPanel : public Panel {
+  public:
+    static void Methods(engine::MethodTable<ShopPanel>& table) {
+        table.Inherit<Panel>();
+        table.Bind("Btn_Buy", &ShopPanel::Btn_Buy);
+    }
+    std::vector<int> bought;
+    void Btn_Buy(int item) { bought.push_back(item); }
+};
+class PlainPanel : public Panel {};
+
+TEST_F(Messages, ASubclassAnswersItsBaseTableAndItsOwnNames) {
+    auto* shop = engine::GameObject::Create("shop")->AddComponent<ShopPanel>();
+    auto* plain = engine::GameObject::Create("plain")->AddComponent<PlainPanel>();
+    shop->SendMessage("Btn_Close");
+    shop->SendMessage("Btn_Buy", 7);
+    plain->SendMessage("Btn_Close");
+    plain->SendMessage("Btn_Buy", 7, engine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_EQ(shop->closed, 1);
+    EXPECT_EQ(shop->bought, std::vector<int>{7});
+    EXPECT_EQ(plain->closed, 1);
+    EXPECT_FALSE(plain->HasBound("Btn_Buy"));
+}
+
 }  // namespace
