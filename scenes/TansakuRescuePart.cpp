@@ -29,6 +29,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr int kDialogueOrder = 25;  // over the stage's screens, under its message box
+constexpr int kTopBarOrder = -1;    // over the field, under the stage's panels
 constexpr int kOrderCapsule = 4;    // over the cells, under the player
 constexpr int kOrderPerson = 6;     // in front of the player
 constexpr int kRescues = 21;
@@ -120,7 +121,14 @@ Serifu_Manager* BuildRescueDialogue(GameObject* root, Stage_Manager* stage, Game
     layer->AddComponent<engine::RectTransform>();
     layer->AddComponent<engine::Canvas>(kDialogueOrder);
     dialogue->_canvas = layer;
-    GameObject* top = AddImage("Anmaku_Top", layer, {0, 685}, {640, 220}, kBar)->gameObject();
+    // The top bar slides in behind the stage's panels, so that stamina, coins, ropes and the way out
+    // stay whole and readable over it; out of its slide it lies beyond the upper edge.
+    GameObject* topLayer = GameObject::Create("Canvas_Kyugo_Top", root);
+    topLayer->AddComponent<engine::RectTransform>();
+    topLayer->AddComponent<engine::Canvas>(kTopBarOrder);
+    engine::Image* topBar = AddImage("Anmaku_Top", topLayer, {0, 685}, {640, 220}, kBar);
+    topBar->raycastTarget = false;
+    GameObject* top = topBar->gameObject();
     GameObject* down = AddImage("Anmaku_Down", layer, {0, -848}, {640, 560}, kBar)->gameObject();
     dialogue->_anmaku_top = top;
     dialogue->_anmaku_down = down;

@@ -1,7 +1,11 @@
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "foundation/Stage_Date.h"
 #include "stage/Mirelund_Car.h"
@@ -204,3 +208,32 @@ TEST_F(RescueDialogueTest, TheRunsRescueRidesTheResultScreensTruck) {
 }
 
 }  // namespace
+
+TEST_F(RescueDialogueTest, TheLetterboxLeavesTheStagesPanelsInFullView) {
+    const char* panels[] = {"Tairyoku", "UI_Coin", "Nawa", "Btn_Exit"};
+    auto colours = [&] {
+        std::unique_ptr<engine::Texture> shot = game->Capture();
+        std::vector<engine::Color> seen;
+        for (const char* name : panels) {
+            const std::optional<engine::Vector2> at = game->CentreOf(name);
+            EXPECT_TRUE(at.has_value()) << name;
+            // Just inside the panel's upper edge, where a bar coming down from the top reaches first.
+            const engine::Vector2 pixel = game->ToScreen(*at + engine::Vector2{0.0f, 20.0f});
+            seen.push_back(shot->GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+        }
+        return seen;
+    };
+    DrillCapsule(7);
+    const std::vector<engine::Color> before = colours();
+    game->StepSeconds(2.2f);  // the bars are in, the line is typing
+    const std::vector<engine::Color> during = colours();
+    auto light = [](engine::Color c) { return c.r + c.g + c.b; };
+    for (std::size_t i = 0; i < during.size(); ++i) {
+        SCOPED_TRACE(panels[i]);
+        // The panels' own see-through backing darkens a little over the bar; hidden, they would be black.
+        EXPECT_GT(light(during[i]), 0.6f * light(before[i]));
+    }
+    // Leaving the stage stays one tap away, the whole button reachable.
+    EXPECT_TRUE(game->Click("Btn_Exit"));
+    EXPECT_TRUE(engine::GameObject::Find("Message_Text")->activeInHierarchy());
+}
