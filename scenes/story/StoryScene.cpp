@@ -55,8 +55,9 @@ GameObject* AddChapterPicture(GameObject* frame, int index, const Chapter& chapt
         AddImage(fmt::format("Story_{}", index), frame, {0, 0}, kPictureSize - Vector2{20, 20}, chapter.sky)
             ->gameObject();
     AddLabel("Sign", picture, {0, 110}, {300, 260}, chapter.sign, 200, Color::From255(255, 255, 255, 220));
-    AddLabel("No", picture, {-225, 235}, {80, 50}, fmt::format("{}", index + 1), 34,
-             Color::From255(40, 40, 60));
+    // The chapter's number on a tab of the frame's colour, so that it reads on dark and light skies.
+    GameObject* tab = AddImage("No_Tab", picture, {-225, 235}, {70, 50}, kFrame)->gameObject();
+    AddLabel("No", tab, {0, 0}, {70, 50}, fmt::format("{}", index + 1), 34, Color::From255(20, 20, 30));
     const float feet = -250.0f;
     if (chapter.player) AddFigure("Player", picture, {chapter.girl ? -70.0f : 0.0f, feet}, 240, PlayerLook());
     if (chapter.girl)

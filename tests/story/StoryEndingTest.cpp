@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "story/Ending_Manager.h"
@@ -117,3 +121,38 @@ TEST_F(EndingTest, TheRollClimbsFasterWhileHeldAndAPressAfterItsEndGoesBackToThe
 }
 
 }  // namespace
+
+namespace {
+
+// The contrast of the lightest and darkest pixel in a box of the screen, as a reader's eye takes it.
+float Contrast(const engine::Texture& shot, engine::Vector2 from, engine::Vector2 to) {
+    auto luminance = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    float lightest = 0.0f;
+    float darkest = 1.0f;
+    for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y)
+        for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x) {
+            const float l = luminance(shot.GetPixel(x, y));
+            lightest = std::max(lightest, l);
+            darkest = std::min(darkest, l);
+        }
+    return (lightest + 0.05f) / (darkest + 0.05f);
+}
+
+}  // namespace
+
+TEST_F(StoryTest, EveryChaptersNumberReadsOnItsPicture) {
+    for (int chapter = 1; chapter <= Story_Manager::kChapters; ++chapter) {
+        SCOPED_TRACE(chapter);
+        BootWith([chapter](SaveData& save) { save.Syakin_Cnt = chapter; });
+        ASSERT_NE(ChangeTo<Story_Manager>(4), nullptr);
+        FinishChange();
+        game->StepSeconds(1.5f);  // the fade has uncovered the chapter
+        const std::optional<engine::Vector2> at = game->CentreOf("No");
+        ASSERT_TRUE(at.has_value());
+        const std::unique_ptr<engine::Texture> shot = game->Capture();
+        const engine::Vector2 from = game->ToScreen(*at - engine::Vector2{20.0f, 16.0f});
+        const engine::Vector2 to = game->ToScreen(*at + engine::Vector2{20.0f, 16.0f});
+        EXPECT_GE(Contrast(*shot, from, to), 4.5f);
+        TearDown();
+    }
+}
