@@ -33,7 +33,20 @@ void Review_Manager::Start() {
     if (save.Stage_Open == 0) return;
     save.ReviewCnt += 1;
     if (save.ReviewCnt == 1 || save.ReviewCnt % My_Date_Constants::Web_Date::Revie_Kankaku == 0)
-        Hyouji_Tanosii();
+        StartCoroutine(ask_when_free());
+}
+
+// The zoo's other starts (the storyline's hints, the welcome back) share the message box: the question
+// lets them speak first and comes once the box is free, so that none of them is overwritten.
+engine::Routine Review_Manager::ask_when_free() {
+    co_await engine::NextFrame{};
+    co_await engine::WaitUntil([self = engine::Ref<Review_Manager>(this)] {
+        const Review_Manager* manager = self.get();
+        const Character_Message_Manager* box = manager ? manager->_character_Message_Manager.get() : nullptr;
+        const engine::GameObject* shown = box ? box->_canvas.get() : nullptr;
+        return !shown || !shown->activeInHierarchy();
+    });
+    Hyouji_Tanosii();
 }
 
 void Review_Manager::Hyouji_Tanosii() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -40,4 +41,7 @@ class Review_Manager : public engine::Component {
     void Btn_OK();
     void Btn_NG();
     void Btn_Chk(int nam);
+
+  private:
+    engine::Routine ask_when_free();
 };

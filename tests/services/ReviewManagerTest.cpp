@@ -73,6 +73,25 @@ TEST_F(ReviewManagerTest, NotYetAnswersWithTheApologyAndNoPanel) {
     EXPECT_FALSE(Shown("Btn_Message0"));
 }
 
+TEST_F(ReviewManagerTest, AQuestionDueWhileTheGirlsHintIsShowingWaitsForItsAnswer) {
+    Launch([](SaveData& save) {
+        save.Stage_Open = 1;
+        save.ReviewCnt = 49;
+        save.Syakin_Cnt = 12;
+        save.Kanojyo_Put = 1;  // the last chapter has just been read
+    });
+    EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 2);
+    EXPECT_EQ(MessageText(), Language_Other::Story_Serifu(12, 1)) << "the hint is not overwritten";
+    EXPECT_EQ(Sent("Review_Tanosii"), 0);
+    game->StepSeconds(1.0f);
+    EXPECT_EQ(MessageText(), Language_Other::Story_Serifu(12, 1));
+    Tap("Btn_Message0");
+    game->Step(2);
+    EXPECT_EQ(MessageText(), Language_Other::Language_Kihon(0, 1));
+    EXPECT_TRUE(Shown("Btn_Message1"));
+    EXPECT_EQ(Sent("Review_Tanosii"), 1);
+}
+
 TEST_F(ReviewManagerTest, TheCounterIsStoredWithTheRecord) {
     Launch([](SaveData& save) {
         save.Stage_Open = 1;
