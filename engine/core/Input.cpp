@@ -55,6 +55,19 @@ void Apply(InputState& s, const InputEvent& e) {
             s.keyUp[Index(e.key)] = true;
             s.keyHeld[Index(e.key)] = false;
             break;
+        case InputEvent::Type::FocusLost:
+        case InputEvent::Type::Pause:
+            // The window will not hear the button go up while it is away: what is held is let go, where
+            // it last was, so no drag or key carries on by itself.
+            if (s.pointerHeld) {
+                s.pointerUp = true;
+                s.pointerHeld = false;
+            }
+            for (std::size_t k = 0; k < kKeyCount; ++k) {
+                if (s.keyHeld[k]) s.keyUp[k] = true;
+                s.keyHeld[k] = false;
+            }
+            break;
         default:
             break;
     }

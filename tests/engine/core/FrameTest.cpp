@@ -107,6 +107,33 @@ TEST_F(Frame, PointerAndKeyEdgesLastOneFrame) {
     EXPECT_EQ(engine::Input::frameEvents().size(), 3u);
 }
 
+TEST_F(Frame, LeavingTheWindowLetsGoOfWhatIsHeld) {
+    using Type = engine::InputEvent::Type;
+    for (Type away : {Type::FocusLost, Type::Pause}) {
+        SCOPED_TRACE(static_cast<int>(away));
+        engine::Input::Enqueue(engine::InputEvent::PointerDown({10, 20}));
+        engine::Input::Enqueue(engine::InputEvent::KeyDown(engine::Key::Escape));
+        Frames(1);
+        engine::Input::Enqueue(engine::InputEvent::Of(away));
+        Frames(1);
+        EXPECT_TRUE(engine::Input::GetMouseButtonUp(0)) << "released where it was";
+        EXPECT_FALSE(engine::Input::GetMouseButton(0));
+        EXPECT_TRUE(engine::Input::GetKeyUp(engine::Key::Escape));
+        EXPECT_EQ(engine::Input::mousePosition(), engine::Vector2(10, 20));
+        // The pointer wandering afterwards, with no button reported, holds nothing.
+        engine::Input::Enqueue(engine::InputEvent::PointerMove({200, 300}));
+        Frames(1);
+        EXPECT_FALSE(engine::Input::GetMouseButton(0));
+        EXPECT_FALSE(engine::Input::GetMouseButtonUp(0));
+        EXPECT_FALSE(engine::Input::GetKey(engine::Key::Escape));
+    }
+    // Away with nothing held: no release appears from nowhere.
+    engine::Input::Enqueue(engine::InputEvent::Of(Type::FocusLost));
+    Frames(1);
+    EXPECT_FALSE(engine::Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(engine::Input::GetKeyUp(engine::Key::Escape));
+}
+
 TEST_F(Frame, HooksRunAtTheirPlaceInTheFrameAndSurviveReset) {
     std::vector<std::string> order;
     struct Orderly : engine::Component {
