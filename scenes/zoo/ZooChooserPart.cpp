@@ -24,7 +24,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color kDimming = Color::From255(0, 0, 0, 150);
 constexpr Color kPanel = Color::From255(34, 56, 92);
 constexpr Color kTitleInk = Color::From255(255, 255, 255);
 constexpr Color kAreaInk = Color::From255(30, 30, 40);
@@ -58,7 +57,7 @@ TansakuEria_Manager* BuildAreaChooser(GameObject* root, Character_Message_Manage
     chooser->_character_Message_Manager = box;
     chooser->_ui_Coin_Manager = coins;
 
-    AddImage("Dimming", canvas, {0, 0}, {640, 1136}, kDimming);  // the zoo below takes no taps
+    AddZooDimming(canvas);  // the zoo below takes no taps
     AddImage("Eria_Panel", canvas, {0, -10}, {580, 1040}, kPanel)->raycastTarget = false;
     AddLabel("UI_22", canvas, {0, kTitleY}, {540, 80}, "", 44, kTitleInk)
         ->gameObject()

@@ -29,7 +29,6 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr int kPeople = Kyugo_Page_Pre::kPeople;
-constexpr Color kDimming = Color::From255(0, 0, 0, 150);
 constexpr Color kWindowEdge = Color::From255(150, 80, 100);
 constexpr Color kWindow = Color::From255(252, 240, 244);
 constexpr Color kView = Color::From255(236, 220, 228);
@@ -47,7 +46,7 @@ constexpr Vector2 kRowSize{520, 110};
 constexpr Vector2 kPanelSize{520, 700};
 
 GameObject* AddWindow(const char* name, GameObject* parent, Vector2 size) {
-    GameObject* panel = AddImage(name, parent, {0, 0}, {640, 1136}, kDimming)->gameObject();
+    GameObject* panel = AddZooDimming(parent, name)->gameObject();
     GameObject* frame = AddImage("Frame", panel, {0, 20}, size + Vector2{12, 12}, kWindowEdge)->gameObject();
     return AddImage("Window", frame, {0, 0}, size, kWindow)->gameObject();
 }

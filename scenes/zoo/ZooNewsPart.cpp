@@ -22,7 +22,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color kDim = Color::From255(0, 0, 0, 150);
 constexpr Color kWindow = Color::From255(245, 240, 225);
 constexpr Color kPaper = Color::From255(255, 255, 250);
 constexpr Color kInk = Color::From255(40, 44, 56);
@@ -43,7 +42,7 @@ GameObject* AddPanel(ZooScene& zoo, const std::string& name, Vector2 window, Gam
     canvas->AddComponent<engine::Canvas>(kZooNewsOrder);
     *inside = AddElement(name, canvas, {0, 0}, {640, 1136});
     (*inside)->SetActive(false);  // closed until its component opens it
-    AddImage("Dimming", *inside, {0, 0}, {640, 1136}, kDim);
+    AddZooDimming(*inside);
     return AddImage("Window", *inside, {0, 0}, window, kWindow)->gameObject();
 }
 

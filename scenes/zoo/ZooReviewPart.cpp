@@ -23,7 +23,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color kDim = Color::From255(0, 0, 0, 150);
 constexpr Color kWindow = Color::From255(255, 246, 220);
 constexpr Color kInk = Color::From255(40, 44, 56);
 constexpr Color kStars = Color::From255(240, 170, 30);
@@ -53,7 +52,7 @@ void BuildZooReviewPart(ZooScene& zoo) {
     canvas->AddComponent<engine::Canvas>(kZooReviewOrder);
     GameObject* panel = AddElement("Review", canvas, {0, 0}, {640, 1136});
     panel->SetActive(false);
-    AddImage("Dimming", panel, {0, 0}, {640, 1136}, kDim);
+    AddZooDimming(panel);
     GameObject* window = AddImage("Window", panel, {0, 0}, {540, 480}, kWindow)->gameObject();
     AddLabel("Stars", window, {0, 150}, {480, 80}, "★★★★★", 56, kStars);
     AddLabel("Kihon_2", window, {0, 30}, {480, 140}, "", 32, kInk)->gameObject()->AddComponent<Word_Kihon>();

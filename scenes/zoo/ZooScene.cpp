@@ -194,6 +194,10 @@ void BuildZooParts(ZooScene& zoo) {
 
 }  // namespace
 
+engine::Image* AddZooDimming(GameObject* parent, const std::string& name) {
+    return AddImage(name, parent, {0, 0}, kCanvasSize, engine::Color::From255(0, 0, 0, 150));
+}
+
 void BuildZooScene(engine::Scene& /*scene*/) {
     if (!GameObject::FindObjectOfType<AudioManager>())
         GameObject::Create("AudioManager")->AddComponent<AudioManager>();

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
-}
+class Image;
+}  // namespace engine
 class Zoo_Small_Sprite_Manager;
 class UI_Coin_Manager;
 class Character_Message_Manager;
@@ -64,6 +66,9 @@ inline constexpr int kZooPanelOrder = 20;
 inline constexpr int kZooPopupOrder = 30;
 inline constexpr int kZooMessageOrder = 40;  // the message box of the exploration scene's builder
 inline constexpr int kZooAdNoticeOrder = 60;
+
+// The full-screen dim layer under a zoo panel; it also takes the taps meant for the zoo below.
+engine::Image* AddZooDimming(engine::GameObject* parent, const std::string& name = "Dimming");
 
 // World page n's middle.
 inline constexpr float kZooPageWorldWidth = 6.4f;

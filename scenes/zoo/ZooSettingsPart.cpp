@@ -28,7 +28,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color kDim = Color::From255(0, 0, 0, 150);
 constexpr Color kWindow = Color::From255(245, 240, 225);
 constexpr Color kInk = Color::From255(40, 44, 56);
 constexpr Color kLink = Color::From255(120, 190, 230);
@@ -114,7 +113,7 @@ void BuildSettingsPanel(ZooScene& zoo) {
     GameObject* inside = AddElement("Cregit", canvas, {0, 0}, {640, 1136});
     inside->SetActive(false);
     panel->_canvas = inside;
-    AddImage("Dimming", inside, {0, 0}, {640, 1136}, kDim);  // the zoo below takes no taps
+    AddZooDimming(inside);  // the zoo below takes no taps
     GameObject* window = AddImage("Window", inside, {0, kWindowY}, kWindowSize, kWindow)->gameObject();
     AddSwitchRow(panel, window, {1, "Btn_Se", kSeY}, panel->_btn_Sprite_Se);
     AddSwitchRow(panel, window, {2, "Btn_Bgm", kBgmY}, panel->_btn_Sprite_Bgm);

@@ -28,7 +28,6 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr int kTalkOrder = kZooPanelOrder + 1;  // over the debt screen, under the message box
-constexpr Color kDimming = Color::From255(0, 0, 0, 150);
 constexpr Color kWindowEdge = Color::From255(120, 84, 50);
 constexpr Color kWindow = Color::From255(250, 244, 228);
 constexpr Color kInk = Color::From255(50, 40, 30);
@@ -41,7 +40,7 @@ GameObject* AddPanelCanvas(const char* name, GameObject* root, int order) {
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>(order);
     // The zoo below takes no taps while the panel is open.
-    AddImage("Dimming", canvas, {0, 0}, {640, 1136}, kDimming);
+    AddZooDimming(canvas);
     return canvas;
 }
 
