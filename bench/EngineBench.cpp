@@ -32,8 +32,8 @@ class Drifter : public Component {
 // A receiver of the stage's most frequent message.
 class Block : public Component {
   public:
+    static void Methods(MethodTable<Block>& table) { table.Bind("Message_Break", &Block::Message_Break); }
     int hits = 0;
-    void Awake() override { Bind("Message_Break", &Block::Message_Break); }
     void Message_Break(int power) { hits += power; }
 };
 

@@ -33,18 +33,18 @@ void StartAfresh() {
 
 }  // namespace
 
-Game_Test_Mangaer::Game_Test_Mangaer() {
-    Bind("Btn_OnOff", &Game_Test_Mangaer::Btn_OnOff);
-    Bind("Btn_Syokika", &Game_Test_Mangaer::Btn_Syokika);
-    Bind("Btn_MoneyGet", &Game_Test_Mangaer::Btn_MoneyGet);
-    Bind("Btn_Tyuto", &Game_Test_Mangaer::Btn_Tyuto);
-    Bind("Btn_Stg", &Game_Test_Mangaer::Btn_Stg);
-    Bind("Btn_Doubutu_Syutugen", &Game_Test_Mangaer::Btn_Doubutu_Syutugen);
-    Bind("Btn_Doubutu_Syutugen_Lv", &Game_Test_Mangaer::Btn_Doubutu_Syutugen_Lv);
-    Bind("Btn_Doubutu_Zero", &Game_Test_Mangaer::Btn_Doubutu_Zero);
-    Bind("Btn_Kyugo", &Game_Test_Mangaer::Btn_Kyugo);
-    Bind("Btn_Kanojyo_False", &Game_Test_Mangaer::Btn_Kanojyo_False);
-    Bind("Btn_Gngo", &Game_Test_Mangaer::Btn_Gngo);
+void Game_Test_Mangaer::Methods(engine::MethodTable<Game_Test_Mangaer>& table) {
+    table.Bind("Btn_OnOff", &Game_Test_Mangaer::Btn_OnOff);
+    table.Bind("Btn_Syokika", &Game_Test_Mangaer::Btn_Syokika);
+    table.Bind("Btn_MoneyGet", &Game_Test_Mangaer::Btn_MoneyGet);
+    table.Bind("Btn_Tyuto", &Game_Test_Mangaer::Btn_Tyuto);
+    table.Bind("Btn_Stg", &Game_Test_Mangaer::Btn_Stg);
+    table.Bind("Btn_Doubutu_Syutugen", &Game_Test_Mangaer::Btn_Doubutu_Syutugen);
+    table.Bind("Btn_Doubutu_Syutugen_Lv", &Game_Test_Mangaer::Btn_Doubutu_Syutugen_Lv);
+    table.Bind("Btn_Doubutu_Zero", &Game_Test_Mangaer::Btn_Doubutu_Zero);
+    table.Bind("Btn_Kyugo", &Game_Test_Mangaer::Btn_Kyugo);
+    table.Bind("Btn_Kanojyo_False", &Game_Test_Mangaer::Btn_Kanojyo_False);
+    table.Bind("Btn_Gngo", &Game_Test_Mangaer::Btn_Gngo);
 }
 
 void Game_Test_Mangaer::Start() {

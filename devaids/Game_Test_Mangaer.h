@@ -11,7 +11,7 @@ class Game_Test_Mangaer : public engine::Component {
     engine::Ref<engine::GameObject> _canvas;
     engine::Ref<engine::GameObject> _test_btn_gloop;
 
-    Game_Test_Mangaer();
+    static void Methods(engine::MethodTable<Game_Test_Mangaer>& table);
     void Start() override;
 
     void Btn_OnOff();

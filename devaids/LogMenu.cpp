@@ -6,8 +6,8 @@
 
 #include <string>
 
-LogMenu::LogMenu() {
-    Bind("Btn_OnOff", &LogMenu::Btn_OnOff);
+void LogMenu::Methods(engine::MethodTable<LogMenu>& table) {
+    table.Bind("Btn_OnOff", &LogMenu::Btn_OnOff);
 }
 
 void LogMenu::Awake() {

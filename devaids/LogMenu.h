@@ -15,7 +15,7 @@ class LogMenu : public engine::Component {
     engine::Ref<engine::GameObject> _scroll_View;
     bool _chk = true;
 
-    LogMenu();
+    static void Methods(engine::MethodTable<LogMenu>& table);
     void Awake() override;
     void OnDestroy() override;
 

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-Test_Page_Pre::Test_Page_Pre() {
-    Bind("Message_Syoki_Set", &Test_Page_Pre::Message_Syoki_Set);
-    Bind("Btn_Ok", &Test_Page_Pre::Btn_Ok);
+void Test_Page_Pre::Methods(engine::MethodTable<Test_Page_Pre>& table) {
+    table.Bind("Message_Syoki_Set", &Test_Page_Pre::Message_Syoki_Set);
+    table.Bind("Btn_Ok", &Test_Page_Pre::Btn_Ok);
 }
 
 void Test_Page_Pre::Message_Syoki_Set(std::vector<int> send) {

@@ -15,7 +15,7 @@ class Test_Page_Pre : public engine::Component {
     engine::Ref<Test_UI_Scroll_Date> _test_UI_Scroll_Date;
     int _nam = 0;
 
-    Test_Page_Pre();
+    static void Methods(engine::MethodTable<Test_Page_Pre>& table);
     void Message_Syoki_Set(std::vector<int> send);
     void Btn_Ok();
 };

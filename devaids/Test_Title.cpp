@@ -3,11 +3,11 @@
 #include "foundation/AudioManager.h"
 #include "foundation/DateManager.h"
 
-Test_Title::Test_Title() {
-    Bind("Btn_Review", &Test_Title::Btn_Review);
-    Bind("Btn_BGM_Start", &Test_Title::Btn_BGM_Start);
-    Bind("Btn_Bgm_Stop", &Test_Title::Btn_Bgm_Stop);
-    Bind("Btn_Snd", &Test_Title::Btn_Snd);
+void Test_Title::Methods(engine::MethodTable<Test_Title>& table) {
+    table.Bind("Btn_Review", &Test_Title::Btn_Review);
+    table.Bind("Btn_BGM_Start", &Test_Title::Btn_BGM_Start);
+    table.Bind("Btn_Bgm_Stop", &Test_Title::Btn_Bgm_Stop);
+    table.Bind("Btn_Snd", &Test_Title::Btn_Snd);
 }
 
 void Test_Title::Btn_Review() {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-Test_Window::Test_Window() {
-    Bind("Btn1", &Test_Window::Btn1);
-    Bind("Btn2", &Test_Window::Btn2);
-    Bind("Btn3", &Test_Window::Btn3);
-    Bind("Massage_Btn_Down", &Test_Window::Massage_Btn_Down);
+void Test_Window::Methods(engine::MethodTable<Test_Window>& table) {
+    table.Bind("Btn1", &Test_Window::Btn1);
+    table.Bind("Btn2", &Test_Window::Btn2);
+    table.Bind("Btn3", &Test_Window::Btn3);
+    table.Bind("Massage_Btn_Down", &Test_Window::Massage_Btn_Down);
 }
 
 void Test_Window::Start() {

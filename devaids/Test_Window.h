@@ -18,7 +18,7 @@ class Test_Window : public engine::Component {
     engine::Ref<engine::GameObject> _mesageWindow;
     engine::Ref<MessageWindow> _mesageScript;
 
-    Test_Window();
+    static void Methods(engine::MethodTable<Test_Window>& table);
     void Start() override;
 
     void Btn1();

@@ -20,11 +20,11 @@
 
 using My_Date_Constants::Kihon;
 
-Ad_Jisya_Manager::Ad_Jisya_Manager() {
-    Bind("ad_set", &Ad_Jisya_Manager::ad_set);
-    Bind("Banner_DL", &Ad_Jisya_Manager::Banner_DL);
-    Bind("Bnt_DL", &Ad_Jisya_Manager::Bnt_DL);
-    Bind("Btn_Exit", &Ad_Jisya_Manager::Btn_Exit);
+void Ad_Jisya_Manager::Methods(engine::MethodTable<Ad_Jisya_Manager>& table) {
+    table.Bind("ad_set", &Ad_Jisya_Manager::ad_set);
+    table.Bind("Banner_DL", &Ad_Jisya_Manager::Banner_DL);
+    table.Bind("Bnt_DL", &Ad_Jisya_Manager::Bnt_DL);
+    table.Bind("Btn_Exit", &Ad_Jisya_Manager::Btn_Exit);
 }
 
 void Ad_Jisya_Manager::Start() {

@@ -24,7 +24,7 @@ class Ad_Jisya_Manager : public engine::Component {
     std::string _ad_url;
     int _ad_nam = 0;
 
-    Ad_Jisya_Manager();
+    static void Methods(engine::MethodTable<Ad_Jisya_Manager>& table);
     void Start() override;
 
     void ad_set();

@@ -23,16 +23,16 @@ void ApplyVolumes() {
 
 }  // namespace
 
-Cregit_Manager::Cregit_Manager() {
-    Bind("Hyouji_Set", &Cregit_Manager::Hyouji_Set);
-    Bind("Btn_Se", &Cregit_Manager::Btn_Se);
-    Bind("Btn_Bgm", &Cregit_Manager::Btn_Bgm);
-    Bind("Btn_Language", &Cregit_Manager::Btn_Language);
-    Bind("Btn_Cr", &Cregit_Manager::Btn_Cr);
-    Bind("Btn_Privacy", &Cregit_Manager::Btn_Privacy);
-    Bind("Btn_Review", &Cregit_Manager::Btn_Review);
-    Bind("Btn_Toiawase", &Cregit_Manager::Btn_Toiawase);
-    Bind("Btn_Exit", &Cregit_Manager::Btn_Exit);
+void Cregit_Manager::Methods(engine::MethodTable<Cregit_Manager>& table) {
+    table.Bind("Hyouji_Set", &Cregit_Manager::Hyouji_Set);
+    table.Bind("Btn_Se", &Cregit_Manager::Btn_Se);
+    table.Bind("Btn_Bgm", &Cregit_Manager::Btn_Bgm);
+    table.Bind("Btn_Language", &Cregit_Manager::Btn_Language);
+    table.Bind("Btn_Cr", &Cregit_Manager::Btn_Cr);
+    table.Bind("Btn_Privacy", &Cregit_Manager::Btn_Privacy);
+    table.Bind("Btn_Review", &Cregit_Manager::Btn_Review);
+    table.Bind("Btn_Toiawase", &Cregit_Manager::Btn_Toiawase);
+    table.Bind("Btn_Exit", &Cregit_Manager::Btn_Exit);
 }
 
 void Cregit_Manager::Start() {

@@ -23,7 +23,7 @@ class Cregit_Manager : public engine::Component {
     std::array<engine::Ref<engine::Image>, 2> _btn_Sprite_Bgm;  // off button, on button
     engine::Ref<Language_Serect_Manager> _language_Serect_Manager;
 
-    Cregit_Manager();
+    static void Methods(engine::MethodTable<Cregit_Manager>& table);
     void Start() override;
 
     void Hyouji_Set();

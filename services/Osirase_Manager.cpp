@@ -9,8 +9,8 @@
 #include "foundation/SaveData.h"
 #include "services/DeveloperContentServer.h"
 
-Osirase_Manager::Osirase_Manager() {
-    Bind("Btn_Osirase", &Osirase_Manager::Btn_Osirase);
+void Osirase_Manager::Methods(engine::MethodTable<Osirase_Manager>& table) {
+    table.Bind("Btn_Osirase", &Osirase_Manager::Btn_Osirase);
 }
 
 void Osirase_Manager::Start() {

@@ -24,7 +24,7 @@ class Osirase_Manager : public engine::Component {
 
     std::vector<std::vector<std::string>> _csvDatas;
 
-    Osirase_Manager();
+    static void Methods(engine::MethodTable<Osirase_Manager>& table);
     void Start() override;
 
     void Btn_Osirase(bool chk);

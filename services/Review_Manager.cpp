@@ -15,15 +15,15 @@
 #include "services/ServicePressed.h"
 #include "texts/Language_Other.h"
 
-Review_Manager::Review_Manager() {
-    Bind("Hyouji_Tanosii", &Review_Manager::Hyouji_Tanosii);
-    Bind("Message_Tanoshi", &Review_Manager::Message_Tanoshi);
-    Bind("Message_Exit", &Review_Manager::Message_Exit);
-    Bind("Review_Set", &Review_Manager::Review_Set);
-    Bind("Message_Set", &Review_Manager::Message_Set);
-    Bind("Btn_OK", &Review_Manager::Btn_OK);
-    Bind("Btn_NG", &Review_Manager::Btn_NG);
-    Bind("Btn_Chk", &Review_Manager::Btn_Chk);
+void Review_Manager::Methods(engine::MethodTable<Review_Manager>& table) {
+    table.Bind("Hyouji_Tanosii", &Review_Manager::Hyouji_Tanosii);
+    table.Bind("Message_Tanoshi", &Review_Manager::Message_Tanoshi);
+    table.Bind("Message_Exit", &Review_Manager::Message_Exit);
+    table.Bind("Review_Set", &Review_Manager::Review_Set);
+    table.Bind("Message_Set", &Review_Manager::Message_Set);
+    table.Bind("Btn_OK", &Review_Manager::Btn_OK);
+    table.Bind("Btn_NG", &Review_Manager::Btn_NG);
+    table.Bind("Btn_Chk", &Review_Manager::Btn_Chk);
 }
 
 void Review_Manager::Start() {

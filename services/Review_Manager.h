@@ -30,7 +30,7 @@ class Review_Manager : public engine::Component {
     engine::Ref<Canvas_MessageMnagaer> messageWindow_Mangaer;
     engine::Ref<Character_Message_Manager> _character_Message_Manager;
 
-    Review_Manager();
+    static void Methods(engine::MethodTable<Review_Manager>& table);
     void Start() override;
 
     void Hyouji_Tanosii();

@@ -11,9 +11,9 @@
 #include "foundation/Kihon.h"
 #include "framework/bridge/LCCoreUtils.h"
 
-TweetSet::TweetSet() {
-    Bind("BtnTweet", &TweetSet::BtnTweet);
-    Bind("png_save", &TweetSet::png_save);
+void TweetSet::Methods(engine::MethodTable<TweetSet>& table) {
+    table.Bind("BtnTweet", &TweetSet::BtnTweet);
+    table.Bind("png_save", &TweetSet::png_save);
 }
 
 void TweetSet::BtnTweet() {

@@ -21,7 +21,7 @@ class TweetSet : public engine::Component {
     engine::Ref<engine::Image> _image;
     engine::Color _color{};
 
-    TweetSet();
+    static void Methods(engine::MethodTable<TweetSet>& table);
 
     void BtnTweet();
     void Share();

@@ -7,9 +7,9 @@
 
 namespace com::quenby::loomcraft::plugin {
 
-LoomcraftLCADSDKAndroid::LoomcraftLCADSDKAndroid() {
-    Bind("SEND_GAME_PAUSE", &LoomcraftLCADSDKAndroid::SEND_GAME_PAUSE);
-    Bind("SEND_GAME_LIVE", &LoomcraftLCADSDKAndroid::SEND_GAME_LIVE);
+void LoomcraftLCADSDKAndroid::Methods(engine::MethodTable<LoomcraftLCADSDKAndroid>& table) {
+    table.Bind("SEND_GAME_PAUSE", &LoomcraftLCADSDKAndroid::SEND_GAME_PAUSE);
+    table.Bind("SEND_GAME_LIVE", &LoomcraftLCADSDKAndroid::SEND_GAME_LIVE);
 }
 
 void LoomcraftLCADSDKAndroid::Init() {

@@ -7,7 +7,7 @@ namespace com::quenby::loomcraft::plugin {
 // Ads of the publisher's Android SDK, through LCADSDK. The SDK loads its ads on its own.
 class LoomcraftLCADSDKAndroid : public LoomcraftAdTemplate {
   public:
-    LoomcraftLCADSDKAndroid();
+    static void Methods(engine::MethodTable<LoomcraftLCADSDKAndroid>& table);
 
     void Init() override;
     void SetBannerListener(ILoomcraftAdBannerListener*) override {}
