@@ -26,8 +26,8 @@ std::size_t ShownButtons(const std::vector<std::string>& labels) {
 
 }  // namespace
 
-Character_Message_Manager::Character_Message_Manager() {
-    Bind("Btn_Exit_End", &Character_Message_Manager::Btn_Exit_End);
+void Character_Message_Manager::Methods(engine::MethodTable<Character_Message_Manager>& table) {
+    table.Bind("Btn_Exit_End", &Character_Message_Manager::Btn_Exit_End);
 }
 
 void Character_Message_Manager::Awake() {

@@ -34,7 +34,7 @@ class Character_Message_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _call_obj;
     std::string _message_funtion;
 
-    Character_Message_Manager();
+    static void Methods(engine::MethodTable<Character_Message_Manager>& table);
     void Awake() override;
 
     // Opens the box, unless one is open or the portrait or a button style is missing for the

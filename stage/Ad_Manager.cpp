@@ -58,15 +58,15 @@ void PlayButton() {
 
 }  // namespace
 
-Ad_Manager::Ad_Manager() {
-    Bind("Message_Ad", &Ad_Manager::Message_Ad);
-    Bind("Message_Exit", &Ad_Manager::Message_Exit);
-    Bind("Message_Get", &Ad_Manager::Message_Get);
-    Bind("Ad_Move_ReStart", &Ad_Manager::Ad_Move_ReStart);
-    Bind("Ad_Move_End", &Ad_Manager::Ad_Move_End);
-    Bind("Ad_Move_Ng", &Ad_Manager::Ad_Move_Ng);
-    Bind("Nyujyou_End", &Ad_Manager::Nyujyou_End);
-    Bind("Taijyou_End", &Ad_Manager::Taijyou_End);
+void Ad_Manager::Methods(engine::MethodTable<Ad_Manager>& table) {
+    table.Bind("Message_Ad", &Ad_Manager::Message_Ad);
+    table.Bind("Message_Exit", &Ad_Manager::Message_Exit);
+    table.Bind("Message_Get", &Ad_Manager::Message_Get);
+    table.Bind("Ad_Move_ReStart", &Ad_Manager::Ad_Move_ReStart);
+    table.Bind("Ad_Move_End", &Ad_Manager::Ad_Move_End);
+    table.Bind("Ad_Move_Ng", &Ad_Manager::Ad_Move_Ng);
+    table.Bind("Nyujyou_End", &Ad_Manager::Nyujyou_End);
+    table.Bind("Taijyou_End", &Ad_Manager::Taijyou_End);
 }
 
 void Ad_Manager::Start() {

@@ -29,7 +29,7 @@ class Ad_Manager : public engine::Component {
     engine::Ref<AdMobManager> _adMobManager;  // found by its tag when the component starts
     int _uriko = 0;
 
-    Ad_Manager();
+    static void Methods(engine::MethodTable<Ad_Manager>& table);
     void Start() override;
     // Makes an offer that had to wait for another question in the message box.
     void Update() override;

@@ -80,10 +80,13 @@ bool IsSpecial(int syu) {
 
 }  // namespace
 
+void Ice::Methods(engine::MethodTable<Ice>& table) {
+    table.Bind("Message_Break", &Ice::Message_Break);
+    table.Bind("ice_break_stop", &Ice::ice_break_stop);
+    table.Bind("Break_Ice", &Ice::Break_Ice);
+}
+
 void Ice::Awake() {
-    Bind("Message_Break", &Ice::Message_Break);
-    Bind("ice_break_stop", &Ice::ice_break_stop);
-    Bind("Break_Ice", &Ice::Break_Ice);
     _boxCollider = GetComponent<engine::BoxCollider2D>();
     if (engine::BoxCollider2D* box = _boxCollider.get()) _box_size = box->size();
     _break_max = static_cast<int>(_break_rigidbody.size());

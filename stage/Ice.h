@@ -54,6 +54,7 @@ class Ice : public engine::Component {
     int _syu = 0;
     int _taikyu = 0;
 
+    static void Methods(engine::MethodTable<Ice>& table);
     void Awake() override;
 
     void Syoki_Set(int nam, int syu);

@@ -7,10 +7,10 @@
 #include "engine/ui/Letterbox.h"
 #include "stage/Player_Manager.h"
 
-void Key_Manager::Awake() {
-    Bind("Btn_Down", &Key_Manager::Btn_Down);
-    Bind("Btn_Up", &Key_Manager::Btn_Up);
-    Bind("Game_Stop", &Key_Manager::Game_Stop);
+void Key_Manager::Methods(engine::MethodTable<Key_Manager>& table) {
+    table.Bind("Btn_Down", &Key_Manager::Btn_Down);
+    table.Bind("Btn_Up", &Key_Manager::Btn_Up);
+    table.Bind("Game_Stop", &Key_Manager::Game_Stop);
 }
 
 void Key_Manager::Start() {

@@ -21,7 +21,7 @@ class Key_Manager : public engine::Component {
     engine::Vector2 _mae_zahyou;
     bool _game_stop = false;
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Key_Manager>& table);
     void Start() override;
     void Update() override;
     // Leaving the game with the finger down lifts it: its release may never reach this window.

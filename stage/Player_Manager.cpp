@@ -35,11 +35,11 @@ std::string Flag(bool value) {
 
 }  // namespace
 
-void Player_Manager::Awake() {
-    Bind("syoki_Set", &Player_Manager::syoki_Set);
-    Bind("Coin_hit", &Player_Manager::Coin_hit);
-    Bind("Ad_Tairyoku_Get", &Player_Manager::Ad_Tairyoku_Get);
-    Bind("Player_Anime", &Player_Manager::Player_Anime);
+void Player_Manager::Methods(engine::MethodTable<Player_Manager>& table) {
+    table.Bind("syoki_Set", &Player_Manager::syoki_Set);
+    table.Bind("Coin_hit", &Player_Manager::Coin_hit);
+    table.Bind("Ad_Tairyoku_Get", &Player_Manager::Ad_Tairyoku_Get);
+    table.Bind("Player_Anime", &Player_Manager::Player_Anime);
 }
 
 void Player_Manager::Start() {

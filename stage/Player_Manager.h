@@ -72,7 +72,7 @@ class Player_Manager : public engine::Component {
     int _tairyoku_cnt = 0;
     bool _ad_tairyoku = false;
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Player_Manager>& table);
     void Start() override;
     void FixedUpdate() override;
 

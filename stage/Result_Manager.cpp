@@ -33,10 +33,10 @@ int TakeFirst(std::vector<int>& list) {
 
 }  // namespace
 
-Result_Manager::Result_Manager() {
-    Bind("Next_Car", &Result_Manager::Next_Car);
-    Bind("Btn_Exit", &Result_Manager::Btn_Exit);
-    Bind("Ad_Interstitial_End", &Result_Manager::Ad_Interstitial_End);
+void Result_Manager::Methods(engine::MethodTable<Result_Manager>& table) {
+    table.Bind("Next_Car", &Result_Manager::Next_Car);
+    table.Bind("Btn_Exit", &Result_Manager::Btn_Exit);
+    table.Bind("Ad_Interstitial_End", &Result_Manager::Ad_Interstitial_End);
 }
 
 void Result_Manager::Start() {

@@ -34,7 +34,7 @@ class Result_Manager : public engine::Component {
     std::vector<int> _list_kyugo;
     bool _seika_ari = false;
 
-    Result_Manager();
+    static void Methods(engine::MethodTable<Result_Manager>& table);
     void Start() override;
 
     // Opens the screen with the run's dug numbers and rescue numbers; only the first call of a

@@ -52,15 +52,15 @@ int Wrap(int index, int total) {
 
 }  // namespace
 
-void Stage_Manager::Awake() {
-    Bind("Btn_Exit", &Stage_Manager::Btn_Exit);
-    Bind("TansakuEnd_Message", &Stage_Manager::TansakuEnd_Message);
-    Bind("Takara_End", &Stage_Manager::Takara_End);
-    Bind("Exit_visible", &Stage_Manager::Exit_visible);
-    Bind("Tairyoku_Nashi_End", &Stage_Manager::Tairyoku_Nashi_End);
-    Bind("Ad_Nawa_Get", &Stage_Manager::Ad_Nawa_Get);
-    Bind("hikiage_start", &Stage_Manager::hikiage_start);
-    Bind("Kyugo_List_Set", &Stage_Manager::Kyugo_List_Set);
+void Stage_Manager::Methods(engine::MethodTable<Stage_Manager>& table) {
+    table.Bind("Btn_Exit", &Stage_Manager::Btn_Exit);
+    table.Bind("TansakuEnd_Message", &Stage_Manager::TansakuEnd_Message);
+    table.Bind("Takara_End", &Stage_Manager::Takara_End);
+    table.Bind("Exit_visible", &Stage_Manager::Exit_visible);
+    table.Bind("Tairyoku_Nashi_End", &Stage_Manager::Tairyoku_Nashi_End);
+    table.Bind("Ad_Nawa_Get", &Stage_Manager::Ad_Nawa_Get);
+    table.Bind("hikiage_start", &Stage_Manager::hikiage_start);
+    table.Bind("Kyugo_List_Set", &Stage_Manager::Kyugo_List_Set);
 }
 
 void Stage_Manager::Start() {

@@ -73,7 +73,7 @@ class Stage_Manager : public engine::Component {
     std::vector<int> _list_mirelund;
     std::vector<int> _list_kyugo;
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Stage_Manager>& table);
     void Start() override;
 
     void stage_start_set();

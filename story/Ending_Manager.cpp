@@ -9,10 +9,10 @@ namespace {
 constexpr int kZoo = 1;
 }
 
-void Ending_Manager::Awake() {
-    Bind("Btn_Enter", &Ending_Manager::Btn_Enter);
-    Bind("Btn_Exit", &Ending_Manager::Btn_Exit);
-    Bind("screen_change", &Ending_Manager::screen_change);
+void Ending_Manager::Methods(engine::MethodTable<Ending_Manager>& table) {
+    table.Bind("Btn_Enter", &Ending_Manager::Btn_Enter);
+    table.Bind("Btn_Exit", &Ending_Manager::Btn_Exit);
+    table.Bind("screen_change", &Ending_Manager::screen_change);
 }
 
 void Ending_Manager::Start() {

@@ -23,7 +23,7 @@ class Ending_Manager : public engine::Component {
     float _speed = 80.0f;
     bool _endChk = false;
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Ending_Manager>& table);
     void Start() override;
     void Update() override;
 

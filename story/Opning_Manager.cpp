@@ -38,14 +38,14 @@ engine::TweenHandle MoveX(engine::GameObject* figure, float x, float seconds) {
 
 }  // namespace
 
-void Opning_Manager::Awake() {
-    Bind("Kaiwa_Set", &Opning_Manager::Kaiwa_Set);
-    Bind("suiteki_put", &Opning_Manager::suiteki_put);
-    Bind("text_keshi", &Opning_Manager::text_keshi);
-    Bind("right_open", &Opning_Manager::right_open);
-    Bind("capsel_open", &Opning_Manager::capsel_open);
-    Bind("capsel_stop", &Opning_Manager::capsel_stop);
-    Bind("taimatu_on", &Opning_Manager::taimatu_on);
+void Opning_Manager::Methods(engine::MethodTable<Opning_Manager>& table) {
+    table.Bind("Kaiwa_Set", &Opning_Manager::Kaiwa_Set);
+    table.Bind("suiteki_put", &Opning_Manager::suiteki_put);
+    table.Bind("text_keshi", &Opning_Manager::text_keshi);
+    table.Bind("right_open", &Opning_Manager::right_open);
+    table.Bind("capsel_open", &Opning_Manager::capsel_open);
+    table.Bind("capsel_stop", &Opning_Manager::capsel_stop);
+    table.Bind("taimatu_on", &Opning_Manager::taimatu_on);
 }
 
 void Opning_Manager::Start() {

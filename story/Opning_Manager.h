@@ -30,7 +30,7 @@ class Opning_Manager : public engine::Component {
     // Set by the code.
     int _kaiwa_cnt = 0;
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Opning_Manager>& table);
     void Start() override;
 
     // One conversation step; the speaker box calls it by name on each tap of a complete line.

@@ -29,10 +29,10 @@ constexpr float kCapsuleOffset = 0.45f;
 
 }  // namespace
 
-void Serifu_Manager::Awake() {
-    Bind("Syoki_Set", &Serifu_Manager::Message_Syoki_Set);
-    Bind("Btn_Exit", &Serifu_Manager::Btn_Exit);
-    Bind("Message_Kanojyo_end", &Serifu_Manager::Message_Kanojyo_end);
+void Serifu_Manager::Methods(engine::MethodTable<Serifu_Manager>& table) {
+    table.Bind("Syoki_Set", &Serifu_Manager::Message_Syoki_Set);
+    table.Bind("Btn_Exit", &Serifu_Manager::Btn_Exit);
+    table.Bind("Message_Kanojyo_end", &Serifu_Manager::Message_Kanojyo_end);
 }
 
 void Serifu_Manager::Start() {

@@ -51,7 +51,7 @@ class Serifu_Manager : public engine::Component {
     int _retu = 0;
     std::string _serifu_snd = "Serifu2";
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Serifu_Manager>& table);
     void Start() override;
 
     // The capsule half `target_obj` of kind `syu` (1000 left, 1001 right) was drilled open.

@@ -15,9 +15,9 @@ constexpr int kZoo = 1;
 constexpr int kKanojyoLastChapterSeen = 1;
 }  // namespace
 
-void Story_Manager::Awake() {
-    Bind("Btn_Exit", &Story_Manager::Btn_Exit);
-    Bind("btn_set", &Story_Manager::btn_set);
+void Story_Manager::Methods(engine::MethodTable<Story_Manager>& table) {
+    table.Bind("Btn_Exit", &Story_Manager::Btn_Exit);
+    table.Bind("btn_set", &Story_Manager::btn_set);
 }
 
 int Story_Manager::Chapter(int syakinCnt) {

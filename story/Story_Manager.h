@@ -18,7 +18,7 @@ class Story_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _nextObj;
     std::vector<engine::Ref<engine::GameObject>> _storyObj;  // one picture a chapter, in order
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Story_Manager>& table);
     void Start() override;
 
     void Btn_Exit();

@@ -40,8 +40,8 @@ const Tutorial_Btn_Manager::Highlight* Tutorial_Btn_Manager::HighlightFor(int co
     return nullptr;
 }
 
-Tutorial_Btn_Manager::Tutorial_Btn_Manager() {
-    Bind("Btn_End", &Tutorial_Btn_Manager::Btn_End);
+void Tutorial_Btn_Manager::Methods(engine::MethodTable<Tutorial_Btn_Manager>& table) {
+    table.Bind("Btn_End", &Tutorial_Btn_Manager::Btn_End);
 }
 
 void Tutorial_Btn_Manager::Awake() {

@@ -41,7 +41,7 @@ class Tutorial_Btn_Manager : public engine::Component {
     };
     static const Highlight* HighlightFor(int count);
 
-    Tutorial_Btn_Manager();
+    static void Methods(engine::MethodTable<Tutorial_Btn_Manager>& table);
     void Awake() override;
 
     void Syoki_Set();

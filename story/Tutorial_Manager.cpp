@@ -48,9 +48,9 @@ Step Line(int row) {
 
 }  // namespace
 
-Tutorial_Manager::Tutorial_Manager() {
-    Bind("Message_End", &Tutorial_Manager::Message_End);
-    Bind("Message_End_Kanojyo", &Tutorial_Manager::Message_End_Kanojyo);
+void Tutorial_Manager::Methods(engine::MethodTable<Tutorial_Manager>& table) {
+    table.Bind("Message_End", &Tutorial_Manager::Message_End);
+    table.Bind("Message_End_Kanojyo", &Tutorial_Manager::Message_End_Kanojyo);
 }
 
 void Tutorial_Manager::Start() {

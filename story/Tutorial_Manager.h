@@ -24,7 +24,7 @@ class Tutorial_Manager : public engine::Component {
     engine::Ref<UI_Coin_Manager> _ui_Coin_Manager;
     engine::Ref<Tutorial_Btn_Manager> _tutorial_Btn_Manager;
 
-    Tutorial_Manager();
+    static void Methods(engine::MethodTable<Tutorial_Manager>& table);
     void Start() override;
 
     void Syoki_Set();

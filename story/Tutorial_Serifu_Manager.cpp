@@ -5,9 +5,12 @@
 #include "foundation/AudioManager.h"
 #include "story/Serifu_Moji.h"
 
+void Tutorial_Serifu_Manager::Methods(engine::MethodTable<Tutorial_Serifu_Manager>& table) {
+    table.Bind("Btn_End", &Tutorial_Serifu_Manager::Btn_End);
+    table.Bind("Serifu_Gamen_End", &Tutorial_Serifu_Manager::Serifu_Gamen_End);
+}
+
 void Tutorial_Serifu_Manager::Awake() {
-    Bind("Btn_End", &Tutorial_Serifu_Manager::Btn_End);
-    Bind("Serifu_Gamen_End", &Tutorial_Serifu_Manager::Serifu_Gamen_End);
     Serifu_Gamen_End();
 }
 

@@ -34,6 +34,7 @@ class Tutorial_Serifu_Manager : public engine::Component {
     std::string _serifu_snd = "Serifu1";
     int novelListIndex = 0;
 
+    static void Methods(engine::MethodTable<Tutorial_Serifu_Manager>& table);
     void Awake() override;
 
     // koe: 0 or 2 "Serifu1", 1 "Serifu3", anything else keeps the last line's voice.
