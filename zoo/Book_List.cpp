@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "foundation/AudioManager.h"
 
-Book_List::Book_List() {
-    Bind("Btn_Exit", &Book_List::Btn_Exit);
+void Book_List::Methods(engine::MethodTable<Book_List>& table) {
+    table.Bind("Btn_Exit", &Book_List::Btn_Exit);
 }
 
 void Book_List::Start() {

@@ -18,7 +18,7 @@ class Book_List : public engine::Component {
     engine::Ref<engine::GameObject> _book_pikupObj;
     engine::Ref<engine::Text> _text_name;
 
-    Book_List();
+    static void Methods(engine::MethodTable<Book_List>& table);
     void Start() override;
 
     void Syoki_Set(int stg, int basyo);

@@ -19,8 +19,8 @@ void SetText(const engine::Ref<engine::Text>& text, std::string content) {
 
 }  // namespace
 
-Book_PikUp::Book_PikUp() {
-    Bind("Btn_Exit", &Book_PikUp::Btn_Exit);
+void Book_PikUp::Methods(engine::MethodTable<Book_PikUp>& table) {
+    table.Bind("Btn_Exit", &Book_PikUp::Btn_Exit);
 }
 
 void Book_PikUp::Syoki_Set(int stg, int nam, int cnt, int basyo) {

@@ -27,7 +27,7 @@ class Book_PikUp : public engine::Component {
     Book_Zoo::StarPictures _on_off;
     engine::Ref<engine::GameObject> _newObj;
 
-    Book_PikUp();
+    static void Methods(engine::MethodTable<Book_PikUp>& table);
 
     void Syoki_Set(int stg, int nam, int cnt, int basyo);
     void Btn_Exit();

@@ -7,8 +7,8 @@
 #include "foundation/AudioManager.h"
 #include "zoo/Book_PikUp.h"
 
-Book_Zoo::Book_Zoo() {
-    Bind("Btn_ZooUp", &Book_Zoo::Btn_ZooUp);
+void Book_Zoo::Methods(engine::MethodTable<Book_Zoo>& table) {
+    table.Bind("Btn_ZooUp", &Book_Zoo::Btn_ZooUp);
 }
 
 void Book_Zoo::Syoki_Set(int stg, int nam, int basyo) {

@@ -36,7 +36,7 @@ class Book_Zoo : public engine::Component {
     int _basyo = 0;
     int _zoo_cnt = 0;
 
-    Book_Zoo();
+    static void Methods(engine::MethodTable<Book_Zoo>& table);
 
     void Syoki_Set(int stg, int nam, int basyo);
     void Btn_ZooUp();

@@ -40,16 +40,16 @@ void NotInScene(std::string_view screen) {
 
 }  // namespace
 
-BtnMenu_Manager::BtnMenu_Manager() {
-    Bind("Btn_Tansaku", &BtnMenu_Manager::Btn_Tansaku);
-    Bind("Message_tansaku", &BtnMenu_Manager::Message_tansaku);
-    Bind("Btn_Labo", &BtnMenu_Manager::Btn_Labo);
-    Bind("Btn_Kyugo", &BtnMenu_Manager::Btn_Kyugo);
-    Bind("Btn_Cregit", &BtnMenu_Manager::Btn_Cregit);
-    Bind("Btn_Syakin", &BtnMenu_Manager::Btn_Syakin);
-    Bind("Btn_Shop", &BtnMenu_Manager::Btn_Shop);
-    Bind("Btn_Ending", &BtnMenu_Manager::Btn_Ending);
-    Bind("Message_Ending", &BtnMenu_Manager::Message_Ending);
+void BtnMenu_Manager::Methods(engine::MethodTable<BtnMenu_Manager>& table) {
+    table.Bind("Btn_Tansaku", &BtnMenu_Manager::Btn_Tansaku);
+    table.Bind("Message_tansaku", &BtnMenu_Manager::Message_tansaku);
+    table.Bind("Btn_Labo", &BtnMenu_Manager::Btn_Labo);
+    table.Bind("Btn_Kyugo", &BtnMenu_Manager::Btn_Kyugo);
+    table.Bind("Btn_Cregit", &BtnMenu_Manager::Btn_Cregit);
+    table.Bind("Btn_Syakin", &BtnMenu_Manager::Btn_Syakin);
+    table.Bind("Btn_Shop", &BtnMenu_Manager::Btn_Shop);
+    table.Bind("Btn_Ending", &BtnMenu_Manager::Btn_Ending);
+    table.Bind("Message_Ending", &BtnMenu_Manager::Message_Ending);
 }
 
 bool BtnMenu_Manager::StorageFits() {

@@ -24,7 +24,7 @@ class BtnMenu_Manager : public engine::Component {
     engine::Ref<Kyugo_Manager> _kyugo_Manager;
     engine::Ref<Syakin_Manager> _syakin_Manager;
 
-    BtnMenu_Manager();
+    static void Methods(engine::MethodTable<BtnMenu_Manager>& table);
 
     void Btn_Tansaku();
     void Message_tansaku(int btn);

@@ -4,8 +4,8 @@
 #include "foundation/AudioManager.h"
 #include "zoo/Book_Manager.h"
 
-Btn_Kanban::Btn_Kanban() {
-    Bind("Btn_Set", &Btn_Kanban::Btn_Set);
+void Btn_Kanban::Methods(engine::MethodTable<Btn_Kanban>& table) {
+    table.Bind("Btn_Set", &Btn_Kanban::Btn_Set);
 }
 
 void Btn_Kanban::Start() {

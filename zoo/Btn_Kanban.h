@@ -20,7 +20,7 @@ class Btn_Kanban : public engine::Component {
     std::string _kanban_off;  // the sign of a pen without animals
     bool _btn_on = true;
 
-    Btn_Kanban();
+    static void Methods(engine::MethodTable<Btn_Kanban>& table);
     void Start() override;
     void Btn_Set();
 };

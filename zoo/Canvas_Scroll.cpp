@@ -32,8 +32,8 @@ void ScreenLog(std::string_view line) {
 
 }  // namespace
 
-Canvas_Scroll::Canvas_Scroll() {
-    Bind("Message_Esa_Exit", &Canvas_Scroll::Message_Esa_Exit);
+void Canvas_Scroll::Methods(engine::MethodTable<Canvas_Scroll>& table) {
+    table.Bind("Message_Esa_Exit", &Canvas_Scroll::Message_Esa_Exit);
 }
 
 float Canvas_Scroll::StripX() const {

@@ -50,7 +50,7 @@ class Canvas_Scroll : public engine::Component {
     int _serect_nam = 0;
     std::vector<engine::Ref<engine::GameObject>> _markObj;
 
-    Canvas_Scroll();
+    static void Methods(engine::MethodTable<Canvas_Scroll>& table);
     void Start() override;
     void Update() override;
 

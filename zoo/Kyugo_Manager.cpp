@@ -5,9 +5,9 @@
 #include "foundation/AudioManager.h"
 #include "zoo/Kyugo_Page_Gloop.h"
 
-void Kyugo_Manager::Awake() {
-    Bind("Hyouji_Main_OnOff", &Kyugo_Manager::Hyouji_Main_OnOff);
-    Bind("Hyouji_Up_OnOff", &Kyugo_Manager::Hyouji_Up_OnOff);
+void Kyugo_Manager::Methods(engine::MethodTable<Kyugo_Manager>& table) {
+    table.Bind("Hyouji_Main_OnOff", &Kyugo_Manager::Hyouji_Main_OnOff);
+    table.Bind("Hyouji_Up_OnOff", &Kyugo_Manager::Hyouji_Up_OnOff);
 }
 
 void Kyugo_Manager::Start() {

@@ -16,7 +16,7 @@ class Kyugo_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _canvas_Up;
     engine::Ref<Kyugo_Page_Gloop> _kyugo_Page_Gloop;
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Kyugo_Manager>& table);
     void Start() override;
 
     void Hyouji_Main_OnOff(bool chk);

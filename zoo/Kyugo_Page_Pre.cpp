@@ -36,9 +36,9 @@ std::string Labelled(int labelRow, const std::string& value, int language) {
 
 }  // namespace
 
-void Kyugo_Page_Pre::Awake() {
-    Bind("Message_Syoki_Set", &Kyugo_Page_Pre::Message_Syoki_Set);
-    Bind("Btn_Ok", &Kyugo_Page_Pre::Btn_Ok);
+void Kyugo_Page_Pre::Methods(engine::MethodTable<Kyugo_Page_Pre>& table) {
+    table.Bind("Message_Syoki_Set", &Kyugo_Page_Pre::Message_Syoki_Set);
+    table.Bind("Btn_Ok", &Kyugo_Page_Pre::Btn_Ok);
 }
 
 void Kyugo_Page_Pre::show_panel_figure() const {

@@ -36,7 +36,7 @@ class Kyugo_Page_Pre : public engine::Component {
     int _kyugo = 0;
     bool _get = false;
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Kyugo_Page_Pre>& table);
 
     void Message_Syoki_Set(std::vector<int> nam);
     void Btn_Ok();

@@ -15,9 +15,9 @@ constexpr int kBtnClose = 2;  // Language_Btn
 
 }  // namespace
 
-Level_Cup_Manager::Level_Cup_Manager() {
-    Bind("Btn_Cup", &Level_Cup_Manager::Btn_Cup);
-    Bind("Message_Exit", &Level_Cup_Manager::Message_Exit);
+void Level_Cup_Manager::Methods(engine::MethodTable<Level_Cup_Manager>& table) {
+    table.Bind("Btn_Cup", &Level_Cup_Manager::Btn_Cup);
+    table.Bind("Message_Exit", &Level_Cup_Manager::Message_Exit);
 }
 
 void Level_Cup_Manager::Start() {

@@ -23,7 +23,7 @@ class Level_Cup_Manager : public engine::Component {
     // Set by the code.
     int _lv_average = 1;
 
-    Level_Cup_Manager();
+    static void Methods(engine::MethodTable<Level_Cup_Manager>& table);
     void Start() override;
 
     void Btn_Cup();

@@ -38,9 +38,9 @@ int Income(int stg, int nam) {
 
 }  // namespace
 
-Rieki_Manager::Rieki_Manager() {
-    Bind("old_time_cnt", &Rieki_Manager::old_time_cnt);
-    Bind("Btn_Exit", &Rieki_Manager::Btn_Exit);
+void Rieki_Manager::Methods(engine::MethodTable<Rieki_Manager>& table) {
+    table.Bind("old_time_cnt", &Rieki_Manager::old_time_cnt);
+    table.Bind("Btn_Exit", &Rieki_Manager::Btn_Exit);
 }
 
 std::int64_t* Rieki_Manager::Time_Old(int stg, int nam) {

@@ -38,7 +38,7 @@ class Rieki_Manager : public engine::Component {
     std::vector<int> zoo_nam_0, zoo_nam_1, zoo_nam_2, zoo_nam_3;  // the animals in the zoo, by number
     bool _old_time_chk = false;
 
-    Rieki_Manager();
+    static void Methods(engine::MethodTable<Rieki_Manager>& table);
     void Start() override;
     void Update() override;
     // The window's minimise and focus loss pause the zoo; restore and focus settle the pause.

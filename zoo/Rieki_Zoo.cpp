@@ -9,8 +9,8 @@
 #include "stage/Coin_Manager.h"
 #include "stage/UI_Coin_Manager.h"
 
-Rieki_Zoo::Rieki_Zoo() {
-    Bind("zoo_anime", &Rieki_Zoo::zoo_anime);
+void Rieki_Zoo::Methods(engine::MethodTable<Rieki_Zoo>& table) {
+    table.Bind("zoo_anime", &Rieki_Zoo::zoo_anime);
 }
 
 void Rieki_Zoo::Awake() {

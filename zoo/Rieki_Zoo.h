@@ -18,7 +18,7 @@ class Rieki_Zoo : public engine::Component {
     engine::Ref<UI_Coin_Manager> _ui_Coin_Manager;  // the counter tagged "UI_Coin_Manager"
     engine::Ref<engine::Animator> _animator;
 
-    Rieki_Zoo();
+    static void Methods(engine::MethodTable<Rieki_Zoo>& table);
     void Awake() override;
     void Start() override;
 

@@ -44,12 +44,12 @@ int Paid() {
 
 }  // namespace
 
-void Syakin_Manager::Awake() {
-    Bind("Syoki_set", &Syakin_Manager::Syoki_set);
-    Bind("Btn_Hensai", &Syakin_Manager::Btn_Hensai);
-    Bind("Btn_Exit", &Syakin_Manager::Btn_Exit);
-    Bind("Message_End", &Syakin_Manager::Message_End);
-    Bind("Message_Exit", &Syakin_Manager::Message_Exit);
+void Syakin_Manager::Methods(engine::MethodTable<Syakin_Manager>& table) {
+    table.Bind("Syoki_set", &Syakin_Manager::Syoki_set);
+    table.Bind("Btn_Hensai", &Syakin_Manager::Btn_Hensai);
+    table.Bind("Btn_Exit", &Syakin_Manager::Btn_Exit);
+    table.Bind("Message_End", &Syakin_Manager::Message_End);
+    table.Bind("Message_Exit", &Syakin_Manager::Message_Exit);
 }
 
 void Syakin_Manager::Start() {

@@ -40,7 +40,7 @@ class Syakin_Manager : public engine::Component {
     bool _btn_On = false;
     int _tyuto_cnt = 0;
 
-    void Awake() override;
+    static void Methods(engine::MethodTable<Syakin_Manager>& table);
     void Start() override;
 
     void Syoki_set();

@@ -39,12 +39,12 @@ bool In_Tutorial() {
 
 }  // namespace
 
-TansakuEria_Manager::TansakuEria_Manager() {
-    Bind("Syoki_Set", &TansakuEria_Manager::Syoki_Set);
-    Bind("Btn_Haikei", &TansakuEria_Manager::Btn_Haikei);
-    Bind("Btn_Exit", &TansakuEria_Manager::Btn_Exit);
-    Bind("Message_MoneyGet", &TansakuEria_Manager::Message_MoneyGet);
-    Bind("Message_Close", &TansakuEria_Manager::Message_Close);
+void TansakuEria_Manager::Methods(engine::MethodTable<TansakuEria_Manager>& table) {
+    table.Bind("Syoki_Set", &TansakuEria_Manager::Syoki_Set);
+    table.Bind("Btn_Haikei", &TansakuEria_Manager::Btn_Haikei);
+    table.Bind("Btn_Exit", &TansakuEria_Manager::Btn_Exit);
+    table.Bind("Message_MoneyGet", &TansakuEria_Manager::Message_MoneyGet);
+    table.Bind("Message_Close", &TansakuEria_Manager::Message_Close);
 }
 
 void TansakuEria_Manager::Start() {

@@ -24,7 +24,7 @@ class TansakuEria_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _nextStg;
     std::array<engine::Ref<engine::Text>, kAreas> _eriat_text;
 
-    TansakuEria_Manager();
+    static void Methods(engine::MethodTable<TansakuEria_Manager>& table);
     void Start() override;
 
     void Syoki_Set();

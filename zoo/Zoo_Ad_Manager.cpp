@@ -53,20 +53,20 @@ void Pose(const engine::Ref<engine::Animator>& animator, const engine::Ref<engin
 
 }  // namespace
 
-Zoo_Ad_Manager::Zoo_Ad_Manager() {
-    Bind("Btn_Eigyo", &Zoo_Ad_Manager::Btn_Eigyo);
-    Bind("Btn_Siiku", &Zoo_Ad_Manager::Btn_Siiku);
-    Bind("Siku_Set", &Zoo_Ad_Manager::Siku_Set);
-    Bind("Message_Eigyo", &Zoo_Ad_Manager::Message_Eigyo);
-    Bind("Message_Eigyou_End", &Zoo_Ad_Manager::Message_Eigyou_End);
-    Bind("Message_Siiku", &Zoo_Ad_Manager::Message_Siiku);
-    Bind("Message_Siiku_Ad_End", &Zoo_Ad_Manager::Message_Siiku_Ad_End);
-    Bind("Message_Exit", &Zoo_Ad_Manager::Message_Exit);
-    Bind("Ad_Move_End", &Zoo_Ad_Manager::Ad_Move_End);
-    Bind("Ad_Interstitial_End", &Zoo_Ad_Manager::Ad_Interstitial_End);
-    Bind("eigyo_Money", &Zoo_Ad_Manager::eigyo_Money);
-    Bind("eigyo_Money_Ad", &Zoo_Ad_Manager::eigyo_Money_Ad);
-    Bind("eigyo_Ad_Wait_End", &Zoo_Ad_Manager::eigyo_Ad_Wait_End);
+void Zoo_Ad_Manager::Methods(engine::MethodTable<Zoo_Ad_Manager>& table) {
+    table.Bind("Btn_Eigyo", &Zoo_Ad_Manager::Btn_Eigyo);
+    table.Bind("Btn_Siiku", &Zoo_Ad_Manager::Btn_Siiku);
+    table.Bind("Siku_Set", &Zoo_Ad_Manager::Siku_Set);
+    table.Bind("Message_Eigyo", &Zoo_Ad_Manager::Message_Eigyo);
+    table.Bind("Message_Eigyou_End", &Zoo_Ad_Manager::Message_Eigyou_End);
+    table.Bind("Message_Siiku", &Zoo_Ad_Manager::Message_Siiku);
+    table.Bind("Message_Siiku_Ad_End", &Zoo_Ad_Manager::Message_Siiku_Ad_End);
+    table.Bind("Message_Exit", &Zoo_Ad_Manager::Message_Exit);
+    table.Bind("Ad_Move_End", &Zoo_Ad_Manager::Ad_Move_End);
+    table.Bind("Ad_Interstitial_End", &Zoo_Ad_Manager::Ad_Interstitial_End);
+    table.Bind("eigyo_Money", &Zoo_Ad_Manager::eigyo_Money);
+    table.Bind("eigyo_Money_Ad", &Zoo_Ad_Manager::eigyo_Money_Ad);
+    table.Bind("eigyo_Ad_Wait_End", &Zoo_Ad_Manager::eigyo_Ad_Wait_End);
 }
 
 void Zoo_Ad_Manager::Start() {

@@ -31,7 +31,7 @@ class Zoo_Ad_Manager : public engine::Component {
     engine::Ref<AdMobManager> _adMobManager;  // found by its tag when the component starts
     Stage_Random* _random = &Stage_Random::Engine();
 
-    Zoo_Ad_Manager();
+    static void Methods(engine::MethodTable<Zoo_Ad_Manager>& table);
     void Start() override;
 
     void Btn_Eigyo();

@@ -6,8 +6,8 @@
 #include "foundation/AudioManager.h"
 #include "zoo/Canvas_Scroll.h"
 
-Zoo_Canvas_Btn::Zoo_Canvas_Btn() {
-    Bind("Btn_Set", &Zoo_Canvas_Btn::Btn_Set);
+void Zoo_Canvas_Btn::Methods(engine::MethodTable<Zoo_Canvas_Btn>& table) {
+    table.Bind("Btn_Set", &Zoo_Canvas_Btn::Btn_Set);
 }
 
 void Zoo_Canvas_Btn::Nam_Set(int nam) {

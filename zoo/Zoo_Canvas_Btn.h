@@ -22,7 +22,7 @@ class Zoo_Canvas_Btn : public engine::Component {
     engine::Ref<engine::Text> _text_nam;  // the page's caption, when the button has one
     int _nam = 0;                         // its page
 
-    Zoo_Canvas_Btn();
+    static void Methods(engine::MethodTable<Zoo_Canvas_Btn>& table);
 
     // Gives the button its page and caption: the main page reads "⌂", area pages their number.
     void Nam_Set(int nam);

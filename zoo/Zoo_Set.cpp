@@ -20,9 +20,9 @@ int NumberOf(int basyo, int slot) {
 
 }  // namespace
 
-Zoo_Set::Zoo_Set() {
-    Bind("Btn_Esa_Get", &Zoo_Set::Btn_Esa_Get);
-    Bind("Esa_hojyuu_set", &Zoo_Set::Esa_hojyuu_set);
+void Zoo_Set::Methods(engine::MethodTable<Zoo_Set>& table) {
+    table.Bind("Btn_Esa_Get", &Zoo_Set::Btn_Esa_Get);
+    table.Bind("Esa_hojyuu_set", &Zoo_Set::Esa_hojyuu_set);
 }
 
 void Zoo_Set::Start() {

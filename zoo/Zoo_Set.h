@@ -36,7 +36,7 @@ class Zoo_Set : public engine::Component {
 
     int _anime_move = -1;  // the state last given to the animators
 
-    Zoo_Set();
+    static void Methods(engine::MethodTable<Zoo_Set>& table);
     void Start() override;
 
     // Redraws the feed box for that many units.
