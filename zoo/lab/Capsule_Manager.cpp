@@ -87,12 +87,12 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-Capsule_Manager::Capsule_Manager() {
-    Bind("Btn_Capsule", &Capsule_Manager::Btn_Capsule);
-    Bind("Message_Close", &Capsule_Manager::Message_Close);
-    Bind("Message_Kaitou", &Capsule_Manager::Message_Kaitou);
-    Bind("Message_Exit", &Capsule_Manager::Message_Exit);
-    Bind("Ad_Move_End", &Capsule_Manager::Ad_Move_End);
+void Capsule_Manager::Methods(engine::MethodTable<Capsule_Manager>& table) {
+    table.Bind("Btn_Capsule", &Capsule_Manager::Btn_Capsule);
+    table.Bind("Message_Close", &Capsule_Manager::Message_Close);
+    table.Bind("Message_Kaitou", &Capsule_Manager::Message_Kaitou);
+    table.Bind("Message_Exit", &Capsule_Manager::Message_Exit);
+    table.Bind("Ad_Move_End", &Capsule_Manager::Ad_Move_End);
 }
 
 void Capsule_Manager::Start() {

@@ -60,7 +60,7 @@ class Capsule_Manager : public engine::Component {
     // Found by its tag when the component starts.
     engine::Ref<AdMobManager> _adMobManager;
 
-    Capsule_Manager();
+    static void Methods(engine::MethodTable<Capsule_Manager>& table);
     void Start() override;
     void Update() override;
 

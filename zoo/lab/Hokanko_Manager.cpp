@@ -22,8 +22,8 @@ constexpr engine::Color kInk = engine::Color::From255(50, 50, 50, 255);
 
 }  // namespace
 
-Hokanko_Manager::Hokanko_Manager() {
-    Bind("Btn_Exit", &Hokanko_Manager::Btn_Exit);
+void Hokanko_Manager::Methods(engine::MethodTable<Hokanko_Manager>& table) {
+    table.Bind("Btn_Exit", &Hokanko_Manager::Btn_Exit);
 }
 
 void Hokanko_Manager::Start() {

@@ -19,7 +19,7 @@ class Hokanko_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _canvasObj;
     engine::Ref<engine::Text> _text_cnt;
 
-    Hokanko_Manager();
+    static void Methods(engine::MethodTable<Hokanko_Manager>& table);
     void Start() override;
     void Syoki_Set();
     void Btn_Exit();

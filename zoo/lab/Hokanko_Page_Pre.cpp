@@ -27,12 +27,12 @@ int Language() {
 
 }  // namespace
 
-Hokanko_Page_Pre::Hokanko_Page_Pre() {
-    Bind("Btn_Kaitou", &Hokanko_Page_Pre::Btn_Kaitou);
-    Bind("Btn_Sakujyo", &Hokanko_Page_Pre::Btn_Sakujyo);
-    Bind("Message_Syoki_Set", &Hokanko_Page_Pre::Message_Syoki_Set);
-    Bind("Message_Sakujyo", &Hokanko_Page_Pre::Message_Sakujyo);
-    Bind("Message_Tojiru", &Hokanko_Page_Pre::Message_Tojiru);
+void Hokanko_Page_Pre::Methods(engine::MethodTable<Hokanko_Page_Pre>& table) {
+    table.Bind("Btn_Kaitou", &Hokanko_Page_Pre::Btn_Kaitou);
+    table.Bind("Btn_Sakujyo", &Hokanko_Page_Pre::Btn_Sakujyo);
+    table.Bind("Message_Syoki_Set", &Hokanko_Page_Pre::Message_Syoki_Set);
+    table.Bind("Message_Sakujyo", &Hokanko_Page_Pre::Message_Sakujyo);
+    table.Bind("Message_Tojiru", &Hokanko_Page_Pre::Message_Tojiru);
 }
 
 void Hokanko_Page_Pre::Message_Syoki_Set(std::vector<int> send) {

@@ -28,7 +28,7 @@ class Hokanko_Page_Pre : public engine::Component {
     // Set by the scene.
     engine::Ref<Character_Message_Manager> _character_Message_Manager;
 
-    Hokanko_Page_Pre();
+    static void Methods(engine::MethodTable<Hokanko_Page_Pre>& table);
     void Message_Syoki_Set(std::vector<int> send);
     void Btn_Kaitou();
     void Btn_Sakujyo();

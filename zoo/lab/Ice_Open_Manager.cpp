@@ -41,10 +41,10 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-Ice_Open_Manager::Ice_Open_Manager() {
-    Bind("Btn_Exit", &Ice_Open_Manager::Btn_Exit);
-    Bind("Message_Tyuto_End", &Ice_Open_Manager::Message_Tyuto_End);
-    Bind("Message_Exit", &Ice_Open_Manager::Message_Exit);
+void Ice_Open_Manager::Methods(engine::MethodTable<Ice_Open_Manager>& table) {
+    table.Bind("Btn_Exit", &Ice_Open_Manager::Btn_Exit);
+    table.Bind("Message_Tyuto_End", &Ice_Open_Manager::Message_Tyuto_End);
+    table.Bind("Message_Exit", &Ice_Open_Manager::Message_Exit);
 }
 
 void Ice_Open_Manager::Start() {

@@ -45,7 +45,7 @@ class Ice_Open_Manager : public engine::Component {
     engine::Ref<Tween_Poyon> _tween_new;
     engine::Ref<Character_Message_Manager> _character_Message_Manager;
 
-    Ice_Open_Manager();
+    static void Methods(engine::MethodTable<Ice_Open_Manager>& table);
     void Start() override;
     void Update() override;
 

@@ -11,7 +11,9 @@ constexpr std::array<Kenkyu_Base::State, 2> kStates{{
 
 }  // namespace
 
-Kenkyu_1::Kenkyu_1() : Kenkyu_Base(kStates, 3.0f, 2) {
-    Bind("anime_hura", &Kenkyu_1::anime_hura);
-    Bind("anime_stop", &Kenkyu_1::anime_stop);
+void Kenkyu_1::Methods(engine::MethodTable<Kenkyu_1>& table) {
+    table.Bind("anime_hura", &Kenkyu_1::anime_hura);
+    table.Bind("anime_stop", &Kenkyu_1::anime_stop);
 }
+
+Kenkyu_1::Kenkyu_1() : Kenkyu_Base(kStates, 3.0f, 2) {}

@@ -6,6 +6,7 @@
 // a random number of three-second steps.
 class Kenkyu_2 : public Kenkyu_Base {
   public:
+    static void Methods(engine::MethodTable<Kenkyu_2>& table);
     Kenkyu_2();
     void anime_1() { Enter(0); }
     void anime_2() { Enter(1); }

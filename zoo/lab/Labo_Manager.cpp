@@ -7,10 +7,10 @@
 #include "zoo/lab/Labo_Btn_Sound.h"
 #include "zoo/lab/Setubi_Manager.h"
 
-Labo_Manager::Labo_Manager() {
-    Bind("Btn_Hokanko", &Labo_Manager::Btn_Hokanko);
-    Bind("Btn_Siryou", &Labo_Manager::Btn_Siryou);
-    Bind("Btn_Exit", &Labo_Manager::Btn_Exit);
+void Labo_Manager::Methods(engine::MethodTable<Labo_Manager>& table) {
+    table.Bind("Btn_Hokanko", &Labo_Manager::Btn_Hokanko);
+    table.Bind("Btn_Siryou", &Labo_Manager::Btn_Siryou);
+    table.Bind("Btn_Exit", &Labo_Manager::Btn_Exit);
 }
 
 void Labo_Manager::Btn_Hokanko() {

@@ -15,7 +15,7 @@ class Labo_Manager : public engine::Component {
     engine::Ref<Setubi_Manager> _setubi_Manager;
     engine::Ref<Hokanko_Manager> _hokanko_Manager;
 
-    Labo_Manager();
+    static void Methods(engine::MethodTable<Labo_Manager>& table);
     void Btn_Hokanko();
     void Btn_Siryou();
     void Btn_Exit();

@@ -52,10 +52,10 @@ bool HasNext(int lv, std::size_t levels) {
 
 }  // namespace
 
-Setubi_Manager::Setubi_Manager() {
-    Bind("Btn_Get", &Setubi_Manager::Btn_Get);
-    Bind("Btn_Exit", &Setubi_Manager::Btn_Exit);
-    Bind("Message_End", &Setubi_Manager::Message_End);
+void Setubi_Manager::Methods(engine::MethodTable<Setubi_Manager>& table) {
+    table.Bind("Btn_Get", &Setubi_Manager::Btn_Get);
+    table.Bind("Btn_Exit", &Setubi_Manager::Btn_Exit);
+    table.Bind("Message_End", &Setubi_Manager::Message_End);
 }
 
 void Setubi_Manager::Start() {

@@ -39,7 +39,7 @@ class Setubi_Manager : public engine::Component {
     std::array<int, kRows> _lvcnt{};
     std::array<int, kRows> _kakaku{};  // 0: nothing to buy
 
-    Setubi_Manager();
+    static void Methods(engine::MethodTable<Setubi_Manager>& table);
     void Start() override;
     void Syoki_Set();
     void Btn_Get(int nam);
