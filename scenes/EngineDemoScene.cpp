@@ -42,10 +42,10 @@ class EngineDemoPanel : public engine::Component {
     engine::Ref<GameObject> overlay;
     engine::Ref<GameObject> player;
 
-    void Awake() override {
-        Bind("Btn_Count", &EngineDemoPanel::Btn_Count);
-        Bind("Btn_Fill", &EngineDemoPanel::Btn_Fill);
-        Bind("Btn_Overlay", &EngineDemoPanel::Btn_Overlay);
+    static void Methods(engine::MethodTable<EngineDemoPanel>& table) {
+        table.Bind("Btn_Count", &EngineDemoPanel::Btn_Count);
+        table.Bind("Btn_Fill", &EngineDemoPanel::Btn_Fill);
+        table.Bind("Btn_Overlay", &EngineDemoPanel::Btn_Overlay);
     }
 
     void Update() override {

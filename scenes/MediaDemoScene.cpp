@@ -48,7 +48,9 @@ class MediaDemoFaller : public engine::Component {
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Text> label;
 
-    void Awake() override { Bind("Btn_Drop", &MediaDemoFaller::Btn_Drop); }
+    static void Methods(engine::MethodTable<MediaDemoFaller>& table) {
+        table.Bind("Btn_Drop", &MediaDemoFaller::Btn_Drop);
+    }
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override {
         if (landed_) return;
