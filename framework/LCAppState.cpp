@@ -38,11 +38,11 @@ void LCAppState::OnApplicationFocus(bool state) {
 }
 
 void LCAppState::BindEvent_OnGameInBackgroud(Action action, std::string eventName) {
-    Bind(OnGameInBackgroudEvents, std::move(action), std::move(eventName));
+    BindNamed(OnGameInBackgroudEvents, std::move(action), std::move(eventName));
 }
 
 void LCAppState::BindEvent_OnGameIsFocused(Action action, std::string eventName) {
-    Bind(OnGameIsFocusedEvents, std::move(action), std::move(eventName));
+    BindNamed(OnGameIsFocusedEvents, std::move(action), std::move(eventName));
 }
 
 void LCAppState::UnBindEvent(std::string_view eventName) {
@@ -61,7 +61,7 @@ void LCAppState::OnGameIsFocused(int /*key*/, const EventParams& /*paramList*/) 
     RunAll(OnGameIsFocusedEvents);
 }
 
-void LCAppState::Bind(ActionMap& map, Action action, std::string eventName) {
+void LCAppState::BindNamed(ActionMap& map, Action action, std::string eventName) {
     auto found = std::ranges::find(map, eventName, &ActionMap::value_type::first);
     if (found != map.end()) {
         found->second = std::move(action);

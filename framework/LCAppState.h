@@ -39,7 +39,7 @@ class LCAppState : public SingletonComponent<LCAppState> {
     ActionMap OnGameIsFocusedEvents;
 
   private:
-    static void Bind(ActionMap& map, Action action, std::string eventName);
+    static void BindNamed(ActionMap& map, Action action, std::string eventName);
     // Over a copy: an action may bind or unbind while the actions run.
     static void RunAll(const ActionMap& map);
 };

@@ -28,7 +28,9 @@ class Asker : public engine::Component {
   public:
     std::vector<int> answers;
     bool followUp = false;
-    Asker() { Bind("Message_Answer", &Asker::Message_Answer); }
+    static void Methods(engine::MethodTable<Asker>& table) {
+        table.Bind("Message_Answer", &Asker::Message_Answer);
+    }
     void Message_Answer(int index) {
         answers.push_back(index);
         if (!followUp) return;

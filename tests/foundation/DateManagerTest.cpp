@@ -18,9 +18,9 @@ using My_Date_Constants::Stage_Date;
 class BannerRecorder : public engine::Component {
   public:
     std::vector<std::string> calls;
-    void Awake() override {
-        Bind("Banner_Show", &BannerRecorder::Show);
-        Bind("Banner_Hide", &BannerRecorder::Hide);
+    static void Methods(engine::MethodTable<BannerRecorder>& table) {
+        table.Bind("Banner_Show", &BannerRecorder::Show);
+        table.Bind("Banner_Hide", &BannerRecorder::Hide);
     }
     void Show() { calls.emplace_back("Show"); }
     void Hide() { calls.emplace_back("Hide"); }

@@ -15,7 +15,9 @@ using roottest::ActiveScene;
 class ScreenEndCounter : public engine::Component {
   public:
     static inline int heard = 0;
-    void Awake() override { Bind("Screen_End", &ScreenEndCounter::Heard); }
+    static void Methods(engine::MethodTable<ScreenEndCounter>& table) {
+        table.Bind("Screen_End", &ScreenEndCounter::Heard);
+    }
     void Heard() { ++heard; }
 };
 

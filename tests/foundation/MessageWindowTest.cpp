@@ -25,14 +25,16 @@ using Labels = std::vector<std::string>;
 class Caller : public engine::Component {
   public:
     std::vector<int> answers;
-    Caller() { Bind("Message_Rate", &Caller::Message_Rate); }
+    static void Methods(engine::MethodTable<Caller>& table) {
+        table.Bind("Message_Rate", &Caller::Message_Rate);
+    }
     void Message_Rate(int index) { answers.push_back(index); }
 };
 
 class Counter : public engine::Component {
   public:
     int clicks = 0;
-    Counter() { Bind("Btn_Below", &Counter::Btn_Below); }
+    static void Methods(engine::MethodTable<Counter>& table) { table.Bind("Btn_Below", &Counter::Btn_Below); }
     void Btn_Below() { ++clicks; }
 };
 

@@ -29,7 +29,9 @@ using engine::Vector2;
 class RecordingCell : public engine::Component {
   public:
     std::vector<std::vector<int>> received;
-    RecordingCell() { Bind("Message_Syoki_Set", &RecordingCell::Message_Syoki_Set); }
+    static void Methods(engine::MethodTable<RecordingCell>& table) {
+        table.Bind("Message_Syoki_Set", &RecordingCell::Message_Syoki_Set);
+    }
     void Message_Syoki_Set(std::vector<int> send) { received.push_back(std::move(send)); }
 };
 

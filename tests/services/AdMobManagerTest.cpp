@@ -20,10 +20,10 @@ constexpr int kOneAd = 70;
 // A screen that asked for an ad: notes each answer with the listener volume it found.
 class AskingScreen : public engine::Component {
   public:
-    AskingScreen() {
-        Bind("Ad_Move_ReStart", &AskingScreen::ReStart);
-        Bind("Ad_Move_End", &AskingScreen::End);
-        Bind("Ad_Interstitial_End", &AskingScreen::InterstitialEnd);
+    static void Methods(engine::MethodTable<AskingScreen>& table) {
+        table.Bind("Ad_Move_ReStart", &AskingScreen::ReStart);
+        table.Bind("Ad_Move_End", &AskingScreen::End);
+        table.Bind("Ad_Interstitial_End", &AskingScreen::InterstitialEnd);
     }
     void ReStart() { Note("Ad_Move_ReStart"); }
     void End() { Note("Ad_Move_End"); }

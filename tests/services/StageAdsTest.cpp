@@ -34,9 +34,10 @@ using My_Date_Constants::Stage_Date;
 // Stands in for the stage controller, the input lock and the player.
 class StageRecorder : public engine::Component {
   public:
-    explicit StageRecorder(std::vector<std::string>& heard) : heard_(heard) {
-        Bind("Ad_Nawa_Get", &StageRecorder::Ad_Nawa_Get);
+    static void Methods(engine::MethodTable<StageRecorder>& table) {
+        table.Bind("Ad_Nawa_Get", &StageRecorder::Ad_Nawa_Get);
     }
+    explicit StageRecorder(std::vector<std::string>& heard) : heard_(heard) {}
     void Ad_Nawa_Get() { heard_.push_back("rope"); }
 
   private:

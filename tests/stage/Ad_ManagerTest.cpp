@@ -25,13 +25,14 @@ using engine::GameObject;
 // Stands in for the stage controller, the input lock and the player: writes down what it is told.
 class StageRecorder : public engine::Component {
   public:
-    explicit StageRecorder(std::vector<std::string>& heard) : heard_(heard) {
-        Bind("Game_Stop", &StageRecorder::Game_Stop);
-        Bind("Player_Anime", &StageRecorder::Player_Anime);
-        Bind("Ad_Nawa_Get", &StageRecorder::Ad_Nawa_Get);
-        Bind("Ad_Tairyoku_Get", &StageRecorder::Ad_Tairyoku_Get);
-        Bind("Tairyoku_Nashi_End", &StageRecorder::Tairyoku_Nashi_End);
+    static void Methods(engine::MethodTable<StageRecorder>& table) {
+        table.Bind("Game_Stop", &StageRecorder::Game_Stop);
+        table.Bind("Player_Anime", &StageRecorder::Player_Anime);
+        table.Bind("Ad_Nawa_Get", &StageRecorder::Ad_Nawa_Get);
+        table.Bind("Ad_Tairyoku_Get", &StageRecorder::Ad_Tairyoku_Get);
+        table.Bind("Tairyoku_Nashi_End", &StageRecorder::Tairyoku_Nashi_End);
     }
+    explicit StageRecorder(std::vector<std::string>& heard) : heard_(heard) {}
     void Game_Stop(bool locked) { heard_.push_back(locked ? "lock" : "unlock"); }
     void Player_Anime(int pose) { heard_.push_back("pose " + std::to_string(pose)); }
     void Ad_Nawa_Get() { heard_.push_back("rope"); }

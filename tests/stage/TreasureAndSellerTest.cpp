@@ -24,10 +24,11 @@ constexpr int kPoseTreasure = 12;
 // Remembers, each time the field's coins are called in, whether the result screen was already open.
 class CoinCallRecorder : public engine::Component {
   public:
-    CoinCallRecorder(const Result_Manager& result, std::vector<bool>& heard)
-        : result_(result), heard_(heard) {
-        Bind("Message_Coin_End", &CoinCallRecorder::Message_Coin_End);
+    static void Methods(engine::MethodTable<CoinCallRecorder>& table) {
+        table.Bind("Message_Coin_End", &CoinCallRecorder::Message_Coin_End);
     }
+    CoinCallRecorder(const Result_Manager& result, std::vector<bool>& heard)
+        : result_(result), heard_(heard) {}
     void Message_Coin_End() { heard_.push_back(result_.opened()); }
 
   private:

@@ -19,7 +19,7 @@ namespace {
 class Caller : public engine::Component {
   public:
     int answers = 0;
-    void Awake() override { Bind("Kaiwa_Set", &Caller::Kaiwa_Set); }
+    static void Methods(engine::MethodTable<Caller>& table) { table.Bind("Kaiwa_Set", &Caller::Kaiwa_Set); }
     void Kaiwa_Set() { ++answers; }
 };
 

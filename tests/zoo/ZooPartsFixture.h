@@ -41,7 +41,9 @@ namespace zootest {
 // A pen as the keeper's refill reaches it: it counts the refills and fills up to 20.
 class PenProbe : public engine::Component {
   public:
-    PenProbe() { Bind("Esa_hojyuu_set", &PenProbe::Esa_hojyuu_set); }
+    static void Methods(engine::MethodTable<PenProbe>& table) {
+        table.Bind("Esa_hojyuu_set", &PenProbe::Esa_hojyuu_set);
+    }
     void Esa_hojyuu_set() { ++refills; }
     int refills = 0;
 };

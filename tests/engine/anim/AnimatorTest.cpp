@@ -24,10 +24,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Answers animation events as a character's particle hooks do.
 class Hooks : public engine::Component {
   public:
-    void Awake() override {
-        Bind("Spray", &Hooks::Spray);
-        Bind("Step", &Hooks::Step);
-        Bind("Vanish", &Hooks::Vanish);
+    static void Methods(engine::MethodTable<Hooks>& table) {
+        table.Bind("Spray", &Hooks::Spray);
+        table.Bind("Step", &Hooks::Step);
+        table.Bind("Vanish", &Hooks::Vanish);
     }
     void Spray() { calls.push_back("Spray"); }
     void Step(int foot) { calls.push_back("Step" + std::to_string(foot)); }

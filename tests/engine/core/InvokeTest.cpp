@@ -8,9 +8,9 @@ namespace {
 
 class Timer : public engine::Component {
   public:
-    Timer() {
-        Bind("Hide", &Timer::Hide);
-        Bind("Tick", &Timer::Tick);
+    static void Methods(engine::MethodTable<Timer>& table) {
+        table.Bind("Hide", &Timer::Hide);
+        table.Bind("Tick", &Timer::Tick);
     }
     int hidden = 0;
     int ticks = 0;

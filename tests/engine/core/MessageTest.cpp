@@ -11,14 +11,14 @@ namespace {
 // Receives one message of every argument kind and remembers what it got.
 class Receiver : public engine::Component {
   public:
-    Receiver() {
-        Bind("Message_End", &Receiver::OnNothing);
-        Bind("Message_Flag", &Receiver::OnBool);
-        Bind("Message_Btn", &Receiver::OnInt);
-        Bind("Message_Speed", &Receiver::OnFloat);
-        Bind("Message_Text", &Receiver::OnText);
-        Bind("Message_Syoki_Set", &Receiver::OnInts);
-        Bind("Message_Object", &Receiver::OnObject);
+    static void Methods(engine::MethodTable<Receiver>& table) {
+        table.Bind("Message_End", &Receiver::OnNothing);
+        table.Bind("Message_Flag", &Receiver::OnBool);
+        table.Bind("Message_Btn", &Receiver::OnInt);
+        table.Bind("Message_Speed", &Receiver::OnFloat);
+        table.Bind("Message_Text", &Receiver::OnText);
+        table.Bind("Message_Syoki_Set", &Receiver::OnInts);
+        table.Bind("Message_Object", &Receiver::OnObject);
     }
     std::vector<std::string> got;
 
@@ -117,7 +117,7 @@ TEST_F(Messages, BroadcastReachesActiveDescendantsOnly) {
 
 TEST_F(Messages, AnswerMayDestroyTheSenderSafely) {
     struct Closer : engine::Component {
-        Closer() { Bind("Message_Btn", &Closer::Close); }
+        static void Methods(engine::MethodTable<Closer>& table) { table.Bind("Message_Btn", &Closer::Close); }
         void Close(int) { engine::GameObject::Destroy(gameObject()); }
     };
     object->AddComponent<Closer>();

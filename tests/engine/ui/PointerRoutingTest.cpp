@@ -140,11 +140,14 @@ TEST_F(PointerRoutingTest, ButtonFiresThroughItsLabelAndShowsItsPressedTint) {
     EXPECT_EQ(image->stateTint, button->normalColor);
 }
 
-// A screen whose buttons call its methods by name, with the argument the scene gave each.
+// A screen whose buttons call its methods by name, with the argument the scene gave each. Its names are
+// in its class table, so they exist before any Awake.
 class Shelf : public Component {
   public:
+    static void Methods(MethodTable<Shelf>& table) { table.Bind("Btn_Put", &Shelf::Btn_Put); }
     std::vector<int> put;
-    void Awake() override { Bind("Btn_Put", &Shelf::Btn_Put); }
+    bool woke = false;
+    void Awake() override { woke = true; }
     void Btn_Put(int slot) { put.push_back(slot); }
 };
 
@@ -163,40 +166,31 @@ TEST_F(PointerRoutingTest, HandlersBoundByNameGetTheirArgumentAndAMissingMethodI
     ASSERT_TRUE(game_.Click("Btn_Put")) << "a handler on a destroyed screen is skipped";
 }
 
-// The same screen with its names in a class table: they exist before any Awake.
-class TableShelf : public Component {
-  public:
-    static void Methods(MethodTable<TableShelf>& table) { table.Bind("Btn_Put", &TableShelf::Btn_Put); }
-    std::vector<int> put;
-    void Btn_Put(int slot) { put.push_back(slot); }
-};
-
-// A builder wiring a name the screen lacks hears of it while it builds, before any press: at once for a
-// class table or an awake screen, after the build's Awake for a screen that binds there.
+// A builder wiring a name the screen lacks hears of it while it builds, before any press: at once, whether
+// the screen is built in the same build and has not woken yet, or was awake before the build began.
 TEST_F(PointerRoutingTest, AWiringTypoIsReportedWhereItIsWired) {
     for (int form = 0; form < 2; ++form) {
         game_.ClearLog();
         GameObject* holder = GameObject::Create("Shelf");
+        Shelf* awake = form == 1 ? holder->AddComponent<Shelf>() : nullptr;
         {
             BuildScope build;
-            Component* screen = form == 0 ? static_cast<Component*>(holder->AddComponent<TableShelf>())
-                                          : static_cast<Component*>(holder->AddComponent<Shelf>());
+            Shelf* screen = awake ? awake : holder->AddComponent<Shelf>();
             auto* button = GameObject::Create("Btn_Typo")->AddComponent<Button>();
             button->AddListener(screen, "Btn_Put", 1);
             button->AddListener(screen, "Btn_Putt", 1);
-            EXPECT_EQ(game_.LogContains("Button 'Btn_Typo': 'Shelf' has no method \"Btn_Putt\""), form == 0)
+            EXPECT_EQ(screen->woke, form == 1) << "form " << form;
+            EXPECT_TRUE(game_.LogContains("Button 'Btn_Typo': 'Shelf' has no method \"Btn_Putt\""))
                 << "form " << form;
         }
-        EXPECT_TRUE(game_.LogContains("Button 'Btn_Typo': 'Shelf' has no method \"Btn_Putt\""))
-            << "form " << form;
         EXPECT_FALSE(game_.LogContains("\"Btn_Put\"")) << "form " << form;
         GameObject::Destroy(holder);
         game_.Step();
     }
 }
 
-TEST_F(PointerRoutingTest, AClassTableAnswersMessagesAndInvokesLikeBoundMethods) {
-    auto* shelf = GameObject::Create("Shelf")->AddComponent<TableShelf>();
+TEST_F(PointerRoutingTest, AClassTableAnswersMessagesAndRefusesAWrongArgument) {
+    auto* shelf = GameObject::Create("Shelf")->AddComponent<Shelf>();
     EXPECT_TRUE(shelf->HasBound("Btn_Put"));
     shelf->SendMessage("Btn_Put", 4);
     shelf->SendMessage("Btn_Put", std::string("four"));
