@@ -82,6 +82,22 @@ void DeliverTo(Collider2D& own, Collider2D& other, const ContactEvent& event, Ve
     }
 }
 
+// Box2D would test every sensor pair again at each step, before anything moves; the trigger pass
+// does that after the step for every pair the game hears, so Box2D keeps only the pairs that push.
+class SolidPairsOnly final : public b2ContactFilter {
+  public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+
+std::unique_ptr<b2World> MakeWorld(Vector2 gravity) {
+    static SolidPairsOnly filter;
+    auto world = std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y));
+    world->SetContactFilter(&filter);
+    return world;
+}
+
 Vector2& Gravity() {
     static Vector2 gravity = PhysicsWorld::kDefaultGravity;
     return gravity;
@@ -98,7 +114,7 @@ PhysicsWorld& PhysicsWorld::Get() {
     return instance;
 }
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(Gravity().x, Gravity().y))) {
+PhysicsWorld::PhysicsWorld() : world_(MakeWorld(Gravity())) {
     Engine::AddHook(FramePhase::FixedStep, [] { Get().Step(Time::fixedDeltaTime()); });
     Engine::AddResetHook([] { Get().Reset(); });
 }
@@ -124,7 +140,7 @@ void PhysicsWorld::Reset() {
     pendingAt_ = 0;
     touching_.clear();
     Gravity() = kDefaultGravity;
-    world_ = std::make_unique<b2World>(b2Vec2(Gravity().x, Gravity().y));
+    world_ = MakeWorld(Gravity());
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
