@@ -31,6 +31,7 @@ constexpr int kMoneyRow = 2;        // Language_Tanka
 constexpr int kFirstVisitTalk = 0;  // SaveData::Tyuto_Kobetu
 
 constexpr int kInstalments = static_cast<int>(Game_Date::Syakin_Hensai.size());
+constexpr int kKanojyoLastChapter = 1;  // SaveData::Kanojyo_Put: the search for her begins
 
 std::string Money(int coins) {
     return MyFunction::Comma(coins) +
@@ -128,6 +129,9 @@ void Syakin_Manager::Btn_Hensai() {
     save.Syakin_Cnt = paid + 1;
     GameAnalytics::Send(GameAnalytics::kGameDate, "Syakin_Cnt", save.Syakin_Cnt);
     const bool paidOff = save.Syakin_Cnt == kInstalments;
+    // The last chapter starts the search for her. Marked with the payment, so that a game closed
+    // before that chapter shows still leads on to her instead of never starting the search.
+    if (paidOff && save.Kanojyo_Put == 0) save.Kanojyo_Put = kKanojyoLastChapter;
     const int row = paidOff ? kPaidOffMessageRow : kKeepGoingRow;
     if (Character_Message_Manager* box = _character_Message_Manager.get()) {
         box->Message_Moji_Set(Language_Other::Language_Message(row, save.My_Language), row,

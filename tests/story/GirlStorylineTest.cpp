@@ -56,6 +56,21 @@ class GirlStorylineTest : public StoryTest {
         engine::GameObject* text = engine::GameObject::Find("Message_Text");
         return text ? text->GetComponent<engine::Text>()->text : std::string();
     }
+    // A player with every area open and the last instalment to pay.
+    static void OneInstalmentLeft(SaveData& save) {
+        save.Tyuto_Kobetu[0] = true;
+        save.Syakin_Cnt = 11;
+        save.My_Coin = 600000;
+        save.Stage_Open = 3;
+        save.ReviewCnt = 1;  // the first review question was answered long ago
+    }
+    void GoToHerArea() {
+        Stage_Date::Serect_Stage = Stage_Date::Kyugo_Syutu[20];
+        DateManager::ScreenChange(2);
+        FinishChange();
+        ASSERT_EQ(ActiveScene(), "Tansaku");
+        EXPECT_EQ(Stage_Date::Kyugo_Nam, 20) << "her capsule is laid in her area";
+    }
     void CloseTheRescue() {
         game->StepSeconds(8.0f);  // bars in, the line typed
         Tap("Btn_Kyugo_Exit");
@@ -63,14 +78,31 @@ class GirlStorylineTest : public StoryTest {
     }
 };
 
+// A player who closes the game while the last repayment's message is still up never reaches the
+// twelfth chapter; the storyline must go on all the same at the next start.
+TEST_F(GirlStorylineTest, TheGameClosedOnTheLastRepaymentMessageStillLeadsToTheGirl) {
+    BootWith(OneInstalmentLeft);
+    Tap("Btn_Syakin");
+    Tap("Btn_Hensai");
+    ASSERT_EQ(MessageText(), Language_Other::Language_Message(7, SaveData::Instance().My_Language));
+    game->Quit();
+    game.reset();
+    ResetProcess();
+    SaveData::SetDataFolder(Folder());
+    EXPECT_EQ(SavedRecord().Syakin_Cnt, 12) << "the payment is kept";
+    ResetProcess();
+
+    Boot(Folder());
+    ASSERT_EQ(ActiveScene(), "Zoo");
+    EXPECT_EQ(MessageText(), Language_Other::Story_Serifu(12, SaveData::Instance().My_Language))
+        << "the hint that she can be found";
+    EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 2);
+    Tap("Btn_Message0");
+    GoToHerArea();
+}
+
 TEST_F(GirlStorylineTest, TheTwelfthRepaymentLeadsThroughTheGirlsRescueToTheEnding) {
-    BootWith([](SaveData& save) {
-        save.Tyuto_Kobetu[0] = true;
-        save.Syakin_Cnt = 11;
-        save.My_Coin = 600000;
-        save.Stage_Open = 3;
-        save.ReviewCnt = 1;  // the first review question was answered long ago
-    });
+    BootWith(OneInstalmentLeft);
     Tap("Btn_Syakin");
     Tap("Btn_Hensai");
     EXPECT_EQ(MessageText(), Language_Other::Language_Message(7, SaveData::Instance().My_Language));
@@ -91,11 +123,7 @@ TEST_F(GirlStorylineTest, TheTwelfthRepaymentLeadsThroughTheGirlsRescueToTheEndi
     EXPECT_EQ(MessageText(), Language_Other::Story_Serifu(12, SaveData::Instance().My_Language));
     EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 2);
     Tap("Btn_Message0");
-    Stage_Date::Serect_Stage = Stage_Date::Kyugo_Syutu[20];
-    DateManager::ScreenChange(2);
-    FinishChange();
-    ASSERT_EQ(ActiveScene(), "Tansaku");
-    EXPECT_EQ(Stage_Date::Kyugo_Nam, 20) << "her capsule is laid in her area";
+    GoToHerArea();
     DrillTheRunsCapsule();
     EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 3);
     EXPECT_TRUE(SaveData::Instance().Book_Kyugo[20]);
