@@ -103,9 +103,9 @@ constexpr Color kRopeColor = Color::From255(200, 150, 90);
 constexpr int kRowStamina = 6;  // Language_Tanka
 constexpr int kRowExit = 24;    // Language_Game
 
-std::string Tinted(Ice& ice, std::string_view folder, std::string_view label, Color wanted) {
+std::string Tinted(Ice_Pictures& pictures, std::string_view folder, std::string_view label, Color wanted) {
     Look look = PlaceholderLook(folder, label, wanted);
-    ice._picture_tint[look.picture] = look.tint;
+    pictures._picture_tint[look.picture] = look.tint;
     return look.picture;
 }
 
@@ -146,19 +146,20 @@ struct Stage {
     GameObject* rescue = nullptr;
 };
 
-void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice& ice) {
+void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice_Pictures& pictures) {
     for (int k = 0; k < Zoo_Sprite_Manager::kKinds; ++k) {
         const int kind = Zoo_Sprite_Manager::kFirstKind + 10 * k;
         Zoo_Sprite_Manager::Pictures& parts = zoo.*Zoo_Sprite_Manager::kZooParts[static_cast<std::size_t>(k)];
         parts.clear();
         for (int part = 0; part < 5; ++part) {
-            parts.push_back(Tinted(ice, fmt::format("Zoo/{}-{}", kind, part), "❄", AnimalColor(kind)));
+            parts.push_back(Tinted(pictures, fmt::format("Zoo/{}-{}", kind, part), "❄", AnimalColor(kind)));
         }
         zoo.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(k)] =
             PlaceholderNear(fmt::format("Zoo/{}", kind), "❄", AnimalColor(kind));
     }
     constexpr Color capsule = Color::From255(255, 160, 90);
-    zoo._capsule = {Tinted(ice, "Zoo/Capsule", "◖", capsule), Tinted(ice, "Zoo/Capsule", "◗", capsule)};
+    zoo._capsule = {Tinted(pictures, "Zoo/Capsule", "◖", capsule),
+                    Tinted(pictures, "Zoo/Capsule", "◗", capsule)};
     FillRopeAndRescuePictures(zoo);
     // The result's trucks carry the rescued as figures, each in a colour of its own.
     for (std::size_t n = 0; n < zoo._kyugosya.size(); ++n)
@@ -172,32 +173,40 @@ void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice& ice) {
     }
 }
 
-void SetCellPictures(Ice& ice) {
-    std::array<std::string*, 9> fronts{&ice._ice_Syurui0, &ice._ice_Syurui1, &ice._ice_Syurui2,
-                                       &ice._ice_Syurui3, &ice._ice_Syurui4, &ice._ice_Syurui5,
-                                       &ice._ice_Syurui6, &ice._ice_Syurui7, &ice._ice_Syurui8};
+void SetCellPictures(Ice_Pictures& pictures) {
+    std::array<std::string*, 9> fronts{
+        &pictures._ice_Syurui0, &pictures._ice_Syurui1, &pictures._ice_Syurui2,
+        &pictures._ice_Syurui3, &pictures._ice_Syurui4, &pictures._ice_Syurui5,
+        &pictures._ice_Syurui6, &pictures._ice_Syurui7, &pictures._ice_Syurui8};
     for (std::size_t i = 0; i < kKinds.size(); ++i)
-        *fronts[i] = Tinted(ice, fmt::format("Ice/{}", i + 1), kKinds[i].mark, kKinds[i].color);
-    std::array<std::string*, 5> backs{&ice._ice_Ushiro0, &ice._ice_Ushiro1, &ice._ice_Ushiro2,
-                                      &ice._ice_Ushiro3, &ice._ice_Ushiro4};
+        *fronts[i] = Tinted(pictures, fmt::format("Ice/{}", i + 1), kKinds[i].mark, kKinds[i].color);
+    std::array<std::string*, 5> backs{&pictures._ice_Ushiro0, &pictures._ice_Ushiro1, &pictures._ice_Ushiro2,
+                                      &pictures._ice_Ushiro3, &pictures._ice_Ushiro4};
     for (std::size_t i = 0; i < backs.size(); ++i)
-        *backs[i] = Tinted(ice, fmt::format("Ice/Back{}", i), " ", Color::From255(40, 60, 90));
+        *backs[i] = Tinted(pictures, fmt::format("Ice/Back{}", i), " ", Color::From255(40, 60, 90));
     // One crack frame for each durability step a level-0 drill passes through.
     constexpr Color crack = Color::From255(20, 30, 60, 130);
-    ice._ice_Hibi_4.clear();
     for (const char* mark : kCrackMarks)
-        ice._ice_Hibi_4.push_back(Tinted(ice, "Crack", mark, crack));
-    ice._ice_Hibi_2 = {ice._ice_Hibi_4[0]};
-    ice._ice_Hibi_3 = {ice._ice_Hibi_4[0], ice._ice_Hibi_4[1]};
-    std::array<Ice::Pictures*, 4> pieces{&ice._ice_Break_1, &ice._ice_Break_2, &ice._ice_Break_3,
-                                         &ice._ice_Break_4};
+        pictures._ice_Hibi_4.push_back(Tinted(pictures, "Crack", mark, crack));
+    pictures._ice_Hibi_2 = {pictures._ice_Hibi_4[0]};
+    pictures._ice_Hibi_3 = {pictures._ice_Hibi_4[0], pictures._ice_Hibi_4[1]};
+    std::array<Ice_Pictures::Pictures*, 4> pieces{&pictures._ice_Break_1, &pictures._ice_Break_2,
+                                                  &pictures._ice_Break_3, &pictures._ice_Break_4};
     for (std::size_t set = 0; set < pieces.size(); ++set) {
-        pieces[set]->clear();
         const Color color = kKinds[set == 3 ? 8 : set].color;
         for (int i = 0; i < Ice::kBreakPieces; ++i) {
-            pieces[set]->push_back(Tinted(ice, fmt::format("Piece/{}-{}", set + 1, i), " ", color));
+            pieces[set]->push_back(Tinted(pictures, fmt::format("Piece/{}-{}", set + 1, i), " ", color));
         }
     }
+}
+
+// Made once for the stage: the cells' own pictures, and the animal and capsule pictures of the zoo's
+// table with their tints, which the cells show too.
+std::shared_ptr<const Ice_Pictures> MakeCellPictures(Zoo_Sprite_Manager* zoo) {
+    auto pictures = std::make_shared<Ice_Pictures>();
+    SetCellPictures(*pictures);
+    if (zoo) FillZooPictures(*zoo, *pictures);
+    return pictures;
 }
 
 // The cell that the ring copies: front, back and crack pictures, five break pieces and the spray. The
@@ -208,8 +217,9 @@ GameObject* BuildCellTemplate(const Stage& stage) {
     engine::Ref<Stage_Manager> manager(stage.stage);
     engine::Ref<GameObject> coin(stage.coinTemplate);
     engine::Ref<GameObject> rescue(stage.rescue);
+    std::shared_ptr<const Ice_Pictures> pictures = MakeCellPictures(stage.zoo);
     return engine::Resources::BuildTemplate(
-        [zoo, player, manager, coin, rescue](GameObject* parent) {
+        [zoo, player, manager, coin, rescue, pictures](GameObject* parent) {
             GameObject* cell = GameObject::Create("Ice", parent);
             cell->AddComponent<engine::BoxCollider2D>()->SetSize(kCellSize);
             GameObject* back = AddSprite("Ushiro", cell, "", kCellSize, kOrderBack);
@@ -244,14 +254,13 @@ GameObject* BuildCellTemplate(const Stage& stage) {
             ice->_stage_Manager = manager;
             ice->_coin_Pre = coin;
             ice->_serifu_Manager = rescue;
-            SetCellPictures(*ice);
+            ice->_pictures = pictures;
             // Capsules keep the pieces they find: start every cell with the plain ice ones.
             for (std::size_t i = 0; i < ice->_iceBreak.size(); ++i) {
                 auto* piece = ice->_iceBreak[i].get();
-                piece->sprite = ice->_ice_Break_1[i];
-                piece->color = ice->_picture_tint[piece->sprite];
+                piece->sprite = pictures->_ice_Break_1[i];
+                piece->color = pictures->Tint(piece->sprite);
             }
-            if (Zoo_Sprite_Manager* pictures = zoo.get()) FillZooPictures(*pictures, *ice);
             return cell;
         },
         stage.iceGroup);

@@ -140,21 +140,22 @@ void Ice::set_pictures(int syu) {
         _taikyu = 0;
         return;
     }
-    const std::array<const std::string*, 9> fronts{&_ice_Syurui0, &_ice_Syurui1, &_ice_Syurui2,
-                                                   &_ice_Syurui3, &_ice_Syurui4, &_ice_Syurui5,
-                                                   &_ice_Syurui6, &_ice_Syurui7, &_ice_Syurui8};
-    const std::array<const std::string*, 9> backs{&_ice_Ushiro0, &_ice_Ushiro1, &_ice_Ushiro2,
-                                                  &_ice_Ushiro4, &_ice_Ushiro0, &_ice_Ushiro0,
-                                                  &_ice_Ushiro0, &_ice_Ushiro0, &_ice_Ushiro3};
-    const std::array<const Pictures*, 9> pieces{&_ice_Break_1, &_ice_Break_2, &_ice_Break_3,
-                                                nullptr,       &_ice_Break_1, &_ice_Break_1,
-                                                &_ice_Break_1, &_ice_Break_1, &_ice_Break_4};
+    const Ice_Pictures& set = pictures();
+    const std::array<const std::string*, 9> fronts{&set._ice_Syurui0, &set._ice_Syurui1, &set._ice_Syurui2,
+                                                   &set._ice_Syurui3, &set._ice_Syurui4, &set._ice_Syurui5,
+                                                   &set._ice_Syurui6, &set._ice_Syurui7, &set._ice_Syurui8};
+    const std::array<const std::string*, 9> backs{&set._ice_Ushiro0, &set._ice_Ushiro1, &set._ice_Ushiro2,
+                                                  &set._ice_Ushiro4, &set._ice_Ushiro0, &set._ice_Ushiro0,
+                                                  &set._ice_Ushiro0, &set._ice_Ushiro0, &set._ice_Ushiro3};
+    const std::array<const Pictures*, 9> pieces{&set._ice_Break_1, &set._ice_Break_2, &set._ice_Break_3,
+                                                nullptr,           &set._ice_Break_1, &set._ice_Break_1,
+                                                &set._ice_Break_1, &set._ice_Break_1, &set._ice_Break_4};
     const auto index = static_cast<std::size_t>(syu - 1);
     show(front, *fronts[index]);
     show(back, *backs[index]);
-    if (const Pictures* set = pieces[index]) {
-        for (std::size_t i = 0; i < _iceBreak.size() && i < set->size(); ++i)
-            show(_iceBreak[i].get(), (*set)[i]);
+    if (const Pictures* shown = pieces[index]) {
+        for (std::size_t i = 0; i < _iceBreak.size() && i < shown->size(); ++i)
+            show(_iceBreak[i].get(), (*shown)[i]);
     }
     _taikyu = Stage_Date::Ice_Taikyu[static_cast<std::size_t>(syu)];
 }
@@ -163,8 +164,12 @@ void Ice::show(engine::SpriteRenderer* renderer, const std::string& picture) con
     if (!renderer) return;
     renderer->sprite = picture;
     renderer->SetEnabled(!picture.empty());
-    const auto tint = _picture_tint.find(picture);
-    renderer->color = tint == _picture_tint.end() ? engine::Color::white() : tint->second;
+    renderer->color = pictures().Tint(picture);
+}
+
+const Ice_Pictures& Ice::pictures() const {
+    static const Ice_Pictures none;
+    return _pictures ? *_pictures : none;
 }
 
 void Ice::Message_Break(float speed) {
@@ -270,16 +275,17 @@ void Ice::burst(float speed) {
 }
 
 void Ice::crack() {
+    const Ice_Pictures& set = pictures();
     const Pictures* frames = nullptr;
     switch (_syu) {
         case 2:
-            frames = &_ice_Hibi_2;
+            frames = &set._ice_Hibi_2;
             break;
         case 3:
-            frames = &_ice_Hibi_3;
+            frames = &set._ice_Hibi_3;
             break;
         case 9:
-            frames = &_ice_Hibi_4;
+            frames = &set._ice_Hibi_4;
             break;
         case kUnbreakable:
             if (Player_Manager* player = _player.get()) player->Player_Anime(Player_Manager::kPoseBlocked);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "stage/Ice_Pictures.h"
 
 class Player_Manager;
 class Stage_Manager;
@@ -22,7 +23,7 @@ class Zoo_Sprite_Manager;
 // player, ends the run at the treasure and hands animals and capsules on.
 class Ice : public engine::Component {
   public:
-    using Pictures = std::vector<std::string>;
+    using Pictures = Ice_Pictures::Pictures;
     static constexpr int kBreakPieces = 5;
 
     // Set on the cell template by the scene.
@@ -38,13 +39,8 @@ class Ice : public engine::Component {
     engine::Ref<Player_Manager> _player;
     engine::Ref<Stage_Manager> _stage_Manager;
     engine::Ref<engine::GameObject> _serifu_Manager;  // the rescue dialogue's object
-    std::string _ice_Ushiro0, _ice_Ushiro1, _ice_Ushiro2, _ice_Ushiro3, _ice_Ushiro4;
-    std::string _ice_Syurui0, _ice_Syurui1, _ice_Syurui2, _ice_Syurui3, _ice_Syurui4, _ice_Syurui5,
-        _ice_Syurui6, _ice_Syurui7, _ice_Syurui8;
-    Pictures _ice_Hibi_2, _ice_Hibi_3, _ice_Hibi_4;
-    Pictures _ice_Break_1, _ice_Break_2, _ice_Break_3, _ice_Break_4;
-    // Tints by picture name (white when a name has none).
-    std::map<std::string, engine::Color, std::less<>> _picture_tint;
+    // The stage's picture set, shared by all its cells.
+    std::shared_ptr<const Ice_Pictures> _pictures;
 
     // Set by the code.
     engine::Ref<engine::BoxCollider2D> _boxCollider;
@@ -71,6 +67,8 @@ class Ice : public engine::Component {
     bool spent() const { return _spent; }
 
   private:
+    // The shared set, or an empty one for a cell the scene gave none.
+    const Ice_Pictures& pictures() const;
     void set_pictures(int syu);
     // An empty name is no picture: the renderer is switched off rather than drawn as a blank.
     void show(engine::SpriteRenderer* renderer, const std::string& picture) const;

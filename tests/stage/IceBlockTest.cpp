@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "foundation/AudioManager.h"
 #include "stage/Coin_Manager.h"
+#include "stage/Zoo_Sprite_Manager.h"
 #include "tests/stage/SoundProbe.h"
 #include "tests/stage/TansakuFixture.h"
 
@@ -167,6 +169,44 @@ TEST_F(TansakuTest, EveryHitSoundsTheDrillAndOnlyIceSprays) {
         if (c.kind == 120) break;  // the rope takes over from here
         row += c.kind == 4 ? 0 : 2;
     }
+}
+
+TEST_F(TansakuTest, AllCellsShowTheirKindsFromTheStagesOnePictureSet) {
+    const Ice* original = stage->_iceObj->GetComponent<Ice>();
+    ASSERT_NE(original, nullptr);
+    const Ice_Pictures* shared = original->_pictures.get();
+    ASSERT_NE(shared, nullptr);
+    for (const auto& cell : stage->_iceS)
+        EXPECT_EQ(cell->_pictures.get(), shared);
+
+    // One cell refilled from kind to kind picks each kind's pictures and tints from that set.
+    player->_tairyoku_cnt = 20;
+    SaveData::Instance().Lv_Doriru = 0;
+    Ice* ice = Cell(5, 0);
+    Lay(5, 0, 9);
+    ice->gameObject()->SendMessage("Message_Break", 0.0f);
+    EXPECT_NE(ice->_iceSprite->sprite.find("Ice/9/"), std::string::npos);
+    EXPECT_NE(ice->_ice_Ushiro->sprite.find("Ice/Back3/"), std::string::npos);
+    ASSERT_TRUE(ice->_iceHibi->enabled());
+    EXPECT_NE(ice->_iceHibi->sprite.find("╱"), std::string::npos);
+    EXPECT_NEAR(ice->_iceHibi->color.a, 130.0f / 255.0f, 1e-3f);  // cracks are see-through
+
+    Lay(5, 0, 120);
+    EXPECT_EQ(ice->_iceSprite->sprite, ice->_zoo_Sprite_Manager->ZooSprite(120));
+    EXPECT_NE(ice->_iceSprite->sprite.find("Zoo/120-0/"), std::string::npos);
+    EXPECT_FALSE(ice->_ice_Ushiro->enabled());
+
+    Lay(5, 0, 2);
+    EXPECT_NE(ice->_iceSprite->sprite.find("Ice/2/"), std::string::npos);
+    EXPECT_NE(ice->_ice_Ushiro->sprite.find("Ice/Back1/"), std::string::npos);
+    EXPECT_FALSE(ice->_iceHibi->enabled());
+    EXPECT_EQ(ice->_iceSprite->color.a, 1.0f);
+    for (int i = 0; i < Ice::kBreakPieces; ++i)
+        EXPECT_NE(ice->_iceBreak[static_cast<std::size_t>(i)]->sprite.find(fmt::format("Piece/2-{}/", i)),
+                  std::string::npos);
+    // The neighbour laid with the same kind shows the very same pictures.
+    Lay(5, 1, 2);
+    EXPECT_EQ(Cell(5, 1)->_iceSprite->sprite, ice->_iceSprite->sprite);
 }
 
 }  // namespace
