@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "engine/platform/Platform.h"
 #include "framework/LCAppState.h"
 #include "framework/LoomcraftAppRate.h"
@@ -43,12 +44,8 @@ void OrvaneRec::Awake() {
     StartCoroutine(TryRateStars());
     LCAppState* state = LCAppState::Instance();
     state->Initialize();
-    const engine::Ref<OrvaneRec> self(this);
-    state->BindEvent_OnGameIsFocused(
-        [self] {
-            if (self) self->OnGameRefocused();
-        },
-        std::string(kRefocusAction));
+    state->BindEvent_OnGameIsFocused(engine::OwnedBy(this, &OrvaneRec::OnGameRefocused),
+                                     std::string(kRefocusAction));
     GameAdManager::Instance()->Init();
 }
 

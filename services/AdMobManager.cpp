@@ -1,6 +1,7 @@
 #include "services/AdMobManager.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Subscription.h"
 #include "framework/ads/GameAdManager.h"
 
 using com::quenby::loomcraft::GameAdManager;
@@ -49,14 +50,9 @@ void AdMobManager::Reword_Move_Start(engine::GameObject* caller) {
     if (!GameAdManager::Instance()->getRewardOK()) return;
     Mute();
     const engine::Ref<engine::GameObject> asking(caller);
-    const engine::Ref<AdMobManager> self(this);
     GameAdManager::Instance()->ShowVideo(
-        [self, asking] {
-            if (self) self->VideoEnded(asking, true);
-        },
-        [self, asking] {
-            if (self) self->VideoEnded(asking, false);
-        });
+        engine::OwnedBy(*this, [this, asking] { VideoEnded(asking, true); }),
+        engine::OwnedBy(*this, [this, asking] { VideoEnded(asking, false); }));
 }
 
 void AdMobManager::VideoEnded(engine::Ref<engine::GameObject> caller, bool watched) {
@@ -85,10 +81,8 @@ void AdMobManager::Unmute() {
 void AdMobManager::Interstitial_Show(engine::GameObject* caller) {
     _interstitial_call_obj = caller;
     const engine::Ref<engine::GameObject> asking(caller);
-    const engine::Ref<AdMobManager> self(this);
-    GameAdManager::Instance()->ShowInterstitial([self, asking] {
-        if (self) self->HandleAdClosed(asking.get());
-    });
+    GameAdManager::Instance()->ShowInterstitial(
+        engine::OwnedBy(*this, [this, asking] { HandleAdClosed(asking.get()); }));
 }
 
 void AdMobManager::HandleAdClosed(engine::GameObject* caller) {

@@ -45,10 +45,8 @@ void Ad_Jisya_Manager::ad_set() {
 }
 
 void Ad_Jisya_Manager::Banner_DL() {
-    const engine::Ref<Ad_Jisya_Manager> self(this);
-    DeveloperContentServer::GetList(kListFile, this, [self](DeveloperContentServer::Rows rows) {
-        if (self) self->ListArrived(rows);
-    });
+    DeveloperContentServer::GetList(kListFile, this,
+                                    [this](DeveloperContentServer::Rows rows) { ListArrived(rows); });
 }
 
 void Ad_Jisya_Manager::ListArrived(const std::vector<std::vector<std::string>>& rows) {
@@ -62,15 +60,13 @@ void Ad_Jisya_Manager::ListArrived(const std::vector<std::vector<std::string>>& 
         return;
     }
     _ad_url = line[1];
-    const engine::Ref<Ad_Jisya_Manager> self(this);
-    DeveloperContentServer::GetPicture(
-        fmt::format("/banner_{}.png", _ad_nam), this, [self](std::unique_ptr<engine::Texture> picture) {
-            if (!self) return;
-            if (self->_ad_RawImage) self->_ad_RawImage->texture = std::move(picture);
-            if (self->_ad_jisya) self->_ad_jisya->SetActive(true);
-            Kihon::Ad_jisya_chk = true;
-            GameAnalytics::Send(GameAnalytics::kAdJisya, "Ad_Hyouji", self->_ad_nam);
-        });
+    DeveloperContentServer::GetPicture(fmt::format("/banner_{}.png", _ad_nam), this,
+                                       [this](std::unique_ptr<engine::Texture> picture) {
+                                           if (_ad_RawImage) _ad_RawImage->texture = std::move(picture);
+                                           if (_ad_jisya) _ad_jisya->SetActive(true);
+                                           Kihon::Ad_jisya_chk = true;
+                                           GameAnalytics::Send(GameAnalytics::kAdJisya, "Ad_Hyouji", _ad_nam);
+                                       });
 }
 
 void Ad_Jisya_Manager::Bnt_DL() {

@@ -23,10 +23,8 @@ void Osirase_Manager::Start() {
     }
     if (_osirase) _osirase->SetActive(false);
     if (_text) _text->text.clear();
-    const engine::Ref<Osirase_Manager> self(this);
-    DeveloperContentServer::GetList(kNewsFile, this, [self](DeveloperContentServer::Rows rows) {
-        if (self) self->NewsArrived(std::move(rows));
-    });
+    DeveloperContentServer::GetList(
+        kNewsFile, this, [this](DeveloperContentServer::Rows rows) { NewsArrived(std::move(rows)); });
 }
 
 void Osirase_Manager::NewsArrived(std::vector<std::vector<std::string>> rows) {

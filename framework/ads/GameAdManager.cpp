@@ -8,7 +8,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "framework/ads/LoomcraftAdMgr.h"
 #include "framework/ads/OrvaneAdAdc.h"
@@ -165,11 +164,10 @@ bool GameAdManager::getRewardOK() {
 void GameAdManager::FetchAdConfig() {
     const std::string channelId = LoomcraftTrackerMgr::Instance()->GetChannelID();
     const std::string bundleId = GameConsts::BUNDLE_ID();
-    engine::Ref<GameAdManager> self(this);
     OrvaneAdAdc::FetchOrvaneAdcInfo(
         bundleId, channelId,
-        [self, bundleId, channelId](const webview::WebAdInfo& info) {
-            if (self) self->ApplyAdConfig(info, bundleId, channelId);
+        [this, bundleId, channelId](const webview::WebAdInfo& info) {
+            ApplyAdConfig(info, bundleId, channelId);
         },
         [](const std::string& message) {
             // No endpoint is how the game ships: the built-in pacing is used, nothing went wrong.

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
@@ -32,16 +33,16 @@ void GViewButton::Awake() {
 }
 
 void GViewButton::HttpFetch(const WebAdInfo::AdItem& item) {
-    const engine::Ref<GViewButton> self(this);
     const std::string link = item.Link;
     OrvaneAdAdc::HTTPFetchTexture(
         gameObject(), item.Image,
-        [self, link](engine::GameObject* tile, std::unique_ptr<engine::Texture> texture) {
-            if (!tile || !self) return;
-            tile->SetActive(true);
-            self->SetWebData(std::move(texture), link);
-            if (auto* view = self->GetComponentInParent<SimpleWebview>()) view->LayoutTiles();
-        },
+        engine::OwnedBy(*this,
+                        [this, link](engine::GameObject* tile, std::unique_ptr<engine::Texture> texture) {
+                            if (!tile) return;
+                            tile->SetActive(true);
+                            SetWebData(std::move(texture), link);
+                            if (auto* view = GetComponentInParent<SimpleWebview>()) view->LayoutTiles();
+                        }),
         {});
 }
 

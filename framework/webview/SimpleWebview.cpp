@@ -126,24 +126,15 @@ void SimpleWebview::ShowWebview(const std::string& pUrl, bool /*isLandScape*/) {
         OnCloseButton_Clicked();
         return;
     }
-    const engine::Ref<SimpleWebview> self(this);
     StartCoroutine(coroGiveUp(pUrl));
+    // The request is made on this panel's behalf and dropped with it.
     TryReachUrl(
         pUrl,
-        [self, pUrl](const std::string& text) {
-            if (!self) return;
-            self->tryParseData(
-                text,
-                [self, pUrl] {
-                    if (self) self->Loaded(pUrl);
-                },
-                [self, pUrl] {
-                    if (self) self->Unreachable(pUrl);
-                });
+        [this, pUrl](const std::string& text) {
+            tryParseData(
+                text, [this, pUrl] { Loaded(pUrl); }, [this, pUrl] { Unreachable(pUrl); });
         },
-        [self, pUrl](const std::string&) {
-            if (self) self->Unreachable(pUrl);
-        });
+        [this, pUrl](const std::string&) { Unreachable(pUrl); });
 }
 
 void SimpleWebview::Unreachable(const std::string& pUrl) {
