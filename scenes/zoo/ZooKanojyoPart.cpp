@@ -18,9 +18,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-// Under the menu's settings button, beside the page buttons and above the banner.
-constexpr Vector2 kFeet{250, -462};
-constexpr float kHeight = 110;
+// In the open space right of the exploration button, clear of the menu and of the page buttons,
+// whose row is full by the time she is rescued.
+constexpr Vector2 kFeet{225, -70};
+constexpr float kHeight = 150;
 
 }  // namespace
 

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/testing/HeadlessGame.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Character_Message_Manager.h"
 #include "foundation/SaveData.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/foundation/RootSceneFixture.h"
+#include "zoo/Canvas_Scroll.h"
 #include "zoo/Level_Cup_Manager.h"
 
 namespace {
@@ -25,7 +28,8 @@ using Pens = std::array<int, 5>;
 // refilling the real pens, the signboards' encyclopedia and the main page's trophy.
 class ZooSceneScreensTest : public roottest::RootTest {
   protected:
-    void Launch(int stageOpen, const Pens& area0, const Pens& area1) {
+    void Launch(int stageOpen, const Pens& area0, const Pens& area1,
+                const std::function<void(SaveData&)>& more = {}) {
         engine::testing::HeadlessOptions options;
         options.scene = scenes::kStartScene;  // the boot scene makes the ad facade
         options.registerScenes = scenes::RegisterAllScenes;
@@ -41,6 +45,7 @@ class ZooSceneScreensTest : public roottest::RootTest {
             save.Zoo_Esa_2 = {0, 0, 0, 0, 0};
             save.Book0_Zoo_Cnt[0] = 1;
             save.Book1_Zoo_Cnt[5] = 1;
+            if (more) more(save);
         });
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
         game->StepSeconds(0.55f);
@@ -122,6 +127,59 @@ TEST_F(ZooSceneScreensTest, PortraitsAndCupsCarryNoWords) {
         EXPECT_TRUE(std::none_of(label.begin(), label.end(), [](char c) {
             return std::isalpha(static_cast<unsigned char>(c));
         })) << picture;
+    }
+}
+
+// Once the girl is in the zoo every area is open and five page buttons stand in their row: she stands
+// clear of them, their no-feed marks and the menu, whole on the screen, and each button still turns
+// to its page wherever a thumb lands on it.
+TEST_F(ZooSceneScreensTest, WithTheGirlInTheZooEveryControlOfTheMainPageStaysClear) {
+    const Pens full{20, 20, 20, 20, 20};
+    Launch(3, full, full, [&full](SaveData& save) {
+        save.Zoo_Esa_2 = full;
+        save.Zoo_Esa_3 = full;
+        save.Book_Kyugo[20] = true;
+        save.Kanojyo_Put = 5;
+    });
+    ASSERT_TRUE(Shown("Kanojyo"));
+    const engine::Rect girl =
+        engine::GameObject::Find("Kanojyo")->GetComponent<engine::RectTransform>()->canvasRect();
+    EXPECT_GE(girl.xMin(), 0.0f);
+    EXPECT_LE(girl.xMax(), 640.0f);
+    const auto clear = [&girl](const engine::GameObject& control) {
+        const engine::Rect r = control.GetComponent<engine::RectTransform>()->canvasRect();
+        return girl.xMax() <= r.xMin() || r.xMax() <= girl.xMin() || girl.yMax() <= r.yMin() ||
+               r.yMax() <= girl.yMin();
+    };
+    std::vector<std::string> controls{"Btn_Tansaku", "Btn_Labo",   "Btn_Kyugo",  "Btn_Syakin",
+                                      "Btn_Shop",    "Btn_Ending", "Btn_Cregit", "Btn_Tweet"};
+    for (int page = 0; page <= 4; ++page)
+        controls.push_back("Btn_Zoo_" + std::to_string(page));
+    for (const std::string& name : controls) {
+        const engine::GameObject* control = engine::GameObject::Find(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(clear(*control)) << "she stands on " << name;
+        for (const engine::GameObject* part : control->children())
+            EXPECT_TRUE(!part->activeSelf() || clear(*part))
+                << "she stands on " << name << "/" << part->name();
+    }
+
+    auto* map = engine::GameObject::FindObjectOfType<Canvas_Scroll>();
+    ASSERT_NE(map, nullptr);
+    for (int page = 1; page <= 4; ++page) {
+        const std::string name = "Btn_Zoo_" + std::to_string(page);
+        for (const engine::Vector2 thumb : {engine::Vector2{38, 38}, engine::Vector2{38, -38},
+                                            engine::Vector2{-38, 38}, engine::Vector2{-38, -38}}) {
+            SCOPED_TRACE(name + " touched at " + std::to_string(thumb.x) + ", " + std::to_string(thumb.y));
+            ASSERT_TRUE(game->Click("Btn_Zoo_0"));
+            game->StepSeconds(1.5f);
+            const std::optional<engine::Vector2> centre = game->CentreOf(name);
+            ASSERT_TRUE(centre);
+            game->Press(*centre + thumb);
+            game->Release(*centre + thumb);
+            game->StepSeconds(1.5f);
+            EXPECT_EQ(map->_serect_nam, page);
+        }
     }
 }
 
