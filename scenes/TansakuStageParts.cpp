@@ -75,10 +75,6 @@ int PartsOfRopeType(int type) {
     }
 }
 
-std::string CoinPicture() {
-    return PlaceholderNear("Coin", "●", kCoinGold);
-}
-
 std::vector<std::string> Numbered(const std::string& stem, int count) {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
@@ -87,6 +83,10 @@ std::vector<std::string> Numbered(const std::string& stem, int count) {
 }
 
 }  // namespace
+
+std::string CoinPicture() {
+    return PlaceholderNear("Coin", "●", kCoinGold);
+}
 
 UI_Coin_Manager* BuildCoinCounter(GameObject* canvas, Vector2 position) {
     GameObject* panel = AddElement("UI_Coin", canvas, position, kCounterSize);

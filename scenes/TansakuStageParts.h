@@ -21,6 +21,8 @@ namespace scenes {
 // The counter at `position` on the canvas, tagged so that field coins find it; its flying coin is
 // a template that the counter copies for every coin.
 UI_Coin_Manager* BuildCoinCounter(engine::GameObject* canvas, engine::Vector2 position);
+// The coin's picture, the counter's icon, for every screen that shows a price.
+std::string CoinPicture();
 
 // The template of a dropped field coin (switched off), made so that blocks can copy it under the
 // ice group with engine::Resources::Instantiate.

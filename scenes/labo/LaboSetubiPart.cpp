@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Character_Message_Manager.h"
+#include "scenes/PlaceholderLook.h"
+#include "scenes/TansakuStageParts.h"
 #include "scenes/labo/LaboParts.h"
 #include "stage/UI_Coin_Manager.h"
 #include "texts/Language_Other.h"
@@ -29,9 +31,18 @@ constexpr Vector2 kRowSize{600.0f, 178.0f};
 constexpr Color kBackground = Color::From255(236, 232, 222);
 constexpr Color kRowPanel = Color::From255(252, 250, 244);
 constexpr Color kPriceInk = Color::From255(170, 110, 20);
-// A picture a row, so the four upgrades tell apart at a glance.
-constexpr std::array<const char*, Setubi_Manager::kRows> kRowPictures{"Setubi/Capsule", "Setubi/Drill",
-                                                                      "Setubi/Storage", "Setubi/Rope"};
+// A picture a row, so the four upgrades tell apart at a glance; a mark, not a word, so that it reads
+// the same in every language: a capsule, a drill bit, a shelf and a rope.
+struct RowPicture {
+    const char* label;
+    Color colour;
+};
+constexpr std::array<RowPicture, Setubi_Manager::kRows> kRowPictures{{
+    {"◎", Color::From255(100, 200, 90)},
+    {"▼", Color::From255(110, 110, 200)},
+    {"▦", Color::From255(90, 190, 150)},
+    {"∿", Color::From255(90, 220, 210)},
+}};
 constexpr ButtonLook kBuyLook{.face = Color::From255(60, 170, 120), .fontSize = 28, .captionInset = {10, 10}};
 
 void BuildRow(GameObject* canvas, Setubi_Manager& setubi, int row) {
@@ -40,7 +51,8 @@ void BuildRow(GameObject* canvas, Setubi_Manager& setubi, int row) {
     GameObject* panel =
         AddImage(fmt::format("Setubi_{}", row), canvas, {0.0f, y}, kRowSize, kRowPanel)->gameObject();
     AddElement("Picture", panel, {-240.0f, 0.0f}, {96.0f, 96.0f})
-        ->AddComponent<engine::Image>(kRowPictures[at])
+        ->AddComponent<engine::Image>(
+            PlaceholderNear("Setubi", kRowPictures[at].label, kRowPictures[at].colour))
         ->raycastTarget = false;
     setubi._setumei_text[at] = AddLabel("Text_Setumei", panel, {-10.0f, 52.0f}, {340.0f, 70.0f}, "", 22, kInk,
                                         engine::TextAnchor::MiddleLeft);
@@ -48,7 +60,7 @@ void BuildRow(GameObject* canvas, Setubi_Manager& setubi, int row) {
     setubi._nakami_text[at] = AddLabel("Text_Nakami", panel, {-25.0f, -8.0f}, {310.0f, 48.0f}, "", 30, kInk,
                                        engine::TextAnchor::MiddleLeft);
     AddElement("Coin_Icon", panel, {-160.0f, -60.0f}, {36.0f, 36.0f})
-        ->AddComponent<engine::Image>("Coin")
+        ->AddComponent<engine::Image>(CoinPicture())
         ->raycastTarget = false;
     setubi._coin_text[at] = AddLabel("Text_Coin", panel, {-20.0f, -60.0f}, {240.0f, 40.0f}, "", 30, kPriceInk,
                                      engine::TextAnchor::MiddleLeft);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <tuple>
 
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "stage/UI_Coin_Manager.h"
@@ -41,6 +45,34 @@ TEST_F(SetubiTest, ANewSaveOffersTheFirstStepOfEveryUpgrade) {
     EXPECT_EQ(Price(3), "10,000");
     EXPECT_FALSE(Shown("Kenkyu_4"));
     EXPECT_FALSE(Shown("Kenkyu_5"));
+}
+
+// Every price shows the coin of the counter above and every row a picture without a word, so that
+// the screen reads the same in every language.
+TEST_F(SetubiTest, EveryRowCarriesMarksNotWords) {
+    Launch([](SaveData&) {});
+    OpenTheScreen();
+    const GameObject* counterCoin = GameObject::FindObjectOfType<UI_Coin_Manager>()->_target_coin.get();
+    ASSERT_NE(counterCoin, nullptr);
+    const std::string coin = counterCoin->GetComponent<engine::Image>()->sprite;
+    for (int row = 0; row < 4; ++row) {
+        const GameObject* panel = setubi->_coin_text[static_cast<std::size_t>(row)]->gameObject()->parent();
+        const GameObject* icon = nullptr;
+        for (const GameObject* child : panel->children())
+            if (child->name() == "Coin_Icon") icon = child;
+        ASSERT_NE(icon, nullptr) << row;
+        EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, coin) << row;
+        const GameObject* picture = nullptr;
+        for (const GameObject* child : panel->children())
+            if (child->name() == "Picture") picture = child;
+        ASSERT_NE(picture, nullptr) << row;
+        const std::string label =
+            engine::SpriteLibrary::PlaceholderLabel(picture->GetComponent<engine::Image>()->sprite);
+        EXPECT_FALSE(label.empty()) << row;
+        EXPECT_TRUE(std::none_of(label.begin(), label.end(),
+                                 [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            << row << " reads " << label;
+    }
 }
 
 struct Purchase {
