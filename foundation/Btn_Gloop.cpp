@@ -77,20 +77,15 @@ void Btn_Gloop::btn_Nakami(int btn_i, int nam) {
 void Btn_Gloop::ReportShownItem(int btn_i) {
     engine::Button* button = _btn_Button[static_cast<std::size_t>(btn_i)].get();
     if (!button) return;
-    engine::Ref<Btn_Gloop> self(this);
-    button->AddListener([self, btn_i] {
-        if (!self) return;
-        const int nam = self->_btn_ShownItem[static_cast<std::size_t>(btn_i)];
-        if (nam >= 0) self->Btn_Put(nam);
+    button->AddListener(*this, [this, btn_i] {
+        const int nam = _btn_ShownItem[static_cast<std::size_t>(btn_i)];
+        if (nam >= 0) Btn_Put(nam);
     });
 }
 
 void Btn_Gloop::AddButtonEvent(engine::Button* button, int num) {
     if (!button) return;
-    engine::Ref<Btn_Gloop> self(this);
-    button->AddListener([self, num] {
-        if (self) self->Btn_Put(num);
-    });
+    button->AddListener(*this, [this, num] { Btn_Put(num); });
 }
 
 void Btn_Gloop::Btn_Put(int nam) {

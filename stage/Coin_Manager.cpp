@@ -44,9 +44,9 @@ UI_Coin_Manager* FindCoinCounter(const Player_Manager* player) {
 
 }  // namespace
 
-Coin_Manager::Coin_Manager() {
-    Bind("addForce_set", &Coin_Manager::addForce_set);
-    Bind("Message_Coin_End", &Coin_Manager::Message_Coin_End);
+void Coin_Manager::Methods(engine::MethodTable<Coin_Manager>& table) {
+    table.Bind("addForce_set", &Coin_Manager::addForce_set);
+    table.Bind("Message_Coin_End", &Coin_Manager::Message_Coin_End);
 }
 
 void Coin_Manager::Update() {

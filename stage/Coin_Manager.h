@@ -24,7 +24,7 @@ class Coin_Manager : public engine::Component {
     float _speed = 0.0f;  // direction of the hit that dropped it: 0 down, <0 left, >0 right
     int _item_syu = 0;    // 0 coin block, 1 coin bag, 2 treasure
 
-    Coin_Manager();
+    static void Methods(engine::MethodTable<Coin_Manager>& table);
     void Update() override;
     void OnTriggerEnter2D(const engine::Collider2D& other) override;
     void OnTriggerStay2D(const engine::Collider2D& other) override;

@@ -40,31 +40,11 @@ bool Component::isActiveAndEnabled() const {
     return alive() && enabled_ && owner_ && owner_->activeInHierarchy();
 }
 
-void Component::AddBinding(std::string name, MethodInvoker call) {
-    auto shared = std::make_shared<const MethodInvoker>(std::move(call));
-    for (auto& b : bindings_) {
-        if (b.name == name) {
-            b.call = std::move(shared);
-            return;
-        }
-    }
-    bindings_.push_back(Binding{std::move(name), std::move(shared)});
-}
-
 bool Component::HasBound(std::string_view name) const {
-    for (const auto& b : bindings_) {
-        if (b.name == name) return true;
-    }
     return methods_ && methods_->Has(name);
 }
 
 bool Component::Receive(std::string_view name, const MessageArg& arg) {
-    for (const auto& b : bindings_) {
-        if (b.name != name) continue;
-        const std::shared_ptr<const MethodInvoker> call = b.call;
-        (*call)(*this, name, arg);
-        return true;
-    }
     if (!methods_) return false;
     const MethodInvoker* invoke = methods_->Find(name);
     if (!invoke) return false;
@@ -74,11 +54,6 @@ bool Component::Receive(std::string_view name, const MessageArg& arg) {
 
 void Component::ExpectMethod(std::string_view name, std::string_view wiredBy) {
     if (HasBound(name)) return;
-    // A class with a table has all its names already; one that binds in Awake has them once awake.
-    if (!methods_ && !awoken_ && alive()) {
-        World::Get().ExpectMethodAfterAwake(*this, name, wiredBy);
-        return;
-    }
     Log::Error("{}: '{}' has no method \"{}\" to call", wiredBy, this->name(), name);
 }
 

@@ -61,17 +61,13 @@ class Component : public Object {
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
-    // Messages by method name. A bound method takes nothing, or one of bool, int, float,
-    // std::string, std::vector<int> or GameObject*. A class lists its names once in a static
-    // Methods(MethodTable<C>&) (see MethodTable.h), or binds them on each component in Awake.
-    template <class C>
-    void Bind(std::string name, void (C::*method)());
-    template <class C, class A>
-    void Bind(std::string name, void (C::*method)(A));
-    // Bound on this component or in its class's table.
+    // Messages by method name. A class lists the names it answers once, in a static
+    // Methods(MethodTable<C>&) (see MethodTable.h); a method takes nothing, or one of bool, int,
+    // float, std::string, std::vector<int> or GameObject*.
+    // In this component's class table.
     bool HasBound(std::string_view name) const;
     // For a builder wiring a handler to a method by name: a name this component does not answer is
-    // logged with `wiredBy` now, or as soon as the component has woken and bound its names.
+    // logged with `wiredBy` at once.
     void ExpectMethod(std::string_view name, std::string_view wiredBy);
     // Calls the bound method; false when nothing is bound under that name. A wrong argument
     // type is logged and the method is not called (still true: the receiver exists).
@@ -110,13 +106,6 @@ class Component : public Object {
     friend class GameObject;
     friend class World;
 
-    struct Binding {
-        std::string name;
-        // Shared, so a call goes on although the method binds again and moves the list under it.
-        std::shared_ptr<const MethodInvoker> call;
-    };
-    void AddBinding(std::string name, MethodInvoker call);
-
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -127,23 +116,9 @@ class Component : public Object {
     // overrides); kept by World as the component is enabled, disabled, started and destroyed.
     std::uint8_t listed_ = 0;
     std::uint8_t wants_ = 0xff;
-    std::uint64_t seq_ = 0;       // creation order
-    bool wiringToCheck_ = false;  // a builder wired a name before this woke
+    std::uint64_t seq_ = 0;  // creation order
     const MethodTableBase* methods_ = nullptr;
-    std::vector<Binding> bindings_;
 };
-
-template <class C>
-void Component::Bind(std::string name, void (C::*method)()) {
-    static_assert(std::is_base_of_v<Component, C>, "Bind a method of this component's own class");
-    AddBinding(std::move(name), MakeMethodInvoker(method));
-}
-
-template <class C, class A>
-void Component::Bind(std::string name, void (C::*method)(A)) {
-    static_assert(std::is_base_of_v<Component, C>, "Bind a method of this component's own class");
-    AddBinding(std::move(name), MakeMethodInvoker(method));
-}
 
 }  // namespace engine
 

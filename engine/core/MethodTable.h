@@ -122,7 +122,7 @@ B* TableClassOf(void (*)(MethodTable<B>&));
 }  // namespace detail
 
 // The class's table (or the table of the base whose Methods it inherits), or null for a class that
-// binds its names in Awake.
+// answers no names.
 template <class C>
 const MethodTableBase* MethodTableOf() {
     if constexpr (HasMethodTable<C>) {

@@ -184,7 +184,6 @@ void World::RefreshOne(Component& c) {
         if (c.deferAwake_ || !c.owner_->activeInHierarchy()) return;
         c.awoken_ = true;
         c.Awake();
-        if (c.wiringToCheck_) RunWiringChecks(c);
         if (!c.alive()) return;
     }
     const bool shouldBeEnabled = c.enabled_ && c.owner_->activeInHierarchy();
@@ -194,25 +193,6 @@ void World::RefreshOne(Component& c) {
     } else if (!shouldBeEnabled && c.enableIssued_) {
         c.enableIssued_ = false;
         c.OnDisable();
-    }
-}
-
-void World::ExpectMethodAfterAwake(Component& component, std::string_view name, std::string_view wiredBy) {
-    component.wiringToCheck_ = true;
-    wiringChecks_.push_back(WiringCheck{&component, std::string(name), std::string(wiredBy)});
-}
-
-void World::RunWiringChecks(Component& component) {
-    component.wiringToCheck_ = false;
-    std::vector<WiringCheck> mine;
-    std::erase_if(wiringChecks_, [&](WiringCheck& check) {
-        if (check.target != &component) return false;
-        mine.push_back(std::move(check));
-        return true;
-    });
-    for (const WiringCheck& check : mine) {
-        if (component.HasBound(check.name)) continue;
-        Log::Error("{}: '{}' has no method \"{}\" to call", check.wiredBy, component.name(), check.name);
     }
 }
 
@@ -295,8 +275,6 @@ void World::Free(const std::vector<GameObject*>& objects, const std::vector<Comp
         Untrack(*const_cast<Component*>(c));
     std::erase_if(components_, [&](Component* c) { return goneComponents.contains(c); });
     std::erase_if(deferred_, [&](Component* c) { return goneComponents.contains(c); });
-    if (!wiringChecks_.empty())
-        std::erase_if(wiringChecks_, [&](const WiringCheck& w) { return goneComponents.contains(w.target); });
     for (auto& type : types_)
         std::erase_if(type->members, [&](Component* c) { return goneComponents.contains(c); });
     for (Component* c : components) {
@@ -409,7 +387,6 @@ void World::Clear() {
     objects_.clear();
     components_.clear();
     deferred_.clear();
-    wiringChecks_.clear();
     for (OrderedList* list : {&starts_, &updates_, &lateUpdates_, &fixedUpdates_})
         list->items.clear();
     for (auto& type : types_)

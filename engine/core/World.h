@@ -43,8 +43,6 @@ class World {
     void RunStarts();
     enum class Pass { Update, LateUpdate, FixedUpdate };
     void RunPass(Pass pass);
-    // Checks, once the component has woken, that it answers a name a builder wired to it.
-    void ExpectMethodAfterAwake(Component& component, std::string_view name, std::string_view wiredBy);
 
     // Every awake component of an active object, in creation order.
     void ForEachLiveComponent(const std::function<void(Component&)>& visit);
@@ -82,12 +80,6 @@ class World {
         void Erase(Component& component);
     };
 
-    struct WiringCheck {
-        const Component* target = nullptr;
-        std::string name;
-        std::string wiredBy;
-    };
-    void RunWiringChecks(Component& component);
     int RegisterType(bool (*matches)(const Component&));
     void Track(Component& component);
     void Untrack(Component& component);
@@ -112,7 +104,6 @@ class World {
     OrderedList fixedUpdates_;
     // Each list stays where it is while more types register: a visit may ask for another type.
     std::vector<std::unique_ptr<TypeList>> types_;
-    std::vector<WiringCheck> wiringChecks_;
     std::uint64_t nextSeq_ = 1;
     int buildDepth_ = 0;
 
