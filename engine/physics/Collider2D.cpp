@@ -72,7 +72,9 @@ void Collider2D::OnDestroy() {
 }
 
 void Collider2D::Detach() {
+    checked_ = false;
     if (fixture_) {
+        PhysicsWorld::Get().ShapeRemoved(*this);
         b2Body* body = fixture_->GetBody();
         body->DestroyFixture(fixture_);
         fixture_ = nullptr;
@@ -147,6 +149,15 @@ void Collider2D::FollowTransform() {
         return;
     }
     ownBody_->SetTransform({position.x, position.y}, angle);
+}
+
+bool Collider2D::CheckMoved() {
+    const b2Transform& pose = fixture_->GetBody()->GetTransform();
+    const std::array<float, 4> now{pose.p.x, pose.p.y, pose.q.s, pose.q.c};
+    moved_ = !checked_ || now != checkedPose_;
+    checkedPose_ = now;
+    checked_ = true;
+    return moved_;
 }
 
 }  // namespace engine

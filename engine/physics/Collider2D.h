@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -38,6 +40,10 @@ class Collider2D : public Component {
     void Detach();
     // A bodiless collider's static body follows the transform; a changed scale rebuilds the shape.
     void FollowTransform();
+    // For the trigger pass, once after each step: whether its body moved, or its shape is new,
+    // since the pass last asked.
+    bool CheckMoved();
+    bool moved() const { return moved_; }
 
   protected:
     // The shape in the frame of the body it hangs on: centred at `centre`, turned by `angle` radians,
@@ -54,6 +60,9 @@ class Collider2D : public Component {
     b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
     b2Fixture* fixture_ = nullptr;
     Vector3 builtScale_;
+    std::array<float, 4> checkedPose_{};  // position and turn of its body when last checked
+    bool checked_ = false;
+    bool moved_ = false;
 };
 
 }  // namespace engine

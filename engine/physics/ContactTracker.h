@@ -35,6 +35,8 @@ class ContactTracker {
     // touching ends its collision and starts a trigger contact.
     using Key = std::tuple<int, int, ContactKind>;
     static Key KeyOf(const ContactPair& pair);
+    // The pair as the two colliders' bodies move now.
+    static ContactPair MakePair(Collider2D& a, Collider2D& b, ContactKind kind);
     // The pairs touching after a step, in any order; a key met twice counts once (the first).
     using Touching = std::vector<std::pair<Key, ContactPair>>;
 

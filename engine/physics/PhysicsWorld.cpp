@@ -29,31 +29,6 @@ Vector2 VelocityOf(const Collider2D& collider) {
     return {v.x, v.y};
 }
 
-ContactPair MakePair(Collider2D& a, Collider2D& b, ContactKind kind) {
-    ContactPair pair;
-    pair.first = a.serial() < b.serial() ? &a : &b;
-    pair.second = pair.first == &a ? &b : &a;
-    pair.kind = kind;
-    pair.relativeVelocity = VelocityOf(*pair.second) - VelocityOf(*pair.first);
-    return pair;
-}
-
-class OverlapQuery final : public b2QueryCallback {
-  public:
-    explicit OverlapQuery(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
-    bool ReportFixture(b2Fixture* fixture) override {
-        found.push_back(fixture);
-        return true;
-    }
-    std::vector<b2Fixture*>& found;
-};
-
-// Reused by every query of a step, so that a frame makes no new lists.
-std::vector<b2Fixture*>& QueryScratch() {
-    static std::vector<b2Fixture*> found;
-    return found;
-}
-
 void DeliverTo(Collider2D& own, Collider2D& other, const ContactEvent& event, Vector2 relativeVelocity) {
     GameObject* object = own.gameObject();
     if (!object || !object->alive()) return;
@@ -109,6 +84,15 @@ ContactTracker::Key ContactTracker::KeyOf(const ContactPair& pair) {
     return {pair.first->serial(), pair.second->serial(), pair.kind};
 }
 
+ContactPair ContactTracker::MakePair(Collider2D& a, Collider2D& b, ContactKind kind) {
+    ContactPair pair;
+    pair.first = a.serial() < b.serial() ? &a : &b;
+    pair.second = pair.first == &a ? &b : &a;
+    pair.kind = kind;
+    pair.relativeVelocity = VelocityOf(*pair.second) - VelocityOf(*pair.first);
+    return pair;
+}
+
 PhysicsWorld& PhysicsWorld::Get() {
     static PhysicsWorld instance;
     return instance;
@@ -139,6 +123,7 @@ void PhysicsWorld::Reset() {
     pending_.clear();
     pendingAt_ = 0;
     touching_.clear();
+    triggers_.Clear();
     Gravity() = kDefaultGravity;
     world_ = MakeWorld(Gravity());
 }
@@ -176,6 +161,10 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     Dispatch(contacts_.Remove(collider.serial()));
 }
 
+void PhysicsWorld::ShapeRemoved(Collider2D& collider) {
+    triggers_.Forget(collider);
+}
+
 void PhysicsWorld::Prepare() {
     for (Rigidbody2D* body : bodies_)
         body->FollowTransform();
@@ -190,27 +179,6 @@ void PhysicsWorld::WriteBack() {
         body->WriteTransform();
 }
 
-void PhysicsWorld::AddTriggerOverlaps(Collider2D& trigger) {
-    const b2Fixture* own = trigger.fixture();
-    OverlapQuery query(QueryScratch());
-    world_->QueryAABB(&query, own->GetAABB(0));
-    for (b2Fixture* fixture : query.found) {
-        if (fixture == own || fixture->GetBody() == own->GetBody()) continue;
-        Collider2D* other = ColliderOf(fixture);
-        // Box2D sensors only see bodies that it simulates against each other; the stage needs a
-        // trigger on a kinematic or dynamic body to see bodiless cells, so overlaps are tested here.
-        // Two colliders without bodies never meet.
-        if (!other || !other->alive() || (!trigger.attachedRigidbody() && !other->attachedRigidbody()))
-            continue;
-        if (!b2TestOverlap(own->GetShape(), 0, fixture->GetShape(), 0, own->GetBody()->GetTransform(),
-                           fixture->GetBody()->GetTransform())) {
-            continue;
-        }
-        ContactPair pair = MakePair(trigger, *other, ContactKind::Trigger);
-        touching_.emplace_back(ContactTracker::KeyOf(pair), std::move(pair));
-    }
-}
-
 void PhysicsWorld::CollectTouching() {
     touching_.clear();
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
@@ -221,7 +189,7 @@ void PhysicsWorld::CollectTouching() {
         Collider2D* second = ColliderOf(b);
         // A collider being destroyed leaves its contacts now, not when the frame ends.
         if (!first || !second || !first->alive() || !second->alive()) continue;
-        ContactPair pair = MakePair(*first, *second, ContactKind::Collision);
+        ContactPair pair = ContactTracker::MakePair(*first, *second, ContactKind::Collision);
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
@@ -229,9 +197,7 @@ void PhysicsWorld::CollectTouching() {
         }
         touching_.emplace_back(ContactTracker::KeyOf(pair), std::move(pair));
     }
-    for (Collider2D* collider : colliders_) {
-        if (collider->isTrigger() && collider->fixture() && collider->alive()) AddTriggerOverlaps(*collider);
-    }
+    triggers_.Update(*world_, colliders_, touching_);
 }
 
 void PhysicsWorld::Step(float seconds) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/TriggerOverlaps.h"
 
 class b2World;
 
@@ -36,6 +37,8 @@ class PhysicsWorld {
     void AddCollider(Collider2D& collider);
     // Ends the collider's contacts with exit callbacks before its shape leaves the world.
     void RemoveCollider(Collider2D& collider);
+    // The collider's shape leaves the world.
+    void ShapeRemoved(Collider2D& collider);
 
     std::size_t contactCount() const { return contacts_.size(); }
 
@@ -45,7 +48,6 @@ class PhysicsWorld {
     void Prepare();
     void WriteBack();
     void CollectTouching();
-    void AddTriggerOverlaps(Collider2D& trigger);
     void Dispatch(const std::vector<ContactEvent>& events);
     void Deliver(const ContactEvent& event);
 
@@ -53,6 +55,7 @@ class PhysicsWorld {
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;  // in creation order
     ContactTracker contacts_;
+    TriggerOverlaps triggers_;
     ContactTracker::Touching touching_;  // filled each step, kept for its room
     std::vector<ContactEvent> pending_;  // delivered from pendingAt_ on
     std::size_t pendingAt_ = 0;

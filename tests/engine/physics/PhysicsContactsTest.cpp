@@ -324,3 +324,59 @@ TEST_F(PhysicsTest, OffsetAndScaleShapeTheBox) {
     EXPECT_EQ(Count("Cell TriggerEnter Probe2.8"), 1u);
     EXPECT_EQ(Count("Cell TriggerEnter Probe3.3"), 0u);
 }
+
+// Triggers at rest are not tested again at every step, so what changes around them must still be
+// heard: a cell teleported into a sleeping trigger, a body falling through one that stays still, a
+// box that grows into one.
+TEST_F(PhysicsTest, TriggerAtRestHearsWhatMovesIntoItAndOut) {
+    GameObject* cell = Cell("Cell", {5.0f, 5.0f});
+    Rigidbody2D* sensor = Body("Sensor", {0.0f, 0.0f}, RigidbodyType2D::Dynamic, /*trigger=*/true);
+    sensor->SetGravityScale(0.0f);
+    sensor->Sleep();
+    Frames(5);
+    cell->transform().localPosition = {0.4f, 0.0f, 0.0f};
+    Frames(3);
+    EXPECT_TRUE(sensor->IsSleeping());
+    cell->transform().localPosition = {5.0f, 5.0f, 0.0f};
+    Frames(2);
+    const std::vector<std::string> expected = {"Cell TriggerEnter Sensor", "Sensor TriggerEnter Cell",
+                                               "Cell TriggerExit Sensor", "Sensor TriggerExit Cell"};
+    EXPECT_EQ(Changes(), expected);
+    EXPECT_GE(Count("Sensor TriggerStay Cell"), 1u);
+}
+
+TEST_F(PhysicsTest, BodyFallingThroughAStillTriggerEntersAndLeavesIt) {
+    Body("Gate", {0.0f, 0.0f}, RigidbodyType2D::Kinematic, /*trigger=*/true);
+    Body("Ball", {0.0f, 2.0f}, RigidbodyType2D::Dynamic);
+    Frames(90);
+    const std::vector<std::string> expected = {"Gate TriggerEnter Ball", "Ball TriggerEnter Gate",
+                                               "Gate TriggerExit Ball", "Ball TriggerExit Gate"};
+    EXPECT_EQ(Changes(), expected);
+    EXPECT_GT(Count("Gate TriggerStay Ball"), 3u);
+}
+
+TEST_F(PhysicsTest, BoxResizedBesideAStillTriggerStartsAndEndsTheContact) {
+    GameObject* cell = Cell("Cell", {1.5f, 0.0f});
+    Body("Sensor", {0.0f, 0.0f}, RigidbodyType2D::Kinematic, /*trigger=*/true);
+    Frames(3);
+    EXPECT_TRUE(lines_.empty());
+    auto* box = cell->GetComponent<BoxCollider2D>();
+    box->SetSize({3.0f, 1.0f});
+    Frames(2);
+    EXPECT_EQ(Count("Sensor TriggerEnter Cell"), 1u);
+    box->SetSize({1.0f, 1.0f});
+    Frames(2);
+    EXPECT_EQ(Count("Sensor TriggerExit Cell"), 1u);
+    EXPECT_EQ(Count("Sensor TriggerStay Cell"), 1u);
+}
+
+// Both move in the same step: the pair is heard once, in both directions.
+TEST_F(PhysicsTest, TwoTriggersPassingEachOtherMeetOnce) {
+    Body("East", {-2.0f, 0.0f}, RigidbodyType2D::Kinematic, /*trigger=*/true)->SetVelocity({3.0f, 0.0f});
+    Body("West", {2.0f, 0.0f}, RigidbodyType2D::Kinematic, /*trigger=*/true)->SetVelocity({-3.0f, 0.0f});
+    Frames(90);
+    const std::vector<std::string> expected = {"East TriggerEnter West", "West TriggerEnter East",
+                                               "East TriggerExit West", "West TriggerExit East"};
+    EXPECT_EQ(Changes(), expected);
+    EXPECT_EQ(Count("East TriggerStay West"), Count("West TriggerStay East"));
+}
