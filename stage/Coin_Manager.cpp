@@ -81,8 +81,10 @@ void Coin_Manager::rest_on(const engine::Collider2D& other) {
     // Only what stands still holds a coin: blocks and walls, not the player, a coin or a piece.
     if (_collected || other.isTrigger() || other.attachedRigidbody()) return;
     const auto* solid = dynamic_cast<const engine::BoxCollider2D*>(&other);
-    const auto* own = GetComponent<engine::BoxCollider2D>();
-    auto* body = GetComponent<engine::Rigidbody2D>();
+    if (!_ownBox) _ownBox = GetComponent<engine::BoxCollider2D>();
+    if (!_ownBody) _ownBody = GetComponent<engine::Rigidbody2D>();
+    const engine::BoxCollider2D* own = _ownBox.get();
+    engine::Rigidbody2D* body = _ownBody.get();
     if (!solid || !own || !body) return;
     const engine::Vector2 at = Centre(*own);
     const engine::Vector2 there = Centre(*solid);

@@ -2,7 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 // A coin dropped into the field by a block: a small falling object tagged "Item" that the
@@ -49,4 +50,7 @@ class Coin_Manager : public engine::Component {
     void rest_on(const engine::Collider2D& other);
 
     bool _collected = false;
+    // Its own box and body, looked up once: a resting coin is pushed at every step.
+    engine::Ref<engine::BoxCollider2D> _ownBox;
+    engine::Ref<engine::Rigidbody2D> _ownBody;
 };
