@@ -38,7 +38,6 @@ constexpr Color kFinger = Color::From255(255, 236, 170);
 constexpr Color kFingerEdge = Color::From255(150, 100, 40);
 constexpr float kFar = 3000.0f;  // the dimming reaches past any screen edge
 constexpr float kEdge = 6.0f;
-constexpr float kBannerClearance = 100.0f;
 
 // A child stretched along one side of its parent and reaching outward.
 void AddBand(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
@@ -90,8 +89,7 @@ Tutorial_Manager* BuildTutorialPart(GameObject* root, const TutorialHooks& hooks
 
     Tutorial_Serifu_Manager* serifu = BuildSerifuBox(canvas, canvas);
     GameObject* panel = serifu->_canvas.get();
-    // Lifted clear of the zoo's banner, which covers the bottom of the screen.
-    panel->GetComponent<RectTransform>()->SetAnchoredPosition({0, kBannerClearance});
+    LiftClearOfBanner(*serifu);
     // Invisible and over the whole screen: a tap anywhere answers the line and reaches nothing below.
     GameObject* blocker = AddImage("Serifu_Tap", panel, {0, 0}, {640, 1136}, kClear)->gameObject();
     blocker->AddComponent<engine::Button>()->AddListener(serifu, "Btn_End");

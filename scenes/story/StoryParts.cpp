@@ -31,6 +31,7 @@ constexpr Color kNameInk = Color::From255(150, 70, 20);
 constexpr Color kLineInk = Color::From255(40, 36, 30);
 constexpr Vector2 kBoxSize{600, 250};
 constexpr Vector2 kBoxAt{0, -400};
+constexpr float kBannerClearance = 100.0f;  // the height of the zoo's banner
 
 }  // namespace
 
@@ -183,6 +184,11 @@ Tutorial_Serifu_Manager* BuildSerifuBox(GameObject* holder, GameObject* canvas) 
     GameObject* next = AddLabel("Next", face, {262, -98}, {40, 40}, "▼", 30, kNameInk)->gameObject();
     box->_nextObj = next;
     return box;
+}
+
+void LiftClearOfBanner(Tutorial_Serifu_Manager& box) {
+    if (GameObject* panel = box._canvas.get())
+        panel->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, kBannerClearance});
 }
 
 }  // namespace scenes

@@ -66,5 +66,7 @@ FigureLook KyugoLook(int nam);
 // the next marker and the director beside it, hidden until a line opens. The component sits on an
 // object of its own under `holder`, so hiding the panel never stops its typing.
 Tutorial_Serifu_Manager* BuildSerifuBox(engine::GameObject* holder, engine::GameObject* canvas);
+// The zoo's banner covers the bottom of the screen: a speaker box shown in the zoo stands above it.
+void LiftClearOfBanner(Tutorial_Serifu_Manager& box);
 
 }  // namespace scenes

@@ -94,6 +94,7 @@ Syakin_Manager* BuildDebtScreen(GameObject* root, UI_Coin_Manager* coins, Charac
 
     GameObject* talk = AddPanelCanvas("Canvas_Syakin_Serifu", root, kTalkOrder);
     debt->_tutorial_Serifu_Manager = BuildSerifuBox(root, talk);
+    LiftClearOfBanner(*debt->_tutorial_Serifu_Manager);
     debt->_canvas_serifu = talk;
     talk->SetActive(false);
     return debt;

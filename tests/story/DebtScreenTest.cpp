@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Game_Date.h"
 #include "foundation/MyFunction.h"
@@ -41,6 +42,29 @@ class DebtScreenTest : public StoryTest {
 
     Syakin_Manager* debt = nullptr;
 };
+
+// The zoo's banner covers the bottom 100 units of the screen: the director's talk box, its lines and
+// its next-line mark stand clear above it, as the tutorial's do.
+TEST_F(DebtScreenTest, TheFirstVisitTalkStandsClearOfTheBanner) {
+    constexpr float kBannerTop = 100.0f;
+    BootWith([](SaveData&) {});
+    debt = engine::GameObject::FindObjectOfType<Syakin_Manager>();
+    ASSERT_NE(debt, nullptr);
+    OpenDebt();
+    game->StepSeconds(3.0f);
+    const engine::GameObject* frame = engine::GameObject::Find("Serifu_Frame");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->activeInHierarchy());
+    ASSERT_EQ(frame->parent(), debt->_tutorial_Serifu_Manager->_canvas.get());
+    for (const engine::Image* part : frame->GetComponentsInChildren<engine::Image>()) {
+        const engine::Rect rect = part->gameObject()->GetComponent<engine::RectTransform>()->canvasRect();
+        EXPECT_GE(rect.yMin(), kBannerTop) << part->gameObject()->name();
+    }
+    for (const engine::Text* text : frame->GetComponentsInChildren<engine::Text>()) {
+        const engine::Rect rect = text->gameObject()->GetComponent<engine::RectTransform>()->canvasRect();
+        EXPECT_GE(rect.yMin(), kBannerTop) << text->gameObject()->name();
+    }
+}
 
 TEST_F(DebtScreenTest, TheFirstVisitIsPrecededByTheDirectorsFourLines) {
     BootWith([](SaveData&) {});
