@@ -40,12 +40,14 @@ void Review_Manager::Start() {
 // lets them speak first and comes once the box is free, so that none of them is overwritten.
 engine::Routine Review_Manager::ask_when_free() {
     co_await engine::NextFrame{};
-    co_await engine::WaitUntil([self = engine::Ref<Review_Manager>(this)] {
+    // Named, not a temporary of the co_await: GCC 12 destroys a capturing lambda temporary there twice.
+    const auto boxIsFree = [self = engine::Ref<Review_Manager>(this)] {
         const Review_Manager* manager = self.get();
         const Character_Message_Manager* box = manager ? manager->_character_Message_Manager.get() : nullptr;
         const engine::GameObject* shown = box ? box->_canvas.get() : nullptr;
         return !shown || !shown->activeInHierarchy();
-    });
+    };
+    co_await engine::WaitUntil(boxIsFree);
     Hyouji_Tanosii();
 }
 

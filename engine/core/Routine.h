@@ -109,7 +109,8 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Checked once a frame in the routine step, from the next frame on.
+// Checked once a frame in the routine step, from the next frame on. Pass a named predicate when it
+// captures anything with a destructor: GCC 12 destroys a capturing lambda temporary of a co_await twice.
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
