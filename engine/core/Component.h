@@ -60,6 +60,8 @@ class Component : public Object {
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    // Whether its class overrides any of the contact hooks above: the physics world calls no others.
+    bool hearsContacts() const { return hearsContacts_; }
 
     // Messages by method name. A class lists the names it answers once, in a static
     // Methods(MethodTable<C>&) (see MethodTable.h); a method takes nothing, or one of bool, int,
@@ -116,6 +118,7 @@ class Component : public Object {
     // overrides); kept by World as the component is enabled, disabled, started and destroyed.
     std::uint8_t listed_ = 0;
     std::uint8_t wants_ = 0xff;
+    bool hearsContacts_ = true;
     std::uint64_t seq_ = 0;  // creation order
     const MethodTableBase* methods_ = nullptr;
 };

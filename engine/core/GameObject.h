@@ -121,18 +121,31 @@ namespace detail {
 
 // Whether a class (or a base between it and Component) declares the hook; a hook it hides from
 // us counts as declared.
-#define MIRELUND_DECLARES_HOOK(hook)                                           \
-    template <class T>                                                         \
-    constexpr bool Declares##hook() {                                          \
-        if constexpr (requires { &T::hook; })                                  \
-            return !std::is_same_v<decltype(&T::hook), void (Component::*)()>; \
-        else                                                                   \
-            return true;                                                       \
+#define MIRELUND_DECLARES_HOOK(hook, ...)                                                 \
+    template <class T>                                                                    \
+    constexpr bool Declares##hook() {                                                     \
+        if constexpr (requires { &T::hook; })                                             \
+            return !std::is_same_v<decltype(&T::hook), void (Component::*)(__VA_ARGS__)>; \
+        else                                                                              \
+            return true;                                                                  \
     }
 MIRELUND_DECLARES_HOOK(Update)
 MIRELUND_DECLARES_HOOK(LateUpdate)
 MIRELUND_DECLARES_HOOK(FixedUpdate)
+MIRELUND_DECLARES_HOOK(OnTriggerEnter2D, const Collider2D&)
+MIRELUND_DECLARES_HOOK(OnTriggerStay2D, const Collider2D&)
+MIRELUND_DECLARES_HOOK(OnTriggerExit2D, const Collider2D&)
+MIRELUND_DECLARES_HOOK(OnCollisionEnter2D, const Collision2D&)
+MIRELUND_DECLARES_HOOK(OnCollisionStay2D, const Collision2D&)
+MIRELUND_DECLARES_HOOK(OnCollisionExit2D, const Collision2D&)
 #undef MIRELUND_DECLARES_HOOK
+
+template <class T>
+constexpr bool HearsContacts() {
+    return DeclaresOnTriggerEnter2D<T>() || DeclaresOnTriggerStay2D<T>() || DeclaresOnTriggerExit2D<T>() ||
+           DeclaresOnCollisionEnter2D<T>() || DeclaresOnCollisionStay2D<T>() ||
+           DeclaresOnCollisionExit2D<T>();
+}
 
 template <class T>
 constexpr std::uint8_t PhasesOf() {
@@ -148,6 +161,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->wants_ = detail::PhasesOf<T>();
+    component->hearsContacts_ = detail::HearsContacts<T>();
     component->methods_ = MethodTableOf<T>();
     return static_cast<T*>(Attach(std::move(component)));
 }

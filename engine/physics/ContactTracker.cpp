@@ -4,26 +4,25 @@
 
 namespace engine {
 
-namespace {
-
-bool KeyLess(const std::pair<ContactTracker::Key, ContactPair>& a,
-             const std::pair<ContactTracker::Key, ContactPair>& b) {
-    return a.first < b.first;
-}
-
-}  // namespace
-
 bool ContactTracker::Contains(const Key& key) const {
     auto at = std::lower_bound(current_.begin(), current_.end(), key,
                                [](const auto& entry, const Key& k) { return entry.first < k; });
     return at != current_.end() && at->first == key;
 }
 
-const std::vector<ContactEvent>& ContactTracker::Update(Touching& touching) {
-    std::stable_sort(touching.begin(), touching.end(), KeyLess);
-    touching.erase(std::unique(touching.begin(), touching.end(),
-                               [](const auto& a, const auto& b) { return a.first == b.first; }),
-                   touching.end());
+std::vector<ContactEvent>& ContactTracker::Update(Touching& input) {
+    // Keys are sorted with their places as ties, and the pairs moved once into that order.
+    order_.clear();
+    for (std::size_t i = 0; i < input.size(); ++i)
+        order_.emplace_back(input[i].first, i);
+    std::sort(order_.begin(), order_.end());
+    Touching& touching = sorted_;
+    touching.clear();
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        if (i > 0 && order_[i].first == order_[i - 1].first) continue;
+        touching.push_back(std::move(input[order_[i].second]));
+    }
+    input.clear();
     std::vector<ContactEvent>& events = events_;
     events.clear();
     // Both lists are in key order: one walk finds what ended, the other what began or stays.

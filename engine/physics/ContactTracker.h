@@ -43,7 +43,7 @@ class ContactTracker {
     // Exits first (a foot leaving one block and landing on the next ends standing on the old one
     // before it starts on the new one), then enters and stays, each in key order. Takes the pairs
     // over and hands back an emptied list to fill next time, so a step makes no new lists.
-    const std::vector<ContactEvent>& Update(Touching& touching);
+    std::vector<ContactEvent>& Update(Touching& touching);
     // Ends every contact of a collider that is going away.
     std::vector<ContactEvent> Remove(int serial);
     bool Contains(const Key& key) const;
@@ -52,6 +52,8 @@ class ContactTracker {
 
   private:
     Touching current_;  // sorted by key
+    Touching sorted_;
+    std::vector<std::pair<Key, std::size_t>> order_;
     std::vector<ContactEvent> events_;
 };
 

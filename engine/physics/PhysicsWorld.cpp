@@ -42,7 +42,7 @@ void DeliverTo(Collider2D& own, Collider2D& other, const ContactEvent& event, Ve
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* receiver = components[i].get();
-        if (!receiver->alive()) continue;
+        if (!receiver->hearsContacts() || !receiver->alive()) continue;
         switch (event.phase) {
             case ContactPhase::Enter:
                 trigger ? receiver->OnTriggerEnter2D(other) : receiver->OnCollisionEnter2D(*collision);
@@ -158,7 +158,9 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
     collider.Detach();
-    Dispatch(contacts_.Remove(collider.serial()));
+    if (dispatching_) removedWhileDispatching_ = true;
+    std::vector<ContactEvent> ended = contacts_.Remove(collider.serial());
+    Dispatch(ended);
 }
 
 void PhysicsWorld::ShapeRemoved(Collider2D& collider) {
@@ -208,8 +210,9 @@ void PhysicsWorld::Step(float seconds) {
     Dispatch(contacts_.Update(touching_));
 }
 
-void PhysicsWorld::Dispatch(const std::vector<ContactEvent>& events) {
-    pending_.insert(pending_.end(), events.begin(), events.end());
+void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
+    pending_.insert(pending_.end(), std::make_move_iterator(events.begin()),
+                    std::make_move_iterator(events.end()));
     // A callback that removes a collider adds its exits behind the events already waiting.
     if (dispatching_) return;
     dispatching_ = true;
@@ -221,11 +224,15 @@ void PhysicsWorld::Dispatch(const std::vector<ContactEvent>& events) {
     pending_.clear();
     pendingAt_ = 0;
     dispatching_ = false;
+    removedWhileDispatching_ = false;
 }
 
 void PhysicsWorld::Deliver(const ContactEvent& event) {
     // An earlier callback in this step may have ended the contact already.
-    if (event.phase != ContactPhase::Exit && !contacts_.Contains(ContactTracker::KeyOf(event.pair))) return;
+    if (event.phase != ContactPhase::Exit && removedWhileDispatching_ &&
+        !contacts_.Contains(ContactTracker::KeyOf(event.pair))) {
+        return;
+    }
     DeliverTo(*event.pair.first, *event.pair.second, event, event.pair.relativeVelocity);
     DeliverTo(*event.pair.second, *event.pair.first, event, -event.pair.relativeVelocity);
 }

@@ -48,7 +48,8 @@ class PhysicsWorld {
     void Prepare();
     void WriteBack();
     void CollectTouching();
-    void Dispatch(const std::vector<ContactEvent>& events);
+    // Takes the events over.
+    void Dispatch(std::vector<ContactEvent>& events);
     void Deliver(const ContactEvent& event);
 
     std::unique_ptr<b2World> world_;
@@ -60,6 +61,7 @@ class PhysicsWorld {
     std::vector<ContactEvent> pending_;  // delivered from pendingAt_ on
     std::size_t pendingAt_ = 0;
     bool dispatching_ = false;
+    bool removedWhileDispatching_ = false;
 };
 
 }  // namespace engine

@@ -380,3 +380,46 @@ TEST_F(PhysicsTest, TwoTriggersPassingEachOtherMeetOnce) {
     EXPECT_EQ(Changes(), expected);
     EXPECT_EQ(Count("East TriggerStay West"), Count("West TriggerStay East"));
 }
+
+namespace {
+
+// Switches another object off when its object is first touched.
+class SwitchOffOnEnter : public engine::Component {
+  public:
+    explicit SwitchOffOnEnter(GameObject* target) : target_(target) {}
+    void OnTriggerEnter2D(const engine::Collider2D&) override { target_->SetActive(false); }
+
+  private:
+    GameObject* target_;
+};
+
+// Hears through the hooks its base overrides.
+class InheritedRecorder : public ContactRecorder {
+  public:
+    using ContactRecorder::ContactRecorder;
+};
+
+}  // namespace
+
+// Both cells are touched in one step; the first one's callback switches the second off before its
+// enter is delivered, so the second hears only that its contact ended.
+TEST_F(PhysicsTest, ContactEndedByAnEarlierCallbackOfTheStepIsNotEntered) {
+    GameObject* first = Cell("First", {0.0f, 0.0f});
+    GameObject* second = Cell("Second", {0.3f, 0.0f});
+    first->AddComponent<SwitchOffOnEnter>(second);
+    Body("Sensor", {0.1f, 0.0f}, RigidbodyType2D::Kinematic, /*trigger=*/true);
+    Frames(3);
+    const std::vector<std::string> expected = {"First TriggerEnter Sensor", "Sensor TriggerEnter First",
+                                               "Second TriggerExit Sensor", "Sensor TriggerExit Second"};
+    EXPECT_EQ(Changes(), expected);
+}
+
+TEST_F(PhysicsTest, ComponentWhoseBaseOverridesTheHooksHearsContacts) {
+    Cell("Cell", {0.0f, 0.0f});
+    GameObject* sensor =
+        Body("Sensor", {0.2f, 0.0f}, RigidbodyType2D::Kinematic, /*trigger=*/true)->gameObject();
+    GameObject::Destroy(sensor->GetComponent<ContactRecorder>());
+    sensor->AddComponent<InheritedRecorder>(lines_);
+    Frames(2);
+    EXPECT_EQ(Count("Sensor TriggerEnter Cell"), 1u);
+}
