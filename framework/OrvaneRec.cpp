@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +14,11 @@
 #include "framework/LoomcraftAppRate.h"
 #include "framework/LoomcraftSystem.h"
 #include "framework/ads/GameAdManager.h"
+#include "framework/bridge/GameConsts.h"
 #include "framework/bridge/LCCoreUtils.h"
 #include "framework/prefs/XPrefs.h"
+#include "framework/tracker/LoomcraftTrackerMgr.h"
+#include "framework/webview/SimpleWebview.h"
 
 using namespace com::quenby::loomcraft;
 
@@ -69,4 +73,12 @@ void OrvaneRec::OnGameRefocused() {
     if (count <= 1 || isShownAd || LCCoreUtils::Bridge().IsEditor()) return;
     engine::Log::Info("OnGameRefocused");
     isShownAd = true;
+}
+
+void OrvaneRec::ShowOrvaneAd() {
+    // Nothing waits for the recommender to close.
+    static const std::function<void()> onClose = [] {};
+    webview::SimpleWebview::ShowWebviewInformation(GameConsts::BUNDLE_ID(),
+                                                   LoomcraftTrackerMgr::Instance()->GetChannelID(),
+                                                   LCCoreUtils::Bridge().Platform(), onClose);
 }

@@ -24,6 +24,8 @@ class OrvaneRec : public engine::Component {
 
     void Awake() override;
     void OnGameRefocused();
+    // Opens the partner's game recommender for this app; the game itself never does.
+    static void ShowOrvaneAd();
 
     // This process's launch count; 0 until the counter has run.
     inline static int app_start_times = 0;

@@ -11,6 +11,9 @@
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/OrvaneRec.h"
+#include "framework/ads/OrvaneAdAdc.h"
+#include "framework/bridge/GameConsts.h"
 #include "framework/bridge/LCCoreUtils.h"
 #include "framework/bridge/RecordingCoreUtilsBridge.h"
 #include "framework/webview/GViewButton.h"
@@ -36,6 +39,7 @@ class SimpleWebviewTest : public ::testing::Test {
     void TearDown() override {
         engine::Platform::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         LCCoreUtils::UseBridge(nullptr);
+        com::quenby::loomcraft::OrvaneAdAdc::SetEndpointBase("");
         game.reset();
     }
 
@@ -200,6 +204,23 @@ TEST_F(SimpleWebviewTest, APictureWithoutWidthHidesItsTile) {
     EXPECT_FALSE(tile->SetWebData(std::make_shared<engine::Texture>(0, 10), "https://a.example/x"));
     EXPECT_FALSE(tile->gameObject()->activeSelf());
     EXPECT_EQ(tile->pUrl, "https://a.example/1");
+}
+
+TEST_F(SimpleWebviewTest, TheBootstrapOpensTheRecommenderForThisAppItsChannelAndTheDevicePlatform) {
+    auto bridge = std::make_unique<RecordingCoreUtilsBridge>();
+    bridge->platform = engine::RuntimePlatform::IPhone;
+    LCCoreUtils::UseBridge(std::move(bridge));
+    com::quenby::loomcraft::OrvaneAdAdc::SetEndpointBase(server.Base());
+    Reply(Item("https://a.example/1", "/pic/wide.png"));
+    OrvaneRec::ShowOrvaneAd();
+    Arrive();
+    EXPECT_EQ(Panel()->Url,
+              server.Base() + "/ads/?p=ios&b=" + GameConsts::BUNDLE_ID() + "&f=json&v=2&c=orvane");
+    EXPECT_EQ(Tiles().size(), 1u);
+    game->StepSeconds(0.3f);
+    ASSERT_TRUE(game->Click("CloseButton"));
+    game->Step();
+    EXPECT_EQ(Panel(), nullptr) << "closing needs nobody to be told";
 }
 
 TEST(GViewButtonLinks, OnlyWebAndStoreSchemesWhateverTheirCase) {
