@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/collections/CollectionDebugView.h"
+#include "framework/collections/IDictionaryDebugView.h"
 #include "framework/collections/TestDictionary.h"
 #include "tests/framework/collections/CollectionsTestSupport.h"
 
@@ -84,6 +88,45 @@ TEST(DictionaryViewsTest, ViewCopiesCheckTheirBounds) {
     EXPECT_EQ(outside->Message(), "ArgumentOutOfRange_Index");
     EXPECT_EQ(outside->ActualValue(), 4);
     EXPECT_EQ(values, (std::vector<std::int32_t>{1, 3})) << "a refused copy writes nothing";
+}
+
+using KeysDebugView = DictionaryKeyCollectionDebugView<std::string, std::int32_t>;
+using ValuesDebugView = DictionaryValueCollectionDebugView<std::string, std::int32_t>;
+using PairsDebugView = IDictionaryDebugView<std::string, std::int32_t>;
+
+TEST(DictionaryViewsTest, DebugViewsNeedTheirSource) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"dictionary", [] { PairsDebugView view(nullptr); }},
+        {"collection", [] { KeysDebugView view(nullptr); }},
+        {"collection", [] { ValuesDebugView view(nullptr); }},
+    };
+    for (const auto& [param, make] : cases) {
+        const auto error = Caught<ArgumentNullException>(make);
+        ASSERT_TRUE(error) << param;
+        EXPECT_EQ(error->ParamName(), param);
+    }
+}
+
+TEST(DictionaryViewsTest, DebugViewsListAFreshCopyOfTheLivePairsInSlotOrder) {
+    auto dictionary = DictionaryOf({{"x", 0}, {"a", 1}, {"b", 2}, {"y", 0}});
+    dictionary.Remove("x");
+    dictionary.Remove("y");
+    dictionary.Add("c", 3);  // takes y's freed slot, the newest freed one
+    const PairsDebugView pairs(&dictionary);
+    const KeysDebugView keys(&dictionary.Keys());
+    const ValuesDebugView values(&dictionary.Values());
+    EXPECT_EQ(pairs.Items(), (std::vector<TestDictionary::Pair>{{"a", 1}, {"b", 2}, {"c", 3}}));
+    EXPECT_EQ(keys.Items(), (std::vector<std::string>{"a", "b", "c"}));
+    auto listed = values.Items();
+    EXPECT_EQ(listed, (std::vector<std::int32_t>{1, 2, 3}));
+
+    listed[0] = 9;
+    dictionary.Add("d", 4);
+    EXPECT_EQ(dictionary.Item("a"), 1) << "a listing is the debugger's own copy";
+    EXPECT_EQ(values.Items(), (std::vector<std::int32_t>{4, 1, 2, 3}))
+        << "each listing is made anew; d took x's freed slot";
+    dictionary.Clear();
+    EXPECT_TRUE(pairs.Items().empty());
 }
 
 }  // namespace
