@@ -34,12 +34,12 @@ class HashChains {
         table = std::move(fresh);
     }
 
-    // Empties every bucket and the slots below count; the capacity stays.
+    // Empties every bucket and zeroes the slots below count; the capacity stays.
     template <typename TKey, typename TValue>
     static void Clear(StoredChains<TKey, TValue>& table) {
         std::fill(table.buckets.begin(), table.buckets.end(), -1);
         std::fill_n(table.entriesHashCode.begin(), table.count, 0);
-        std::fill_n(table.entriesNext.begin(), table.count, -1);
+        std::fill_n(table.entriesNext.begin(), table.count, 0);
         std::fill_n(table.entriesKey.begin(), table.count, TKey{});
         std::fill_n(table.entriesValue.begin(), table.count, TValue{});
         table.count = 0;

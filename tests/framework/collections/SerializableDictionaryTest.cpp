@@ -121,6 +121,11 @@ TEST(SerializableDictionaryTest, ClearKeepsTheCapacity) {
     EXPECT_EQ(dictionary.Capacity(), 7u);
     EXPECT_EQ(dictionary.Store().count, 0);
     EXPECT_EQ(dictionary.Store().freeList, -1);
+    EXPECT_EQ(dictionary.Store().buckets, std::vector<std::int32_t>(7, -1));
+    EXPECT_EQ(dictionary.Store().entriesHashCode, std::vector<std::int32_t>(7, 0));
+    EXPECT_EQ(dictionary.Store().entriesNext, (std::vector<std::int32_t>{0, 0, 0, 0, -1, -1, -1}))
+        << "the used slots are zeroed, the never used ones stay as made";
+    EXPECT_EQ(dictionary.Store().entriesKey, std::vector<std::string>(7));
     EXPECT_FALSE(dictionary.ContainsKey("a"));
     dictionary.Add("e", 5);
     EXPECT_EQ(PairsOf(dictionary), (Pairs{{"e", 5}}));

@@ -158,7 +158,10 @@ TEST(SerializableLookupTest, ClearKeepsTheCapacityAndForgetsEveryKey) {
     const auto snapshot = lookup.Item("a");
     lookup.Clear();
     EXPECT_EQ(lookup.Count(), 0);
-    EXPECT_EQ(lookup.Store().buckets.size(), 7u);
+    EXPECT_EQ(lookup.Store().buckets, std::vector<std::int32_t>(7, -1));
+    EXPECT_EQ(lookup.Store().entriesNext, (std::vector<std::int32_t>{0, 0, 0, 0, -1, -1, -1}))
+        << "the used slots are zeroed, the never used ones stay as made";
+    EXPECT_EQ(lookup.Store().entriesValue, std::vector<std::int32_t>(7, 0));
     for (const char* key : {"a", "b", "c", "d"})
         EXPECT_FALSE(lookup.Contains(key));
     EXPECT_TRUE(KeysOf(lookup).empty());
