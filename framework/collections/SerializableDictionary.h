@@ -1,8 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <any>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <utility>
 
@@ -175,6 +178,17 @@ class SerializableDictionary {
 
     // The stored fields, as the serialiser writes them.
     const Stored& Store() const { return table_; }
+
+    // The lock that callers sharing the dictionary between threads agree on (the dictionary itself never
+    // takes it). Made on first request; racing first requests all get the one that was installed.
+    std::mutex& SyncRoot() const {
+        std::shared_ptr<std::mutex> installed = _syncRoot.load();
+        if (!installed) {
+            auto fresh = std::make_shared<std::mutex>();
+            if (_syncRoot.compare_exchange_strong(installed, fresh)) installed = std::move(fresh);
+        }
+        return *installed;
+    }
 
   protected:
     SerializableDictionary() : SerializableDictionary(0) {}
@@ -365,6 +379,13 @@ class SerializableDictionary {
         void CopyTo(std::span<TItem> array, std::int32_t index) const {
             dictionary_->template CopyLive<TTake>(array, index);
         }
+        // Into elements of any type, with the same tests.
+        void CopyTo(std::span<std::any> array, std::int32_t index) const
+            requires(!std::is_same_v<TItem, std::any>) {
+            dictionary_->template CopyLive<TTake>(array, index);
+        }
+        bool IsSynchronized() const { return false; }
+        std::mutex& SyncRoot() const { return dictionary_->SyncRoot(); }
 
         Enumerator GetEnumerator() const { return Enumerator(dictionary_); }
         EnumeratorIterator<Enumerator> begin() const {
@@ -384,6 +405,7 @@ class SerializableDictionary {
     std::uint32_t layout_ = 0;
     mutable std::unique_ptr<KeyCollection> keys_;
     mutable std::unique_ptr<ValueCollection> values_;
+    mutable std::atomic<std::shared_ptr<std::mutex>> _syncRoot;
 };
 
 }  // namespace com::quenby::loomcraft

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <utility>
 
@@ -82,6 +83,7 @@ class UntypedDictionary {
     bool IsFixedSize() const { return false; }
     bool IsReadOnly() const { return false; }
     bool IsSynchronized() const { return false; }
+    std::mutex& SyncRoot() const { return dictionary_.SyncRoot(); }
 
     // Each live pair as an erased entry, in slot order.
     void CopyTo(std::span<DictionaryEntry> array, std::int32_t index) const {

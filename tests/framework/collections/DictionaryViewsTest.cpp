@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "framework/collections/CollectionDebugView.h"
 #include "framework/collections/IDictionaryDebugView.h"
 #include "framework/collections/TestDictionary.h"
+#include "framework/collections/UntypedDictionary.h"
 #include "tests/framework/collections/CollectionsTestSupport.h"
 
 namespace {
@@ -88,6 +93,54 @@ TEST(DictionaryViewsTest, ViewCopiesCheckTheirBounds) {
     EXPECT_EQ(outside->Message(), "ArgumentOutOfRange_Index");
     EXPECT_EQ(outside->ActualValue(), 4);
     EXPECT_EQ(values, (std::vector<std::int32_t>{1, 3})) << "a refused copy writes nothing";
+}
+
+TEST(DictionaryViewsTest, ViewsCopyIntoElementsOfAnyTypeWithTheSameTests) {
+    auto dictionary = DictionaryOf({{"a", 1}, {"x", 0}, {"b", 2}});
+    dictionary.Remove("x");
+    std::vector<std::any> elements(3);
+    dictionary.Keys().CopyTo(elements, 1);
+    EXPECT_FALSE(elements[0].has_value());
+    EXPECT_EQ(std::any_cast<std::string>(elements[1]), "a");
+    EXPECT_EQ(std::any_cast<std::string>(elements[2]), "b");
+    dictionary.Values().CopyTo(elements, 0);
+    EXPECT_EQ(std::any_cast<std::int32_t>(elements[0]), 1);
+    EXPECT_EQ(std::any_cast<std::int32_t>(elements[1]), 2);
+
+    const auto tooShort = Caught<ArgumentException>([&] { dictionary.Values().CopyTo(elements, 2); });
+    ASSERT_TRUE(tooShort);
+    EXPECT_EQ(tooShort->Message(), "Arg_ArrayPlusOffTooSmall");
+    const auto outside = Caught<ArgumentOutOfRangeException>([&] { dictionary.Keys().CopyTo(elements, -1); });
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->ParamName(), "index");
+    EXPECT_EQ(std::any_cast<std::string>(elements[2]), "b") << "a refused copy writes nothing";
+}
+
+TEST(DictionaryViewsTest, ViewsAndTheUntypedSurfaceAnswerTheDictionarysOneLock) {
+    auto dictionary = DictionaryOf({{"a", 1}});
+    const UntypedDictionary<std::string, std::int32_t> untyped(dictionary);
+    std::mutex& lock = dictionary.Keys().SyncRoot();
+    EXPECT_EQ(&dictionary.Values().SyncRoot(), &lock);
+    EXPECT_EQ(&untyped.SyncRoot(), &lock);
+    EXPECT_EQ(&dictionary.SyncRoot(), &lock);
+    EXPECT_FALSE(dictionary.Keys().IsSynchronized() || dictionary.Values().IsSynchronized());
+    const std::lock_guard held(lock);
+    dictionary.Add("b", 2);  // the dictionary never takes the lock itself
+    const auto copy = dictionary;
+    EXPECT_NE(&copy.SyncRoot(), &lock) << "a copy is another dictionary with its own lock";
+}
+
+TEST(DictionaryViewsTest, RacingFirstRequestsForTheLockAllGetTheSameOne) {
+    for (int round = 0; round < 20; ++round) {
+        const auto dictionary = DictionaryOf({{"a", 1}});
+        std::vector<const std::mutex*> seen(8);
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            threads.emplace_back([&, i] { seen[i] = &dictionary.SyncRoot(); });
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(std::ranges::count(seen, seen[0]), 8) << "round " << round;
+    }
 }
 
 using KeysDebugView = DictionaryKeyCollectionDebugView<std::string, std::int32_t>;
