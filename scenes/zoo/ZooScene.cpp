@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/AudioManager.h"
@@ -117,6 +118,8 @@ void BuildWorldPages(ZooScene& zoo, int count) {
 GameObject* BuildStrip(ZooScene& zoo, int count) {
     GameObject* view = AddElement("Scroll_View", zoo.canvas, {0.0f, 0.0f}, kCanvasSize);
     view->AddComponent<engine::Image>(Color::clear());
+    // In a window wider than the portrait screen the neighbouring pages stay hidden and untouchable.
+    view->AddComponent<engine::Mask>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
     scroll->inertia = false;

@@ -37,12 +37,14 @@ constexpr Color kBucket = Color::From255(170, 170, 180);
 constexpr Color kFeed = Color::From255(230, 170, 60);
 constexpr Color kLegs = Color::From255(50, 50, 60);
 
+// Every part of a figure stays inside this rectangle, so that the figure is whole wherever its
+// rectangle is.
 constexpr Vector2 kFigureSize{130, 230};
 // Small enough to stand between the last pen and the banner, beside the page buttons (five at most,
-// out to x 245).
+// out to x 245), and inside the page's edge at 320.
 constexpr float kZooFigureScale = 0.5f;
-constexpr Vector2 kVisitorAt{-283, -402};
-constexpr Vector2 kKeeperAt{283, -402};
+constexpr Vector2 kVisitorAt{-284, -402};
+constexpr Vector2 kKeeperAt{284, -402};
 
 // The characters bob while they stand in the zoo ("Ugoki") and stand still otherwise.
 std::shared_ptr<engine::AnimatorController> StandingPoses() {
@@ -79,8 +81,8 @@ GameObject* AddFigure(const std::string& name, GameObject* parent, Vector2 posit
 }
 
 void AddBalloon(GameObject* body, const char* mark) {
-    Part("Balloon", body, {42, 100}, {46, 46}, kBalloon);
-    AddLabel("Balloon_Mark", body, {42, 100}, {46, 46}, mark, 32, kBalloonInk);
+    Part("Balloon", body, {42, 92}, {44, 44}, kBalloon);
+    AddLabel("Balloon_Mark", body, {42, 92}, {44, 44}, mark, 32, kBalloonInk);
 }
 
 }  // namespace
@@ -98,8 +100,8 @@ Zoo_Ad_Manager* BuildVisitorAndKeeper(GameObject* root, const ZooAdCharacters& p
     Part("Suit", visitor, {0, -25}, {90, 100}, kSuit);
     Part("Tie", visitor, {0, -10}, {14, 60}, kTie);
     Part("Hair", visitor, {0, 68}, {66, 16}, kHair);
-    Part("Briefcase", visitor, {-48, -62}, {52, 40}, kBriefcase);
-    AddLabel("Briefcase_Mark", visitor, {-48, -62}, {52, 40}, "$", 30, kBriefcaseInk);
+    Part("Briefcase", visitor, {-36, -62}, {48, 40}, kBriefcase);
+    AddLabel("Briefcase_Mark", visitor, {-36, -62}, {48, 40}, "$", 30, kBriefcaseInk);
     AddBalloon(visitor, "$");
     visitor->parent()->GetComponent<engine::Button>()->AddListener(manager, "Btn_Eigyo");
     manager->_btn_eigyo = visitor->parent();
@@ -110,8 +112,8 @@ Zoo_Ad_Manager* BuildVisitorAndKeeper(GameObject* root, const ZooAdCharacters& p
     GameObject* keeper = AddFigure("Btn_Siiku", places.keeperPage, places.keeperPosition, keeperPoses);
     Part("Overalls", keeper, {0, -25}, {90, 100}, kOveralls);
     Part("Cap", keeper, {0, 74}, {76, 22}, kCap);
-    Part("Bucket", keeper, {50, -60}, {50, 50}, kBucket);
-    Part("Feed", keeper, {50, -40}, {42, 12}, kFeed);
+    Part("Bucket", keeper, {36, -60}, {50, 50}, kBucket);
+    Part("Feed", keeper, {36, -40}, {42, 12}, kFeed);
     AddBalloon(keeper, "!");
     keeper->parent()->GetComponent<engine::Button>()->AddListener(manager, "Btn_Siiku");
     manager->_btn_siiku = keeper->parent();

@@ -9,11 +9,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Character_Message_Manager.h"
 #include "foundation/SaveData.h"
+#include "framework/ads/LoomcraftAdPCStub.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/foundation/RootSceneFixture.h"
@@ -47,6 +49,8 @@ class ZooSceneScreensTest : public roottest::RootTest {
             save.Book1_Zoo_Cnt[5] = 1;
             if (more) more(save);
         });
+        options.screenSize = screen;
+        options.seed = seed;
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
         game->StepSeconds(0.55f);
         FinishChange();
@@ -59,6 +63,8 @@ class ZooSceneScreensTest : public roottest::RootTest {
     std::string TextOf(std::string_view name) const {
         return Shown(name) ? engine::GameObject::Find(name)->GetComponent<engine::Text>()->text : "";
     }
+    engine::Vector2 screen{640.0f, 1136.0f};
+    std::uint32_t seed = 20240601;
     bool KeeperShown() const { return game->CentreOf("Btn_Siiku").has_value(); }
     void ToAreaPage() {
         ASSERT_TRUE(game->Click("Btn_Zoo_1"));
@@ -181,6 +187,91 @@ TEST_F(ZooSceneScreensTest, WithTheGirlInTheZooEveryControlOfTheMainPageStaysCle
             EXPECT_EQ(map->_serect_nam, page);
         }
     }
+}
+
+// The keeper and the visitor stand on the first area's page beside the page buttons: every part of
+// them is on the portrait screen and clear of the buttons, their marks and the banner, in a window of
+// the portrait's shape, a taller and a wider one, and a thumb on either opens his question.
+TEST_F(ZooSceneScreensTest, TheKeeperAndTheVisitorStandWholeBesideThePageButtons) {
+    const Pens full{20, 20, 20, 20, 20};
+    for (const engine::Vector2 window :
+         {engine::Vector2{640, 1136}, engine::Vector2{640, 1500}, engine::Vector2{1400, 1136}}) {
+        SCOPED_TRACE(std::to_string(window.x) + " x " + std::to_string(window.y));
+        screen = window;
+        // The visitor comes to one zoo start in two: the next seed until he is there.
+        for (seed = 1; seed <= 20; ++seed) {
+            game.reset();
+            Launch(3, {20, 0, 20, 20, 20}, full, [&full](SaveData& save) {
+                save.Zoo_Esa_2 = full;
+                save.Zoo_Esa_3 = full;
+            });
+            if (Shown("Btn_Eigyo")) break;
+        }
+        ASSERT_TRUE(Shown("Btn_Eigyo"));
+        ToAreaPage();
+        ASSERT_TRUE(KeeperShown());
+
+        std::vector<engine::Rect> others;
+        for (int page = 0; page <= 4; ++page) {
+            const engine::GameObject* button = engine::GameObject::Find("Btn_Zoo_" + std::to_string(page));
+            ASSERT_NE(button, nullptr);
+            others.push_back(button->GetComponent<engine::RectTransform>()->canvasRect());
+            for (const engine::GameObject* part : button->children())
+                others.push_back(part->GetComponent<engine::RectTransform>()->canvasRect());
+        }
+        const engine::GameObject* banner =
+            engine::GameObject::Find(com::quenby::loomcraft::plugin::LoomcraftAdPCStub::kBannerName);
+        ASSERT_TRUE(banner && banner->activeInHierarchy());
+        for (const engine::GameObject* strip : banner->children())
+            others.push_back(strip->GetComponent<engine::RectTransform>()->canvasRect());
+
+        for (const char* figure : {"Btn_Eigyo", "Btn_Siiku"}) {
+            std::vector<const engine::GameObject*> parts{engine::GameObject::Find(figure)};
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                for (const engine::GameObject* child : parts[i]->children())
+                    parts.push_back(child);
+            for (const engine::GameObject* part : parts) {
+                const engine::Rect r = part->GetComponent<engine::RectTransform>()->canvasRect();
+                EXPECT_TRUE(r.xMin() >= 0.0f && r.xMax() <= 640.0f && r.yMin() >= 0.0f && r.yMax() <= 1136.0f)
+                    << figure << "/" << part->name() << " is cut by the screen's edge at x " << r.xMin()
+                    << " to " << r.xMax();
+                for (const engine::Rect& other : others)
+                    EXPECT_TRUE(other.xMax() <= r.xMin() || r.xMax() <= other.xMin() ||
+                                other.yMax() <= r.yMin() || r.yMax() <= other.yMin())
+                        << figure << "/" << part->name() << " covers a page button or the banner";
+            }
+        }
+        for (const auto& [figure, question] : {std::pair{"Btn_Siiku", "Do you feed automatically?"},
+                                               std::pair{"Btn_Eigyo", "The sales person"}}) {
+            const std::optional<engine::Vector2> centre = game->CentreOf(figure);
+            ASSERT_TRUE(centre);
+            game->Press(*centre + engine::Vector2{12, -20});
+            game->Release(*centre + engine::Vector2{12, -20});
+            EXPECT_NE(TextOf("Message_Text").find(question), std::string::npos) << figure;
+            ASSERT_TRUE(game->Click("Btn_Message1"));  // "No"
+        }
+        game.reset();
+    }
+}
+
+// In a window wider than the portrait screen the pages beside the one on screen are neither drawn nor
+// touched: a tap left of the screen, where the main page's exploration button would lie, opens nothing.
+TEST_F(ZooSceneScreensTest, InAWideWindowTheNeighbouringPagesStayHidden) {
+    screen = {1400, 1136};
+    Launch(1, {20, 20, 20, 20, 20}, {20, 20, 20, 20, 20});
+    ToAreaPage();
+    const std::optional<engine::Vector2> search = game->CentreOf("Btn_Tansaku");
+    ASSERT_TRUE(search);
+    ASSERT_LT(search->x, 0.0f) << "the main page lies left of the screen";
+    game->Press(*search);
+    game->Release(*search);
+    game->Step(30);
+    EXPECT_FALSE(Shown("Canvas_TansakuEria")) << "a hidden page answered a tap";
+    const std::unique_ptr<engine::Texture> picture = game->Capture();
+    ASSERT_TRUE(picture);
+    const engine::Vector2 pixel = game->ToScreen(*search);
+    const engine::Color seen = picture->GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    EXPECT_LT(seen.r + seen.g + seen.b, 0.3f) << "the main page shows beside the screen";
 }
 
 }  // namespace
