@@ -149,6 +149,8 @@ TEST_F(ZooRoadTest, ANewPlayerFollowsTheWholeTutorialFromTheOpeningToTheGift) {
     EXPECT_EQ(ActiveScene(), "Zoo");
     EXPECT_FALSE(game->CentreOf("Serifu_Tap")) << "no line after the last";
     EXPECT_FALSE(game->CentreOf("Btn_Rect"));
+    Tap("Btn_Zoo_0");  // the tutorial ends on the first area's page: home to the menu
+    game->StepSeconds(0.6f);
     Tap("Btn_Labo");  // the scene change saves
     FinishChange();
 
