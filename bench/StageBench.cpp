@@ -16,6 +16,15 @@ void BM_StageHeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StageHeadlessFrame)->Unit(benchmark::kMicrosecond);
 
+// The same field after a long run: a frame must cost no more for the frames that came before it.
+void BM_StageHeadlessFrameAfterLongRun(benchmark::State& state) {
+    bench::BusyStage stage;
+    stage.game->Step(3000);
+    for (auto _ : state)
+        stage.game->Step();
+}
+BENCHMARK(BM_StageHeadlessFrameAfterLongRun)->Unit(benchmark::kMicrosecond);
+
 void BM_StageSoftwareRenderedFrame(benchmark::State& state) {
     bench::BusyStage stage;
     auto renderer = engine::SdlRenderer::Offscreen(640, 1136);

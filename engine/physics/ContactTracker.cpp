@@ -10,19 +10,17 @@ bool ContactTracker::Contains(const Key& key) const {
     return at != current_.end() && at->first == key;
 }
 
-std::vector<ContactEvent>& ContactTracker::Update(Touching& input) {
-    // Keys are sorted with their places as ties, and the pairs moved once into that order.
-    order_.clear();
-    for (std::size_t i = 0; i < input.size(); ++i)
-        order_.emplace_back(input[i].first, i);
-    std::sort(order_.begin(), order_.end());
-    Touching& touching = sorted_;
-    touching.clear();
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        if (i > 0 && order_[i].first == order_[i - 1].first) continue;
-        touching.push_back(std::move(input[order_[i].second]));
-    }
-    input.clear();
+bool ContactTracker::InKeyOrder(const Touching::value_type& a, const Touching::value_type& b) {
+    return a.first < b.first;
+}
+
+std::vector<ContactEvent>& ContactTracker::Update(Touching& touching) {
+    // The physics world hands them over in key order; anyone else may not.
+    if (!std::is_sorted(touching.begin(), touching.end(), InKeyOrder))
+        std::stable_sort(touching.begin(), touching.end(), InKeyOrder);
+    touching.erase(std::unique(touching.begin(), touching.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   touching.end());
     std::vector<ContactEvent>& events = events_;
     events.clear();
     // Both lists are in key order: one walk finds what ended, the other what began or stays.

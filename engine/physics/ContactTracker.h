@@ -39,6 +39,7 @@ class ContactTracker {
     static ContactPair MakePair(Collider2D& a, Collider2D& b, ContactKind kind);
     // The pairs touching after a step, in any order; a key met twice counts once (the first).
     using Touching = std::vector<std::pair<Key, ContactPair>>;
+    static bool InKeyOrder(const Touching::value_type& a, const Touching::value_type& b);
 
     // Exits first (a foot leaving one block and landing on the next ends standing on the old one
     // before it starts on the new one), then enters and stays, each in key order. Takes the pairs
@@ -52,8 +53,6 @@ class ContactTracker {
 
   private:
     Touching current_;  // sorted by key
-    Touching sorted_;
-    std::vector<std::pair<Key, std::size_t>> order_;
     std::vector<ContactEvent> events_;
 };
 

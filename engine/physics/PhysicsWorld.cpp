@@ -122,6 +122,8 @@ void PhysicsWorld::Reset() {
     contacts_.Clear();
     pending_.clear();
     pendingAt_ = 0;
+    collisions_.clear();
+    triggerPairs_.clear();
     touching_.clear();
     triggers_.Clear();
     Gravity() = kDefaultGravity;
@@ -182,7 +184,7 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::CollectTouching() {
-    touching_.clear();
+    collisions_.clear();
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();
@@ -197,9 +199,16 @@ void PhysicsWorld::CollectTouching() {
         for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
             pair.points.emplace_back(manifold.points[i].x, manifold.points[i].y);
         }
-        touching_.emplace_back(ContactTracker::KeyOf(pair), std::move(pair));
+        collisions_.emplace_back(ContactTracker::KeyOf(pair), std::move(pair));
     }
-    triggers_.Update(*world_, colliders_, touching_);
+    // Both in key order, merged so that the tracker need not sort them.
+    std::sort(collisions_.begin(), collisions_.end(), ContactTracker::InKeyOrder);
+    triggerPairs_.clear();
+    triggers_.Update(*world_, colliders_, triggerPairs_);
+    touching_.clear();
+    std::merge(std::make_move_iterator(collisions_.begin()), std::make_move_iterator(collisions_.end()),
+               std::make_move_iterator(triggerPairs_.begin()), std::make_move_iterator(triggerPairs_.end()),
+               std::back_inserter(touching_), ContactTracker::InKeyOrder);
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -211,8 +220,12 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::Dispatch(std::vector<ContactEvent>& events) {
-    pending_.insert(pending_.end(), std::make_move_iterator(events.begin()),
-                    std::make_move_iterator(events.end()));
+    if (pending_.empty()) {
+        pending_.swap(events);
+    } else {
+        pending_.insert(pending_.end(), std::make_move_iterator(events.begin()),
+                        std::make_move_iterator(events.end()));
+    }
     // A callback that removes a collider adds its exits behind the events already waiting.
     if (dispatching_) return;
     dispatching_ = true;

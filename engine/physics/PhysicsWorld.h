@@ -57,7 +57,10 @@ class PhysicsWorld {
     std::vector<Collider2D*> colliders_;  // in creation order
     ContactTracker contacts_;
     TriggerOverlaps triggers_;
-    ContactTracker::Touching touching_;  // filled each step, kept for its room
+    // Filled each step, kept for their room.
+    ContactTracker::Touching collisions_;
+    ContactTracker::Touching triggerPairs_;
+    ContactTracker::Touching touching_;
     std::vector<ContactEvent> pending_;  // delivered from pendingAt_ on
     std::size_t pendingAt_ = 0;
     bool dispatching_ = false;

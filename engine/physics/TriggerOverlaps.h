@@ -18,7 +18,7 @@ class Collider2D;
 class TriggerOverlaps {
   public:
     // After a step: `colliders` are all the world's, in creation order. Appends the overlapping pairs
-    // of live colliders to `touching`.
+    // of live colliders to `touching`, in key order.
     void Update(b2World& world, const std::vector<Collider2D*>& colliders,
                 ContactTracker::Touching& touching);
     // The collider's shape leaves the world (rebuilt, detached or removed): its pairs go with it.
