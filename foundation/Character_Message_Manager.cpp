@@ -35,6 +35,20 @@ void Character_Message_Manager::Awake() {
     _chk = false;
 }
 
+bool Character_Message_Manager::Free() const {
+    return !_chk && std::none_of(_panels_beside.begin(), _panels_beside.end(),
+                                 [](const auto& panel) { return panel && panel->activeInHierarchy(); });
+}
+
+engine::Routine Character_Message_Manager::WaitUntilFree(engine::Ref<Character_Message_Manager> box) {
+    // Named, not a temporary of the co_await: GCC 12 destroys a capturing lambda temporary there twice.
+    const auto free = [box] {
+        const Character_Message_Manager* manager = box.get();
+        return !manager || manager->Free();
+    };
+    co_await engine::WaitUntil(free);
+}
+
 bool Character_Message_Manager::RequestIsValid(int char_nam, const std::vector<std::string>& btn_moji,
                                                const std::vector<int>& btn_cr) const {
     if (char_nam < 0 || static_cast<std::size_t>(char_nam) >= _sprite_Image.size()) {

@@ -28,6 +28,9 @@ class Character_Message_Manager : public engine::Component {
     engine::Ref<engine::Image> _character_Image;
     std::vector<std::string> _sprite_Image;  // portraits by index
     std::array<engine::Ref<engine::Image>, 2> _btn_Image;
+    // The scene's other panels that stand over everything like the box (the zoo's away income, the
+    // review panel): a notice that waits for its turn waits for them too.
+    std::vector<engine::Ref<engine::GameObject>> _panels_beside;
 
     // Set by the code.
     bool _chk = false;
@@ -44,6 +47,13 @@ class Character_Message_Manager : public engine::Component {
                           const std::vector<int>& btn_cr);
     // Bound in the scene to each button with its index.
     void Btn_Exit_End(int btn_nam);
+
+    // Neither the box nor a panel beside it is open.
+    bool Free() const;
+    // Ends in the first routine step, from the next frame on, in which the box is free (at once
+    // without a box). Notices that would come at the same time thus come one after the other: each
+    // opens in the step its wait ends, so the next one waits for it.
+    static engine::Routine WaitUntilFree(engine::Ref<Character_Message_Manager> box);
 
   private:
     bool RequestIsValid(int char_nam, const std::vector<std::string>& btn_moji,

@@ -37,17 +37,9 @@ void Review_Manager::Start() {
 }
 
 // The zoo's other starts (the storyline's hints, the welcome back) share the message box: the question
-// lets them speak first and comes once the box is free, so that none of them is overwritten.
+// waits for its turn, so that none of them is overwritten or covered.
 engine::Routine Review_Manager::ask_when_free() {
-    co_await engine::NextFrame{};
-    // Named, not a temporary of the co_await: GCC 12 destroys a capturing lambda temporary there twice.
-    const auto boxIsFree = [self = engine::Ref<Review_Manager>(this)] {
-        const Review_Manager* manager = self.get();
-        const Character_Message_Manager* box = manager ? manager->_character_Message_Manager.get() : nullptr;
-        const engine::GameObject* shown = box ? box->_canvas.get() : nullptr;
-        return !shown || !shown->activeInHierarchy();
-    };
-    co_await engine::WaitUntil(boxIsFree);
+    co_await Character_Message_Manager::WaitUntilFree(_character_Message_Manager);
     Hyouji_Tanosii();
 }
 

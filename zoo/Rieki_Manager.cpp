@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/AudioManager.h"
+#include "foundation/Character_Message_Manager.h"
 #include "foundation/MyFunction.h"
 #include "foundation/SaveData.h"
 #include "stage/UI_Coin_Manager.h"
@@ -104,13 +105,21 @@ void Rieki_Manager::old_time_cnt() {
     int total = 0;
     for (int stg = 0; stg < Zoo::kAreas; ++stg)
         total += old_time_rieki(stg);
-    // A pass while the popup is still open adds to what it shows: the player has not taken that yet.
-    const bool open = _rieki_canvas && _rieki_canvas->activeSelf();
+    // A pass while the popup is still open, or waiting, adds to what it shows: the player has not
+    // taken that yet.
+    const bool open = _waiting || (_rieki_canvas && _rieki_canvas->activeSelf());
     _rieki_total = open ? _rieki_total + total : total;
     if (total > 0) {
         if (_text_rieki) _text_rieki->text = MyFunction::Comma(_rieki_total);
-        if (_rieki_canvas) _rieki_canvas->SetActive(true);
         if (_ui_Coin_Manager) _ui_Coin_Manager->Coin_Set_Save(total);
+        // A message already on the screen (the storyline's, the review question) is read first.
+        const Character_Message_Manager* box = _character_Message_Manager.get();
+        if (!open && box && !box->Free()) {
+            _waiting = true;
+            StartCoroutine(show_when_free());
+        } else if (_rieki_canvas) {
+            _rieki_canvas->SetActive(true);
+        }
     }
     _old_time_chk = true;
 }
@@ -188,6 +197,12 @@ void Rieki_Manager::real_time_cnt() {
             *stamp = now;
         }
     }
+}
+
+engine::Routine Rieki_Manager::show_when_free() {
+    co_await Character_Message_Manager::WaitUntilFree(_character_Message_Manager);
+    _waiting = false;
+    if (_rieki_canvas) _rieki_canvas->SetActive(true);
 }
 
 void Rieki_Manager::Btn_Exit() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "zoo/Zoo_Small_Sprite_Manager.h"
 
+class Character_Message_Manager;
 class UI_Coin_Manager;
 class Rieki_Zoo;
 class Zoo_Set;
@@ -32,6 +33,8 @@ class Rieki_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _rieki_canvas;
     engine::Ref<engine::Text> _text_rieki;
     Pens _zoo_set0, _zoo_set1, _zoo_set2, _zoo_set3;
+    // The scene's message box: the popup waits until the box and the panels beside it are closed.
+    engine::Ref<Character_Message_Manager> _character_Message_Manager;
 
     // Run-time.
     int _rieki_total = 0;
@@ -64,6 +67,8 @@ class Rieki_Manager : public engine::Component {
     void RedrawPen(int stg, int nam, int esa) const;
     void Pay(int stg, int nam, int amount) const;
     void Pause(bool paused);
+    engine::Routine show_when_free();
 
     bool _paused = false;
+    bool _waiting = false;  // the popup waits for its turn
 };

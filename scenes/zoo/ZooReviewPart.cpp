@@ -60,6 +60,7 @@ void BuildZooReviewPart(ZooScene& zoo) {
     auto* review = holder->AddComponent<Review_Manager>();
     review->_canvas = panel;
     review->_character_Message_Manager = zoo.messageBox;
+    if (zoo.messageBox) zoo.messageBox->_panels_beside.push_back(panel);
     if (GameObject* host = GameObject::FindWithTag(Canvas_MessageMnagaer::kTag))
         review->messageWindow_Mangaer = host->GetComponent<Canvas_MessageMnagaer>();
     AddWordButton("Btn_OK", "Btn_23", window, -125, kReview, review);

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/Character_Message_Manager.h"
 #include "foundation/SaveData.h"
 #include "scenes/SceneUi.h"
 #include "scenes/zoo/ZooOwnParts.h"
@@ -61,6 +62,8 @@ void BuildZooRiekiPart(ZooScene& zoo) {
     income->_zoo_Small_Sprite_Manager = zoo.animals;
     income->_ui_Coin_Manager = zoo.coins;
     income->_rieki_canvas = popup;
+    income->_character_Message_Manager = zoo.messageBox;
+    if (zoo.messageBox) zoo.messageBox->_panels_beside.push_back(popup);
     income->_text_rieki = amount;
     const std::array animals{&income->_zoo_0, &income->_zoo_1, &income->_zoo_2, &income->_zoo_3};
     const std::array pens{&income->_zoo_set0, &income->_zoo_set1, &income->_zoo_set2, &income->_zoo_set3};

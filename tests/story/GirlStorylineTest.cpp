@@ -2,10 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "foundation/MyFunction.h"
 #include "foundation/Stage_Date.h"
+#include "foundation/Web_Date.h"
+#include "services/Review_Manager.h"
 #include "stage/Ice.h"
 #include "stage/Player_Manager.h"
 #include "stage/Stage_Manager.h"
+#include "stage/UI_Coin_Manager.h"
 #include "story/Ending_Manager.h"
 #include "story/Story_Manager.h"
 #include "tests/story/StoryFixture.h"
@@ -70,6 +74,19 @@ class GirlStorylineTest : public StoryTest {
         FinishChange();
         ASSERT_EQ(ActiveScene(), "Tansaku");
         EXPECT_EQ(Stage_Date::Kyugo_Nam, 20) << "her capsule is laid in her area";
+    }
+    // The credits held fast to their end, then the tap that swaps the photo and leaves for the zoo.
+    void WatchTheEndingToTheZoo() {
+        auto* ending = engine::GameObject::FindObjectOfType<Ending_Manager>();
+        ASSERT_NE(ending, nullptr);
+        game->Press({320, 600});
+        for (int i = 0; i < 60 * 20 && !ending->_endChk; ++i)
+            game->Step();
+        game->Release({320, 600});
+        ASSERT_TRUE(ending->_endChk);
+        Tap("Btn_Ending");
+        game->StepSeconds(1.1f);
+        FinishChange();
     }
     void CloseTheRescue() {
         game->StepSeconds(8.0f);  // bars in, the line typed
@@ -136,16 +153,7 @@ TEST_F(GirlStorylineTest, TheTwelfthRepaymentLeadsThroughTheGirlsRescueToTheEndi
     EXPECT_EQ(SavedFile()["Kanojyo_Put"], 3) << "the change saved before the ending started";
     EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 4);
 
-    auto* ending = engine::GameObject::FindObjectOfType<Ending_Manager>();
-    ASSERT_NE(ending, nullptr);
-    game->Press({320, 600});
-    for (int i = 0; i < 60 * 20 && !ending->_endChk; ++i)
-        game->Step();
-    game->Release({320, 600});
-    ASSERT_TRUE(ending->_endChk);
-    Tap("Btn_Ending");
-    game->StepSeconds(1.1f);
-    FinishChange();
+    WatchTheEndingToTheZoo();
     ASSERT_EQ(ActiveScene(), "Zoo");
     EXPECT_EQ(SavedFile()["Kanojyo_Put"], 4);
     EXPECT_TRUE(Shown("Kanojyo")) << "she is in the zoo now";
@@ -204,6 +212,73 @@ TEST_F(GirlStorylineTest, ARescueInTheStageIsSavedShownOnTheResultScreenAndListe
     shown->Btn_Ok();
     EXPECT_EQ(engine::GameObject::Find("Text_Up_Setumei")->GetComponent<engine::Text>()->text,
               Language_Other::Kyugo_Serifu(nam, SaveData::Instance().My_Language));
+}
+
+// Back from the ending the zoo has three things to say at once: the closing message, what the animals
+// earned while the credits rolled and, this visit, the review question. They come one after the other
+// in the order they came up, each alone on the screen until it is answered, and the away income
+// reaches the counter in full.
+TEST_F(GirlStorylineTest, BackFromTheEndingTheClosingMessageTheReviewAndTheAwayIncomeComeOneByOne) {
+    BootWith([](SaveData& save) {
+        save.Stage_Open = 1;
+        save.Book_Kyugo[20] = true;
+        save.Kanojyo_Put = 3;
+        save.Book0_Zoo_Cnt[0] = 1;  // a horse earns in the first pen
+        save.Zoo_Esa_0 = {20, 20, 20, 20, 20};
+        save.Zoo_Esa_1 = {20, 20, 20, 20, 20};
+        save.ReviewCnt = My_Date_Constants::Web_Date::Revie_Kankaku - 2;  // asked at the next visit but one
+    });
+    ASSERT_EQ(ActiveScene(), "Zoo");
+    game->StepSeconds(1.0f);  // the horse's first feeding time starts now
+    ASSERT_FALSE(Shown("Canvas_Rieki"));
+    // As her rescue's result screen does: to the ending, the storyline one step on.
+    DateManager::ScreenChange(6);
+    FinishChange();
+    ASSERT_EQ(ActiveScene(), "Ending");
+    SaveData::Instance().Kanojyo_Put = 4;
+    const int coinsBefore = SaveData::Instance().My_Coin;
+    game->AdvanceClock(3600.0);  // a long look at the photo
+
+    WatchTheEndingToTheZoo();
+    ASSERT_EQ(ActiveScene(), "Zoo");
+    const int earned = SaveData::Instance().My_Coin - coinsBefore;
+    EXPECT_GT(earned, 0) << "the away income is banked at once";
+    const int language = SaveData::Instance().My_Language;
+    const auto alone = [](const char* panel) {
+        int open = 0;
+        for (const char* name : {"Message_Text", "Review", "Canvas_Rieki"})
+            open += Shown(name) ? 1 : 0;
+        return Shown(panel) && open == 1;
+    };
+
+    // The closing message first, alone, for as long as the player reads it.
+    game->StepSeconds(3.0f);
+    EXPECT_EQ(MessageText(), Language_Other::End_Serifu(1, language));
+    EXPECT_TRUE(alone("Message_Text"));
+    EXPECT_EQ(SaveData::Instance().Kanojyo_Put, 5);
+    Tap("Btn_Message0");
+    game->Step(2);
+
+    // Then the review question, and the review panel that a fun answer opens.
+    EXPECT_EQ(MessageText(), Language_Other::Language_Kihon(Review_Manager::kTanosiiRow, language));
+    EXPECT_TRUE(alone("Message_Text"));
+    Tap("Btn_Message0");
+    game->StepSeconds(2.0f);
+    EXPECT_TRUE(alone("Review"));
+    Tap("Btn_NG");
+    game->Step(2);
+
+    // Then the away income, alone, and in the counter once it is closed.
+    EXPECT_TRUE(alone("Canvas_Rieki"));
+    EXPECT_EQ(engine::GameObject::Find("Text_Rieki")->GetComponent<engine::Text>()->text,
+              MyFunction::Comma(earned));
+    Tap("Btn_Rieki_Exit");
+    game->Step(2);
+    EXPECT_FALSE(Shown("Canvas_Rieki"));
+    auto* coins = engine::GameObject::FindObjectOfType<UI_Coin_Manager>();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_GE(coins->_local_coin, coinsBefore + earned) << "the counter shows the away income";
+    EXPECT_FALSE(Shown("Message_Text"));
 }
 
 }  // namespace
