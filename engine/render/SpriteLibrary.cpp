@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
@@ -18,9 +21,13 @@ namespace engine {
 
 namespace {
 
+// A label cut from a sprite's own name stays short; one that a screen chose for its placeholder
+// (PlaceholderName: an animal's name in the player's language) is shown whole.
 constexpr std::size_t kLabelLength = 10;
+constexpr std::size_t kChosenLabelLength = 40;
 constexpr int kSmallestLabel = 8;
 constexpr int kLargestLabel = 28;
+constexpr std::size_t kLabelLines = 2;
 // Too many cached label sizes would only mean a tween is scaling a placeholder.
 constexpr std::size_t kMaxLabels = 512;
 
@@ -154,9 +161,10 @@ std::string SpriteLibrary::PlaceholderLabel(std::string_view name) {
     const std::size_t slash = name.find_last_of('/');
     std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
     if (last.empty()) last = name;
+    const std::size_t length = ColourPart(name) ? kChosenLabelLength : kLabelLength;
     std::string label;
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < last.size() && characters < kLabelLength; ++i) {
+    for (std::size_t i = 0; i < last.size() && characters < length; ++i) {
         label += last[i];
         // Count code points, not bytes, and never cut one in half.
         if ((static_cast<unsigned char>(last[i]) & 0xC0) != 0x80) ++characters;
@@ -172,8 +180,56 @@ SpriteLibrary::Placeholder& SpriteLibrary::PlaceholderOf(std::string_view name) 
     return placeholders_.emplace(std::string(name), std::move(made)).first->second;
 }
 
-const Texture* SpriteLibrary::Label(Placeholder& placeholder, int pixelSize, bool darkInk) {
-    const int key = pixelSize * 2 + (darkInk ? 1 : 0);
+namespace {
+
+// The runs of Latin letters and digits of a label: words that a line must not break.
+std::vector<std::string_view> LatinWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]))) continue;
+        if (i > start) words.push_back(text.substr(start, i - start));
+        start = i + 1;
+    }
+    return words;
+}
+
+// The label at the largest size, up to a third of the box's height, at which it fits the box in at
+// most `lines` lines, wrapped where the language allows and never inside a Latin word; none when
+// even the smallest size does not fit.
+std::optional<TextLayout> FitLabel(std::string_view text, Vector2 box, std::size_t lines) {
+    const float width = box.x * 0.9f;
+    const std::vector<std::string_view> words = LatinWords(text);
+    const auto fits = [&](int size, TextLayout& layout) {
+        for (std::string_view word : words) {
+            if (TextLayout::Build(word, {.fontSize = size}).width() > width) return false;
+        }
+        layout = TextLayout::Build(text, {.fontSize = size, .wrapWidth = width});
+        return layout.lines().size() <= lines && layout.width() <= width && layout.height() <= box.y * 0.8f;
+    };
+    TextLayout layout;
+    int largest = std::min(static_cast<int>(box.y * 0.35f), kLargestLabel);
+    if (largest < kSmallestLabel) return std::nullopt;
+    if (fits(largest, layout)) return layout;
+    // Most labels fit at once; a long one searches the sizes between.
+    int smallest = kSmallestLabel;
+    std::optional<TextLayout> best;
+    while (smallest < largest) {
+        const int size = (smallest + largest) / 2;
+        if (fits(size, layout)) {
+            best = std::move(layout);
+            smallest = size + 1;
+        } else {
+            largest = size;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+const Texture* SpriteLibrary::Label(Placeholder& placeholder, Vector2 box, bool darkInk) {
+    const LabelKey key{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), darkInk};
     if (auto found = placeholder.labels.find(key); found != placeholder.labels.end())
         return found->second.get();
     if (labelCount_ >= kMaxLabels) {
@@ -181,9 +237,12 @@ const Texture* SpriteLibrary::Label(Placeholder& placeholder, int pixelSize, boo
             each.labels.clear();
         labelCount_ = 0;
     }
-    const TextLayout layout = TextLayout::Build(placeholder.label, {.fontSize = pixelSize});
+    // Two lines at most read best; a long label in a small box takes as many as its height holds.
+    std::optional<TextLayout> layout = FitLabel(placeholder.label, box, kLabelLines);
+    if (!layout) layout = FitLabel(placeholder.label, box, std::numeric_limits<std::size_t>::max());
     const Color ink = darkInk ? Color(0.1f, 0.1f, 0.12f) : Color::white();
-    auto texture = layout.Rasterize(HorizontalAlign::Center, ink);
+    // A box too small for any label is remembered too, so that it is not measured again.
+    std::unique_ptr<Texture> texture = layout ? layout->Rasterize(HorizontalAlign::Center, ink) : nullptr;
     const Texture* result = texture.get();
     placeholder.labels.emplace(key, std::move(texture));
     ++labelCount_;
@@ -211,12 +270,8 @@ void SpriteLibrary::Draw(Renderer& renderer, std::string_view name, const Rect& 
             std::clamp(std::min(destination.width, destination.height) / 24.0f, 1.0f, 3.0f);
         renderer.DrawOutline(destination, edge, thickness);
     }
-    const float byHeight = destination.height * 0.35f;
-    const float byWidth = destination.width / (static_cast<float>(placeholder.label.size()) * 0.62f + 0.5f);
-    const int size = static_cast<int>(std::min({byHeight, byWidth, static_cast<float>(kLargestLabel)}));
-    if (size < kSmallestLabel) return;
     const bool light = body.r * 0.3f + body.g * 0.59f + body.b * 0.11f > 0.55f;
-    const Texture* label = Label(placeholder, size, light);
+    const Texture* label = Label(placeholder, {destination.width, destination.height}, light);
     if (!label) return;
     const float w = static_cast<float>(label->width());
     const float h = static_cast<float>(label->height());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
@@ -42,17 +43,19 @@ class SpriteLibrary {
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
   private:
+    // A label picture is made for one box size (in whole pixels) and one ink.
+    using LabelKey = std::tuple<int, int, bool>;
     // What drawing a placeholder needs, worked out once a name.
     struct Placeholder {
         Color colour;
         std::string label;
-        // Label pictures in their ink, by pixel size times two, plus one for dark ink.
-        std::map<int, std::unique_ptr<Texture>> labels;
+        // Label pictures fitted to their box, in their ink (true: dark); null where none fits.
+        std::map<LabelKey, std::unique_ptr<Texture>> labels;
     };
 
     SpriteLibrary();
     Placeholder& PlaceholderOf(std::string_view name);
-    const Texture* Label(Placeholder& placeholder, int pixelSize, bool darkInk);
+    const Texture* Label(Placeholder& placeholder, Vector2 box, bool darkInk);
 
     std::filesystem::path cachedAssets_;
     std::filesystem::path cachedDirectory_;

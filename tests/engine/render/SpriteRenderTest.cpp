@@ -170,5 +170,65 @@ TEST(PlaceholderName, GivesThePlaceholderTheColourAskedForAndKeepsTheLabelLast) 
         << "only the full #rrggbbaa form names a colour";
 }
 
+// The rows of a drawn box that hold the label's dark ink, counted as bands of neighbouring rows (one
+// band a line), or -1 when anything was drawn outside the box.
+int InkBands(const Texture& shot, const Rect& box) {
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < shot.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < shot.width(); ++x) {
+            const Color seen = shot.GetPixel(x, y);
+            const bool inside = x >= box.x && x < box.xMax() && y >= box.y && y < box.yMax();
+            if (!inside && !Near(seen, Color::black())) return -1;
+            // Inside the outline: the ink is far darker than the light body.
+            const bool core = x >= box.x + 4 && x < box.xMax() - 4 && y >= box.y + 4 && y < box.yMax() - 4;
+            if (core && seen.r + seen.g + seen.b < 0.9f) ink = true;
+        }
+        if (ink && !inBand) ++bands;
+        inBand = ink;
+    }
+    return bands;
+}
+
+// A label that a screen chose (an animal's name on its ice) is shown whole in every language: a long
+// one takes two lines or a smaller size, a single English word is never split, and nothing spills
+// out of the box.
+TEST(PlaceholderName, AChosenLabelIsShownWholeInsideItsBox) {
+    struct Case {
+        const char* label;
+        int lines;  // 0: some, however the script stacks its marks
+    };
+    const Rect box(20, 20, 100, 100);
+    for (const Case& c :
+         {Case{"Whale・Dolphin", 2}, Case{"Flamingo", 1}, Case{"Horse", 1}, Case{"Polar bear", 2},
+          Case{"鲸鱼、海豚", 2}, Case{"北极熊", 1}, Case{"วาฬและโลมา", 0}, Case{"นกฟลามิงโก", 0}}) {
+        SCOPED_TRACE(c.label);
+        const std::string name =
+            SpriteLibrary::PlaceholderName("Ice/Test", Color::From255(185, 225, 240), c.label);
+        EXPECT_EQ(SpriteLibrary::PlaceholderLabel(name), c.label);
+        auto renderer = SdlRenderer::Offscreen(140, 140);
+        renderer->BeginFrame(Color::black());
+        SpriteLibrary::Get().Draw(*renderer, name, box, Color::white());
+        const int bands = InkBands(*renderer->Capture(), box);
+        if (c.lines > 0) {
+            EXPECT_EQ(bands, c.lines);
+        } else {
+            EXPECT_GE(bands, 1) << "the label is drawn";
+        }
+    }
+    // A long name in a small box takes more lines rather than vanish.
+    const Rect small(40, 40, 60, 60);
+    auto renderer = SdlRenderer::Offscreen(140, 140);
+    renderer->BeginFrame(Color::black());
+    SpriteLibrary::Get().Draw(
+        *renderer,
+        SpriteLibrary::PlaceholderName("Zoo3", Color::From255(130, 200, 230), "Dolphin: White and black"),
+        small, Color::white());
+    EXPECT_GE(InkBands(*renderer->Capture(), small), 3);
+    // A sprite's own long name still gives a short label.
+    EXPECT_EQ(SpriteLibrary::PlaceholderLabel("Ice/Whale_and_Dolphin_Block"), "Whale_and_");
+}
+
 }  // namespace
 }  // namespace engine

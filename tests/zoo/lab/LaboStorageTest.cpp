@@ -87,17 +87,17 @@ std::string PictureLabel(const engine::Image* image) {
 }
 
 // The ice in the storage and in a capsule names the animal that will thaw from it, in the player's
-// language, instead of a developer's picture name.
-class IcePictureTest
-    : public StorageTest,
-      public ::testing::WithParamInterface<std::tuple<int, std::string, std::string, std::string>> {};
+// language, instead of a developer's picture name, and a long name is named whole.
+class IcePictureTest : public StorageTest,
+                       public ::testing::WithParamInterface<
+                           std::tuple<int, std::string, std::string, std::string, std::string>> {};
 
 TEST_P(IcePictureTest, StoredAndThawingIceNameTheAnimalInside) {
-    const auto& [language, horse, seal, squirrel] = GetParam();
+    const auto& [language, horse, seal, squirrel, whale] = GetParam();
     Launch([&](SaveData& save) {
         save.My_Language = language;
-        save.Mirelund_Box = {110, 313};  // a horse's part cell, a seal's
-        save.Capsule[0] = 214;           // a squirrel's, thawing
+        save.Mirelund_Box = {110, 313, 282};  // a horse's part cell, a seal's, a whale's
+        save.Capsule[0] = 214;                // a squirrel's, thawing
         save.Capsule_Time[0] = 1;
     });
     EXPECT_EQ(PictureLabel(capsules->_zoo_sprite[0].get()), squirrel);
@@ -106,15 +106,15 @@ TEST_P(IcePictureTest, StoredAndThawingIceNameTheAnimalInside) {
     for (const Hokanko_Page_Pre* cell : GameObject::FindObjectsOfType<Hokanko_Page_Pre>())
         if (cell->gameObject()->activeInHierarchy()) shown.push_back(PictureLabel(cell->_zoo_image.get()));
     std::sort(shown.begin(), shown.end());
-    std::vector<std::string> expected{horse, seal};
+    std::vector<std::string> expected{horse, seal, whale};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, IcePictureTest,
-                         ::testing::Values(std::tuple{0, "马", "海豹", "松鼠"},
-                                           std::tuple{1, "Horse", "Seal", "Squirrel"},
-                                           std::tuple{2, "ม้า", "แมวน้ำ", "กระรอก"}));
+                         ::testing::Values(std::tuple{0, "马", "海豹", "松鼠", "鲸鱼、海豚"},
+                                           std::tuple{1, "Horse", "Seal", "Squirrel", "Whale・Dolphin"},
+                                           std::tuple{2, "ม้า", "แมวน้ำ", "กระรอก", "วาฬและโลมา"}));
 
 }  // namespace
 }  // namespace labtest
