@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Character_Message_Manager.h"
+#include "foundation/Game_Date.h"
 #include "foundation/MyFunction.h"
 #include "foundation/SaveData.h"
 #include "stage/UI_Coin_Manager.h"
@@ -112,9 +113,11 @@ void Rieki_Manager::old_time_cnt() {
     if (total > 0) {
         if (_text_rieki) _text_rieki->text = MyFunction::Comma(_rieki_total);
         if (_ui_Coin_Manager) _ui_Coin_Manager->Coin_Set_Save(total);
-        // A message already on the screen (the storyline's, the review question) is read first.
+        // A message already on the screen (the storyline's, the review question) is read first, and
+        // the tutorial's lines and highlighted controls, which stand over the popup, are followed to
+        // their end.
         const Character_Message_Manager* box = _character_Message_Manager.get();
-        if (!open && box && !box->Free()) {
+        if (!open && (TutorialRuns() || (box && !box->Free()))) {
             _waiting = true;
             StartCoroutine(show_when_free());
         } else if (_rieki_canvas) {
@@ -199,7 +202,16 @@ void Rieki_Manager::real_time_cnt() {
     }
 }
 
+bool Rieki_Manager::TutorialRuns() {
+    const SaveData& save = SaveData::Instance();
+    return save.Opning && save.Tyuto_Cnt < My_Date_Constants::Game_Date::Tyuto_End;
+}
+
 engine::Routine Rieki_Manager::show_when_free() {
+    // Between two of the tutorial's steps neither its line nor its highlight may show for a frame:
+    // the popup waits for the tutorial's end, not for its panels.
+    const auto tutorialOver = [] { return !TutorialRuns(); };
+    co_await engine::WaitUntil(tutorialOver);
     co_await Character_Message_Manager::WaitUntilFree(_character_Message_Manager);
     _waiting = false;
     if (_rieki_canvas) _rieki_canvas->SetActive(true);

@@ -67,6 +67,7 @@ class Rieki_Manager : public engine::Component {
     void RedrawPen(int stg, int nam, int esa) const;
     void Pay(int stg, int nam, int amount) const;
     void Pause(bool paused);
+    static bool TutorialRuns();
     engine::Routine show_when_free();
 
     bool _paused = false;
