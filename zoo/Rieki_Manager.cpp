@@ -204,7 +204,8 @@ void Rieki_Manager::real_time_cnt() {
 
 bool Rieki_Manager::TutorialRuns() {
     const SaveData& save = SaveData::Instance();
-    return save.Opning && save.Tyuto_Cnt < My_Date_Constants::Game_Date::Tyuto_End;
+    // Counts below the first step never move on, so they must not hold the popup back.
+    return save.Opning && save.Tyuto_Cnt > 0 && save.Tyuto_Cnt < My_Date_Constants::Game_Date::Tyuto_End;
 }
 
 engine::Routine Rieki_Manager::show_when_free() {

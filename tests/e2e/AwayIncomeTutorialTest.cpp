@@ -8,7 +8,6 @@
 #include "engine/testing/HeadlessGame.h"
 #include "foundation/Game_Date.h"
 #include "foundation/SaveData.h"
-#include "scenes/SceneRegistry.h"
 #include "stage/UI_Coin_Manager.h"
 #include "tests/e2e/TutorialDriver.h"
 #include "tests/foundation/RootSceneFixture.h"
@@ -27,11 +26,7 @@ constexpr std::int64_t kLastMeal = engine::Clock::kUnixEpochTicks + engine::Cloc
 class AwayIncomeTutorialTest : public roottest::RootTest, public ::testing::WithParamInterface<int> {
   protected:
     void Boot(std::filesystem::path dataDir) {
-        engine::testing::HeadlessOptions options;
-        options.scene = scenes::kStartScene;
-        options.registerScenes = scenes::RegisterAllScenes;
-        options.dataDir = std::move(dataDir);
-        game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
+        game = tutorialtest::StartTheGame(std::move(dataDir));
         game->AdvanceClock(kAway);
         game->StepSeconds(0.55f);  // the router's pause after the title
         FinishChange();
@@ -77,6 +72,21 @@ TEST_P(AwayIncomeTutorialTest, TheAwayIncomeWaitsForTheTutorialsEndAndIsThenShow
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(SaveData::Instance().My_Coin, savedAfterAway + Game_Date::Tyuto_Money);
     EXPECT_EQ(coins->_local_coin, SaveData::Instance().My_Coin) << "the counter shows what is saved";
+}
+
+// A count that no step answers (a save from an odd build) leaves nothing for the popup to wait for.
+TEST_F(AwayIncomeTutorialTest, ACountBeforeTheFirstStepShowsTheAwayIncomeAtOnce) {
+    Boot(SavedGame([&](SaveData& save) {
+        save.Opning = true;
+        save.Tyuto_Cnt = 0;
+        save.Tyuto_Kobetu[2] = true;  // the no-feed hint was read long ago
+        save.Book0_Zoo_Cnt[0] = 1;
+        save.Time_Old_Zoo0[0] = kLastMeal;
+    }));
+    ASSERT_EQ(roottest::ActiveScene(), "Zoo");
+    game->StepSeconds(0.5f);
+    EXPECT_FALSE(TutorialShown());
+    EXPECT_TRUE(PopupShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(ZooSteps, AwayIncomeTutorialTest, ::testing::Values(18, 19, 20, 21, 22));

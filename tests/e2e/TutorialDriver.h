@@ -1,12 +1,24 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/HeadlessGame.h"
+#include "scenes/SceneRegistry.h"
 
 namespace tutorialtest {
+
+// The whole game from its start scene, with that data folder, as a player starts it.
+inline std::unique_ptr<engine::testing::HeadlessGame> StartTheGame(std::filesystem::path dataDir) {
+    engine::testing::HeadlessOptions options;
+    options.scene = scenes::kStartScene;
+    options.registerScenes = scenes::RegisterAllScenes;
+    options.dataDir = std::move(dataDir);
+    return std::make_unique<engine::testing::HeadlessGame>(std::move(options));
+}
 
 // Taps as a new player in the tutorial does: on the highlighted control while the finger points at
 // it, on the line while one shows (a tap on a typing line completes it). False when the tutorial

@@ -34,11 +34,7 @@ constexpr engine::Vector2 kFinger{330.0f, 480.0f};
 class ZooRoadTest : public roottest::RootTest {
   protected:
     void Boot(std::filesystem::path dataDir) {
-        engine::testing::HeadlessOptions options;
-        options.scene = scenes::kStartScene;
-        options.registerScenes = scenes::RegisterAllScenes;
-        options.dataDir = std::move(dataDir);
-        game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
+        game = tutorialtest::StartTheGame(std::move(dataDir));
         game->StepSeconds(0.55f);  // the router's pause after the title
         FinishChange();
     }
