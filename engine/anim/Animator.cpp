@@ -29,8 +29,13 @@ std::vector<Ref<Animator>>& Playing() {
 void InstallHook() {
     static const bool installed = [] {
         Engine::AddHook(FramePhase::Tweens, [] {
-            const auto animators = Playing();  // events may start or stop animators
-            for (const auto& animator : animators) {
+            // Events may start or stop animators: walk the ones playing when the pass began. A
+            // destroyed one keeps its memory until the end of the frame and reads as not alive.
+            static std::vector<Animator*> animators;
+            animators.clear();
+            for (const auto& animator : Playing())
+                animators.push_back(animator.get());
+            for (Animator* animator : animators) {
                 if (animator && animator->isActiveAndEnabled()) animator->Advance(Time::deltaTime());
             }
         });
@@ -208,6 +213,10 @@ void Animator::Enter(int stateIndex, float seconds) {
 
 void Animator::FireEvents(float from, float to) {
     const AnimatorState& s = *state();
+    if (s.events.empty()) {
+        eventsPending_ = false;
+        return;
+    }
     const int playing = stateIndex_;
     // Every occurrence in (from, to], and at `from` itself on a state's first frame; a looping
     // state repeats its events each run.

@@ -24,7 +24,9 @@ void Button::AddListener(Component* target, std::string method, MessageArg argum
 
 Graphic* Button::targetGraphic() const {
     if (Graphic* chosen = target_.get()) return chosen;
-    return GetComponent<Graphic>();
+    if (Graphic* own = own_.get()) return own;
+    own_ = GetComponent<Graphic>();
+    return own_.get();
 }
 
 bool Button::IsInteractable() const {

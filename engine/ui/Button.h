@@ -49,6 +49,8 @@ class Button : public Component, public PointerPressHandler {
 
     std::vector<UiCall> handlers_;
     Ref<Graphic> target_;
+    // The graphic on its own object, found once: components are only ever added after it.
+    mutable Ref<Graphic> own_;
     bool pressed_ = false;
 };
 

@@ -10,9 +10,13 @@ namespace {
 
 template <class Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
+    // Every button asks each frame, and most scenes hold no group at all.
+    if (CanvasGroup::made() == 0) return;
     for (const GameObject* o = &object; o; o = o->parent()) {
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (group->enabled()) visit(*group);
+        for (const auto& component : o->components()) {
+            if (!component->alive()) continue;
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group && group->enabled()) visit(*group);
         }
     }
 }

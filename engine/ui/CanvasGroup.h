@@ -9,6 +9,9 @@ namespace engine {
 // not interactable makes its buttons ignore presses.
 class CanvasGroup : public Component {
   public:
+    CanvasGroup() { ++made_; }
+    ~CanvasGroup() override { --made_; }
+
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
@@ -17,6 +20,11 @@ class CanvasGroup : public Component {
     static float AlphaAt(const GameObject& object);
     static bool RaycastsPassAt(const GameObject& object);
     static bool InteractableAt(const GameObject& object);
+    // Groups made and not yet deleted: while there are none, no walk is needed.
+    static int made() { return made_; }
+
+  private:
+    static inline int made_ = 0;
 };
 
 }  // namespace engine

@@ -55,14 +55,14 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
     return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}};
 }
 
-ScrollRect::Bounds ScrollRect::ContentBounds() const {
+ScrollRect::Bounds ScrollRect::ContentBounds(const Bounds& viewBounds) const {
     const RectTransform* box = content.get();
     if (!box) return {};
     const Rect r = box->canvasRect();
     Bounds bounds{{r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}};
     // Content smaller than the view counts as the view's size, grown away from its pivot, so a short
     // list rests against its pivot's edge.
-    const Vector2 view = ViewBounds().size();
+    const Vector2 view = viewBounds.size();
     for (int axis = 0; axis < 2; ++axis) {
         const float excess = At(view, axis) - At(bounds.size(), axis);
         if (excess <= 0.0f) continue;
@@ -81,10 +81,14 @@ Vector2 ScrollRect::ContentScale() const {
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+    if (movementType == MovementType::Unrestricted || !content) return {};
+    const Bounds view = ViewBounds();
+    return CalculateOffset(view, ContentBounds(view), delta);
+}
+
+Vector2 ScrollRect::CalculateOffset(const Bounds& view, const Bounds& box, Vector2 delta) const {
     Vector2 offset;
     if (movementType == MovementType::Unrestricted || !content) return offset;
-    const Bounds view = ViewBounds();
-    const Bounds box = ContentBounds();
     const Vector2 min = box.min + delta;
     const Vector2 max = box.max + delta;
     if (horizontal) {
@@ -224,7 +228,12 @@ void ScrollRect::LateUpdate() {
     RectTransform* box = content.get();
     if (!box) return;
     const float dt = Time::unscaledDeltaTime();
-    Vector2 offset = CalculateOffset({});
+    // Only the content moves here, and a resting strip not at all: measure once, again only after
+    // a move.
+    const Vector2 startPosition = box->anchoredPosition();
+    const Bounds startView = ViewBounds();
+    const Bounds startContent = ContentBounds(startView);
+    Vector2 offset = CalculateOffset(startView, startContent, {});
     if (dt > 0.0f && !dragging_ && (offset != Vector2() || velocity_ != Vector2())) {
         const Vector2 scale = ContentScale();
         Vector2 position = box->anchoredPosition();
@@ -245,8 +254,8 @@ void ScrollRect::LateUpdate() {
         }
         if (movementType == MovementType::Clamped) {
             const Vector2 now = box->anchoredPosition();
-            const Vector2 back =
-                CalculateOffset({(position.x - now.x) * scale.x, (position.y - now.y) * scale.y});
+            const Vector2 back = CalculateOffset(
+                startView, startContent, {(position.x - now.x) * scale.x, (position.y - now.y) * scale.y});
             position += Vector2(back.x / scale.x, back.y / scale.y);
         }
         SetContentPosition(position);
@@ -255,9 +264,11 @@ void ScrollRect::LateUpdate() {
         const Vector2 fresh = (box->anchoredPosition() - previousPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, fresh, std::min(1.0f, dt * 10.0f));
     }
-    if (ViewBounds() != previousView_ || ContentBounds() != previousContent_ ||
-        box->anchoredPosition() != previousPosition_) {
-        offset = CalculateOffset({});
+    const bool moved = box->anchoredPosition() != startPosition;
+    const Bounds view = moved ? ViewBounds() : startView;
+    const Bounds bounds = moved ? ContentBounds(view) : startContent;
+    if (view != previousView_ || bounds != previousContent_ || box->anchoredPosition() != previousPosition_) {
+        offset = CalculateOffset(view, bounds, {});
         UpdateScrollbars(offset);
         onValueChanged.Invoke(normalizedPosition());
         RememberState();

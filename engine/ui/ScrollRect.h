@@ -72,11 +72,13 @@ class ScrollRect : public Component, public PointerDragHandler {
 
     const RectTransform* ViewRect() const;
     Bounds ViewBounds() const;
-    Bounds ContentBounds() const;
+    Bounds ContentBounds() const { return ContentBounds(ViewBounds()); }
+    Bounds ContentBounds(const Bounds& view) const;
     // Canvas units per unit of the content's anchored position.
     Vector2 ContentScale() const;
     // How far the content, moved by `delta` (canvas units), must go back to fill the view.
     Vector2 CalculateOffset(Vector2 delta) const;
+    Vector2 CalculateOffset(const Bounds& view, const Bounds& box, Vector2 delta) const;
     void SetContentPosition(Vector2 anchored);
     void SetNormalizedPosition(float value, int axis);
     float NormalizedPosition(int axis) const;

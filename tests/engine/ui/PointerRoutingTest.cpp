@@ -211,5 +211,29 @@ TEST_F(PointerRoutingTest, NonInteractableButtonsIgnoreClicksButStillBlock) {
     EXPECT_TRUE(presses.empty()) << "a canvas group that is not interactable disables its buttons";
 }
 
+// A button asks every frame: a group that comes or goes above it, and a picture that replaces its
+// own, count from the next frame as they would on the first.
+TEST_F(PointerRoutingTest, GroupsAndPicturesThatComeLaterStillDecideTheTint) {
+    GameObject* object = GameObject::Find("Btn_Put");
+    auto* button = object->GetComponent<Button>();
+    game_.Step();
+    EXPECT_EQ(object->GetComponent<Image>()->stateTint, button->normalColor);
+
+    auto* group = GameObject::Find("Canvas")->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    game_.Step();
+    EXPECT_EQ(object->GetComponent<Image>()->stateTint, button->disabledColor);
+    GameObject::Destroy(group);
+    game_.Step();
+    EXPECT_EQ(object->GetComponent<Image>()->stateTint, button->normalColor);
+
+    GameObject::Destroy(object->GetComponent<Image>());
+    game_.Step();
+    button->interactable = false;
+    auto* replaced = object->AddComponent<Image>(Color::white());
+    game_.Step();
+    EXPECT_EQ(replaced->stateTint, button->disabledColor);
+}
+
 }  // namespace
 }  // namespace engine
