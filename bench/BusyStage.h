@@ -61,7 +61,7 @@ class BusyStage {
         for (std::size_t hai = 0; hai < stage->_iceS.size(); ++hai) {
             Ice* cell = stage->_iceS[hai].get();
             engine::SpriteRenderer* picture = cell ? cell->_iceSprite.get() : nullptr;
-            if (!picture || cell->spent() || !Coin_Manager::VisibleToAnyCamera(*picture)) continue;
+            if (!picture || cell->spent() || !picture->isVisible()) continue;
             if (seen++ % 6 != 0) continue;
             stage->Stage_date_nam[hai] = kCoinBlock;
             cell->Syoki_Set(static_cast<int>(hai), kCoinBlock);

@@ -10,6 +10,4 @@ class Camera_Out_Destroy : public engine::Component {
     engine::Ref<engine::SpriteRenderer> _targetRenderer;
 
     void Update() override;
-
-    static bool VisibleToAnyCamera(const engine::SpriteRenderer& renderer);
 };

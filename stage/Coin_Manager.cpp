@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
@@ -51,22 +50,8 @@ void Coin_Manager::Methods(engine::MethodTable<Coin_Manager>& table) {
 
 void Coin_Manager::Update() {
     if (_collected || !targetRenderer) return;
-    if (VisibleToAnyCamera(*targetRenderer)) return;
+    if (targetRenderer->isVisible()) return;
     engine::GameObject::Destroy(gameObject());
-}
-
-bool Coin_Manager::VisibleToAnyCamera(const engine::SpriteRenderer& renderer) {
-    if (!renderer.isActiveAndEnabled()) return false;
-    const engine::Rect picture = renderer.bounds();
-    return engine::Camera::FirstEnabled([&](const engine::Camera& camera) {
-               const engine::Rect pixels = camera.pixelRect();
-               if (pixels.height <= 0.0f) return false;
-               const float halfH = camera.orthographicSize;
-               const float halfW = halfH * pixels.width / pixels.height;
-               const engine::Vector3 eye = camera.transform().position();
-               if (picture.xMax() < eye.x - halfW || picture.xMin() > eye.x + halfW) return false;
-               return !(picture.yMax() < eye.y - halfH || picture.yMin() > eye.y + halfH);
-           }) != nullptr;
 }
 
 void Coin_Manager::OnTriggerEnter2D(const engine::Collider2D& other) {

@@ -229,7 +229,7 @@ void Stage_Manager::haikei_set() {
     if (strips == 0) return;
     engine::SpriteRenderer* top = _haikeiSprite[static_cast<std::size_t>(_haikei_top)].get();
     engine::GameObject* topObj = _haikeiObj[static_cast<std::size_t>(_haikei_top)].get();
-    if (!top || !topObj || Coin_Manager::VisibleToAnyCamera(*top)) return;
+    if (!top || !topObj || top->isVisible()) return;
     const int before = _haikei_top == 0 ? strips - 1 : _haikei_top - 1;
     engine::GameObject* previous = _haikeiObj[static_cast<std::size_t>(before)].get();
     engine::Vector3& place = topObj->transform().localPosition;

@@ -40,7 +40,7 @@ void Rieki_Zoo::Coin_Set(int amount) {
         save.My_Coin = UI_Coin_Manager::Clamped(save.My_Coin, amount);
         return;
     }
-    if (!_renderer || !Coin_Manager::VisibleToAnyCamera(*_renderer)) {
+    if (!_renderer || !_renderer->isVisible()) {
         counter->Coin_Set_Save(amount);
         counter->Coin_Set_Local(amount);
         return;

@@ -17,6 +17,20 @@ Rect SpriteRenderer::bounds() const {
     return Rect(centre.x - w / 2, centre.y - h / 2, w, h);
 }
 
+bool SpriteRenderer::isVisible() const {
+    if (!isActiveAndEnabled()) return false;
+    const Rect picture = bounds();
+    return Camera::FirstEnabled([&](const Camera& camera) {
+               const Rect pixels = camera.pixelRect();
+               if (pixels.height <= 0.0f) return false;
+               const float halfH = camera.orthographicSize;
+               const float halfW = halfH * pixels.width / pixels.height;
+               const Vector3 eye = camera.transform().position();
+               if (picture.xMax() < eye.x - halfW || picture.xMin() > eye.x + halfW) return false;
+               return !(picture.yMax() < eye.y - halfH || picture.yMin() > eye.y + halfH);
+           }) != nullptr;
+}
+
 void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) const {
     const Rect world = bounds();
     if (world.width <= 0.0f || world.height <= 0.0f) return;

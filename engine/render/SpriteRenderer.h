@@ -28,6 +28,8 @@ class SpriteRenderer : public Component {
 
     // The world rectangle it covers, before rotation.
     Rect bounds() const;
+    // Active and enabled, and its rectangle lies in (or touches) the view of an enabled camera.
+    bool isVisible() const;
     void Draw(Renderer& renderer, const Camera& camera) const;
 };
 

@@ -441,14 +441,14 @@ TEST_F(TansakuTest, ABackgroundStripStillInViewStaysAndTheNextRecycledRowTriesAg
     const engine::GameObject* before =
         stage->_haikeiObj[static_cast<std::size_t>((top + strips - 1) % strips)].get();
     const float y = strip->transform().localPosition.y;
-    ASSERT_TRUE(Coin_Manager::VisibleToAnyCamera(*stage->_haikeiSprite[static_cast<std::size_t>(top)]));
+    ASSERT_TRUE(stage->_haikeiSprite[static_cast<std::size_t>(top)]->isVisible());
     stage->haikei_set();
     EXPECT_EQ(stage->_haikei_top, top);
     EXPECT_FLOAT_EQ(strip->transform().localPosition.y, y);
 
     // Once the camera has gone on below it, the same strip moves under the last one.
     engine::GameObject::Find("Main Camera")->transform().localPosition.y = y - 20.0f;
-    ASSERT_FALSE(Coin_Manager::VisibleToAnyCamera(*stage->_haikeiSprite[static_cast<std::size_t>(top)]));
+    ASSERT_FALSE(stage->_haikeiSprite[static_cast<std::size_t>(top)]->isVisible());
     stage->haikei_set();
     EXPECT_EQ(stage->_haikei_top, (top + 1) % strips);
     EXPECT_FLOAT_EQ(strip->transform().localPosition.y,
