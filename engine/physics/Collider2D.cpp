@@ -136,6 +136,10 @@ void Collider2D::Rebuild() {
     if (attached_) attached_->ApplyMass();
 }
 
+Collider2D* Collider2D::Of(b2Fixture& fixture) {
+    return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+}
+
 void Collider2D::FollowTransform() {
     Transform& t = transform();
     if (Vector3::Distance(t.lossyScale(), builtScale_) > kPoseTolerance) dirty_ = true;

@@ -34,6 +34,8 @@ class Collider2D : public Component {
     // Engine use (the physics world).
     int serial() const { return serial_; }
     b2Fixture* fixture() const { return fixture_; }
+    // The collider a fixture was made for; null for a fixture of none.
+    static Collider2D* Of(b2Fixture& fixture);
     bool needsRebuild() const { return dirty_; }
     void MarkDirty() { dirty_ = true; }
     void Rebuild();

@@ -20,10 +20,6 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
-
 Vector2 VelocityOf(const Collider2D& collider) {
     const b2Vec2 v = collider.fixture()->GetBody()->GetLinearVelocity();
     return {v.x, v.y};
@@ -189,8 +185,8 @@ void PhysicsWorld::CollectTouching() {
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();
         if (!contact->IsTouching() || a->IsSensor() || b->IsSensor()) continue;
-        Collider2D* first = ColliderOf(a);
-        Collider2D* second = ColliderOf(b);
+        Collider2D* first = Collider2D::Of(*a);
+        Collider2D* second = Collider2D::Of(*b);
         // A collider being destroyed leaves its contacts now, not when the frame ends.
         if (!first || !second || !first->alive() || !second->alive()) continue;
         ContactPair pair = ContactTracker::MakePair(*first, *second, ContactKind::Collision);

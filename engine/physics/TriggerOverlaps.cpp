@@ -10,10 +10,6 @@ namespace engine {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
-
 bool CreatedBefore(const Collider2D* a, const Collider2D* b) {
     return a->serial() < b->serial();
 }
@@ -55,28 +51,31 @@ std::vector<b2Fixture*>& QueryScratch() {
 
 }  // namespace
 
-bool TriggerOverlaps::Known(const Collider2D& a, const Collider2D& b) const {
-    const Collider2D* first = CreatedBefore(&a, &b) ? &a : &b;
-    const Collider2D* second = first == &a ? &b : &a;
-    const auto at =
-        std::lower_bound(pairs_.begin(), pairs_.end(), std::pair(first, second),
-                         [](const Pair& p, const std::pair<const Collider2D*, const Collider2D*>& k) {
-                             if (p.first != k.first) return CreatedBefore(p.first, k.first);
-                             return CreatedBefore(p.second, k.second);
-                         });
-    return at != pairs_.end() && at->first == first && at->second == second;
+TriggerOverlaps::Pair TriggerOverlaps::Ordered(Collider2D& a, Collider2D& b) {
+    return CreatedBefore(&a, &b) ? Pair{&a, &b} : Pair{&b, &a};
+}
+
+bool TriggerOverlaps::InOrder(const Pair& a, const Pair& b) {
+    if (a.first != b.first) return CreatedBefore(a.first, b.first);
+    return CreatedBefore(a.second, b.second);
+}
+
+bool TriggerOverlaps::Known(const Pair& pair) const {
+    const auto at = std::lower_bound(pairs_.begin(), pairs_.end(), pair, InOrder);
+    return at != pairs_.end() && at->first == pair.first && at->second == pair.second;
 }
 
 void TriggerOverlaps::FindNew(b2World& world, Collider2D& moved) {
     OverlapQuery query(QueryScratch());
     world.QueryAABB(&query, moved.fixture()->GetAABB(0));
     for (b2Fixture* fixture : query.found) {
-        Collider2D* other = ColliderOf(fixture);
+        Collider2D* other = Collider2D::Of(*fixture);
         if (!other || other == &moved || !other->alive() || !MayMeet(moved, *other)) continue;
         // Two that both moved: the one made first has looked for the other already.
         if (other->moved() && CreatedBefore(other, &moved)) continue;
-        if (Known(moved, *other) || !Overlap(moved, *other)) continue;
-        found_.push_back(CreatedBefore(&moved, other) ? Pair{&moved, other} : Pair{other, &moved});
+        const Pair pair = Ordered(moved, *other);
+        if (Known(pair) || !Overlap(moved, *other)) continue;
+        found_.push_back(pair);
     }
 }
 
@@ -94,14 +93,10 @@ void TriggerOverlaps::Update(b2World& world, const std::vector<Collider2D*>& col
         for (Collider2D* collider : moved_) {
             if (collider->alive()) FindNew(world, *collider);
         }
-        const auto comparePairs = [](const Pair& a, const Pair& b) {
-            if (a.first != b.first) return CreatedBefore(a.first, b.first);
-            return CreatedBefore(a.second, b.second);
-        };
-        std::sort(found_.begin(), found_.end(), comparePairs);
+        std::sort(found_.begin(), found_.end(), InOrder);
         const auto middle = static_cast<std::ptrdiff_t>(pairs_.size());
         pairs_.insert(pairs_.end(), found_.begin(), found_.end());
-        std::inplace_merge(pairs_.begin(), pairs_.begin() + middle, pairs_.end(), comparePairs);
+        std::inplace_merge(pairs_.begin(), pairs_.begin() + middle, pairs_.end(), InOrder);
     }
     for (const Pair& p : pairs_) {
         // One being destroyed leaves its contacts now, not when the frame ends.

@@ -31,7 +31,10 @@ class TriggerOverlaps {
         Collider2D* first;  // the one made first
         Collider2D* second;
     };
-    bool Known(const Collider2D& a, const Collider2D& b) const;
+    static Pair Ordered(Collider2D& a, Collider2D& b);
+    // The order pairs_ is kept in.
+    static bool InOrder(const Pair& a, const Pair& b);
+    bool Known(const Pair& pair) const;
     void FindNew(b2World& world, Collider2D& moved);
 
     std::vector<Pair> pairs_;  // in creation order of first, then second
