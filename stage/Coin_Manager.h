@@ -42,7 +42,6 @@ class Coin_Manager : public engine::Component {
 
     // The value of one field coin in an area; an unknown area is logged and pays as the first.
     static int Coin_Value(int area);
-    // Whether any enabled camera shows some of the picture.
 
   private:
     // Pushes the coin out of a block or wall it has fallen or flown into.

@@ -66,7 +66,7 @@ class Component : public Object {
     // Messages by method name. A class lists the names it answers once, in a static
     // Methods(MethodTable<C>&) (see MethodTable.h); a method takes nothing, or one of bool, int,
     // float, std::string, std::vector<int> or GameObject*.
-    // In this component's class table.
+    // Whether its class's table holds the name.
     bool HasBound(std::string_view name) const;
     // For a builder wiring a handler to a method by name: a name this component does not answer is
     // logged with `wiredBy` at once.
