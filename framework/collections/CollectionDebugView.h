@@ -9,18 +9,23 @@
 
 namespace com::quenby::loomcraft {
 
-// What a debugger lists for a dictionary's key or value view: a copy of its items in slot order.
+// What a debugger lists for a dictionary or its key or value view: a copy of its items in slot order.
 template <typename TCollection, typename TItem>
 class CollectionDebugView {
   public:
-    explicit CollectionDebugView(const TCollection* collection) : _collection(collection) {
-        if (collection == nullptr) throw ArgumentNullException("collection");
-    }
+    explicit CollectionDebugView(const TCollection* collection)
+        : CollectionDebugView(collection, "collection") {}
 
     std::vector<TItem> Items() const {
         std::vector<TItem> items(static_cast<std::size_t>(_collection->Count()));
         _collection->CopyTo(items, 0);
         return items;
+    }
+
+  protected:
+    // `paramName` names the argument in the error for a null one.
+    CollectionDebugView(const TCollection* collection, const char* paramName) : _collection(collection) {
+        if (collection == nullptr) throw ArgumentNullException(paramName);
     }
 
   private:

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstddef>
-#include <vector>
-
-#include "framework/collections/ArgumentNullException.h"
+#include "framework/collections/CollectionDebugView.h"
 #include "framework/collections/KeyValuePair.h"
 #include "framework/collections/SerializableDictionary.h"
 #include "framework/collections/StableEqualityComparer.h"
@@ -12,22 +9,13 @@ namespace com::quenby::loomcraft {
 
 // What a debugger lists for a whole dictionary: a copy of its pairs in slot order.
 template <typename K, typename V, typename TComparer = StableEqualityComparer<K>>
-class IDictionaryDebugView {
+class IDictionaryDebugView
+    : public CollectionDebugView<SerializableDictionary<K, V, TComparer>, KeyValuePair<K, V>> {
   public:
     using Dictionary = SerializableDictionary<K, V, TComparer>;
 
-    explicit IDictionaryDebugView(const Dictionary* dictionary) : _dict(dictionary) {
-        if (dictionary == nullptr) throw ArgumentNullException("dictionary");
-    }
-
-    std::vector<KeyValuePair<K, V>> Items() const {
-        std::vector<KeyValuePair<K, V>> items(static_cast<std::size_t>(_dict->Count()));
-        _dict->CopyTo(items, 0);
-        return items;
-    }
-
-  private:
-    const Dictionary* _dict;
+    explicit IDictionaryDebugView(const Dictionary* dictionary)
+        : CollectionDebugView<Dictionary, KeyValuePair<K, V>>(dictionary, "dictionary") {}
 };
 
 }  // namespace com::quenby::loomcraft
