@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "art/Pictures.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/DateManager.h"
 #include "scenes/BootScene.h"
@@ -54,6 +55,7 @@ void ForEachScene(const AddScene& add) {
 }  // namespace
 
 void RegisterAllScenes() {
+    art::RegisterPictures();
     ForEachScene(engine::SceneManager::RegisterScene);
     RegisterWebviewPanels();
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/PaintedPictures.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 
@@ -113,6 +114,11 @@ const Texture* SpriteLibrary::Find(std::string_view name) {
     return result;
 }
 
+const Texture* SpriteLibrary::Picture(std::string_view name, Vector2 pixels) {
+    if (const Texture* file = Find(name)) return file;
+    return PaintedPictures::Get().Find(name, pixels);
+}
+
 namespace {
 
 // "#rrggbbaa" as one part of a name: the colour PlaceholderName wrote there.
@@ -146,6 +152,10 @@ int Byte(float channel) {
 std::string SpriteLibrary::PlaceholderName(std::string_view folder, Color colour, std::string_view label) {
     return fmt::format("{}/#{:02x}{:02x}{:02x}{:02x}/{}", folder, Byte(colour.r), Byte(colour.g),
                        Byte(colour.b), Byte(colour.a), label);
+}
+
+std::optional<Color> SpriteLibrary::ChosenColour(std::string_view name) {
+    return ColourPart(name);
 }
 
 Color SpriteLibrary::PlaceholderColor(std::string_view name) {
@@ -252,9 +262,9 @@ const Texture* SpriteLibrary::Label(Placeholder& placeholder, Vector2 box, bool 
 void SpriteLibrary::Draw(Renderer& renderer, std::string_view name, const Rect& destination, Color tint,
                          Flip flip, float rotationDegrees) {
     if (tint.a <= 0.0f || destination.width <= 0.0f || destination.height <= 0.0f) return;
-    if (const Texture* file = Find(name)) {
+    if (const Texture* picture = Picture(name, {destination.width, destination.height})) {
         renderer.DrawTexture(
-            *file, Rect(0, 0, static_cast<float>(file->width()), static_cast<float>(file->height())),
+            *picture, Rect(0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())),
             destination, tint, flip, rotationDegrees);
         return;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -15,14 +16,18 @@ namespace engine {
 class Texture;
 
 // Sprites by name. No art ships with the game: a name resolves to <assets>/sprites/NAME.png when
-// that file exists, otherwise it is drawn as a placeholder in a colour of its own with a short
-// label, so that every screen stays readable.
+// that file exists, else to the picture a painter draws in code (PicturePainters, painted once per
+// size by PaintedPictures), else to a placeholder in a colour of its own with a short label, so
+// that every screen stays readable.
 class SpriteLibrary {
   public:
     static SpriteLibrary& Get();
 
     // The picture file's texture, or null when the name is drawn as a placeholder.
     const Texture* Find(std::string_view name);
+    // The picture file's texture, or else the painted picture at about this size in pixels; null
+    // when the name is drawn as a placeholder.
+    const Texture* Picture(std::string_view name, Vector2 pixels);
     void Draw(Renderer& renderer, std::string_view name, const Rect& destination, Color tint,
               Flip flip = Flip::None, float rotationDegrees = 0.0f);
 
@@ -34,6 +39,8 @@ class SpriteLibrary {
     // name still takes its place.
     static std::string PlaceholderName(std::string_view folder, Color colour, std::string_view label);
     static std::string PlaceholderLabel(std::string_view name);
+    // The colour that PlaceholderName wrote into a name, if it carries one.
+    static std::optional<Color> ChosenColour(std::string_view name);
 
     // The assets folder's "sprites" folder (Resources::AssetDir decides where that is).
     static std::filesystem::path Directory();

@@ -88,7 +88,9 @@ void Image::DrawFilled(Renderer& renderer, const Rect& screen, Color tint) const
         part.height = screen.height * amount;
         if (fromEnd) part.y = screen.yMax() - part.height;
     }
-    const Texture* picture = sprite.empty() ? nullptr : SpriteLibrary::Get().Find(sprite);
+    // A painted picture is painted for the whole element and cut, so that a moving gauge never repaints.
+    const Texture* picture =
+        sprite.empty() ? nullptr : SpriteLibrary::Get().Picture(sprite, {screen.width, screen.height});
     if (!picture) {
         if (sprite.empty()) {
             renderer.FillRect(part, tint);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "art/Palette.h"
+#include "engine/render/PicturePainters.h"
+
+namespace art {
+
+// The house style over a Cairo context: one outline weight, light from the top left (a lighter top,
+// a darker bottom, one soft highlight on the upper left) and a soft shadow down and to the right.
+// A painter lays a design box over its picture (Design), builds a path in design units and
+// finishes it with Body, or with Shade / Fill and Outline for finer control.
+class Brush {
+  public:
+    explicit Brush(const engine::PaintRequest& request);
+
+    // Design units: a box of this size, scaled uniformly to fit the picture and centred in it.
+    void Design(double width, double height);
+    // The same, stretched to fill the picture exactly (backgrounds, panels, bars).
+    void DesignStretched(double width, double height);
+
+    cairo_t* cairo() const { return cairo_; }
+    std::string_view name() const { return name_; }
+    // The picture's size in pixels.
+    double pixelWidth() const { return pixelWidth_; }
+    double pixelHeight() const { return pixelHeight_; }
+    // The outline's weight in design units.
+    double line() const;
+
+    // Paths: each starts a new path.
+    void RoundedRect(double x, double y, double width, double height, double radius);
+    void Ellipse(double centreX, double centreY, double radiusX, double radiusY);
+    void Circle(double centreX, double centreY, double radius) { Ellipse(centreX, centreY, radius, radius); }
+    void Polygon(std::initializer_list<std::pair<double, double>> points);
+    // Adds to the current path (a shape made of several parts).
+    void AddEllipse(double centreX, double centreY, double radiusX, double radiusY);
+
+    // Fills of the current path, which is kept.
+    void Fill(Rgb colour);
+    // Lighter at the top of the path, darker at its bottom.
+    void Shade(Rgb colour, double depth = 0.22);
+    // The ink along the current path at the game's weight (times `weight`), which is then cleared.
+    void Outline(double weight = 1.0, Rgb ink = palette::kInk);
+    // Shade, a highlight on the path's upper left, then the outline: a solid thing of the world.
+    void Body(Rgb colour, double depth = 0.22);
+
+    // Soft shapes on top of what is painted.
+    void Shadow(double centreX, double centreY, double radiusX, double radiusY, double alpha = 0.28);
+    void Highlight(double centreX, double centreY, double radiusX, double radiusY, double alpha = 0.5);
+    // A large dark eye with one white catch-light.
+    void Eye(double centreX, double centreY, double radius);
+    // A small curved mouth (a smile when `smile` is positive).
+    void Mouth(double centreX, double centreY, double halfWidth, double smile);
+
+    // cairo_save / cairo_restore as a scope.
+    class Saved {
+      public:
+        explicit Saved(cairo_t* cairo) : cairo_(cairo) { cairo_save(cairo_); }
+        ~Saved() { cairo_restore(cairo_); }
+        Saved(const Saved&) = delete;
+        Saved& operator=(const Saved&) = delete;
+
+      private:
+        cairo_t* cairo_;
+    };
+    Saved Save() const { return Saved(cairo_); }
+
+  private:
+    void SetColour(Rgb colour) const;
+    // A radial spot of colour that fades out towards its edge from `fadeFrom` of its radius.
+    void SoftSpot(double centreX, double centreY, double radiusX, double radiusY, Rgb colour, double alpha,
+                  double fadeFrom);
+    double scale() const;
+
+    cairo_t* cairo_;
+    std::string_view name_;
+    double pixelWidth_;
+    double pixelHeight_;
+};
+
+constexpr Rgb Lighter(Rgb colour, double amount) {
+    return Mix(colour, WithAlpha(palette::kWhite, colour.a), amount);
+}
+constexpr Rgb Darker(Rgb colour, double amount) {
+    return Mix(colour, WithAlpha(palette::kNight, colour.a), amount);
+}
+
+// The colour a picture name carries in one of its parts ("Zoo/#f0aa6eff/Lion"), as scenes wrote
+// names while the pictures were placeholders.
+std::optional<Rgb> ColourInName(std::string_view name);
+// The name's parts between slashes, from the first: Part("Zoo/150-0/x", 1) is "150-0".
+std::string_view NamePart(std::string_view name, int index);
+
+}  // namespace art

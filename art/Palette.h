@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+// The one palette of the game's pictures and interface: a cool, wintry world with warm accents
+// that mean "good". Painters and scene builders take their colours from here.
+namespace art {
+
+struct Rgb {
+    double r = 0.0;
+    double g = 0.0;
+    double b = 0.0;
+    double a = 1.0;
+};
+
+constexpr Rgb Hex(std::uint32_t rrggbb, double alpha = 1.0) {
+    return {static_cast<double>((rrggbb >> 16) & 0xffu) / 255.0,
+            static_cast<double>((rrggbb >> 8) & 0xffu) / 255.0, static_cast<double>(rrggbb & 0xffu) / 255.0,
+            alpha};
+}
+
+constexpr Rgb Mix(Rgb from, Rgb to, double amount) {
+    return {from.r + (to.r - from.r) * amount, from.g + (to.g - from.g) * amount,
+            from.b + (to.b - from.b) * amount, from.a + (to.a - from.a) * amount};
+}
+constexpr Rgb WithAlpha(Rgb colour, double alpha) {
+    return {colour.r, colour.g, colour.b, alpha};
+}
+
+namespace palette {
+// The outline of every shape: a dark, slightly warm ink, never black.
+inline constexpr Rgb kInk = Hex(0x2E2A3A);
+inline constexpr Rgb kWhite = Hex(0xFFFFFF);
+inline constexpr Rgb kSnow = Hex(0xF7FBFF);
+inline constexpr Rgb kNight = Hex(0x1F2A44);
+// Ice, lightest to deepest.
+inline constexpr Rgb kIceLight = Hex(0xBFE9FF);
+inline constexpr Rgb kIce = Hex(0x8FD3F4);
+inline constexpr Rgb kIceDeep = Hex(0x4A8FC8);
+inline constexpr Rgb kIceStone = Hex(0x7C8DA6);
+// Warm accents.
+inline constexpr Rgb kGold = Hex(0xFFC93C);
+inline constexpr Rgb kGoldDeep = Hex(0xD8902A);
+inline constexpr Rgb kRice = Hex(0xFCFBF4);
+inline constexpr Rgb kSeaweed = Hex(0x2F4A3A);
+inline constexpr Rgb kWood = Hex(0xB07A48);
+inline constexpr Rgb kWoodDeep = Hex(0x7A4E2C);
+inline constexpr Rgb kFur = Hex(0x9A6B4A);
+inline constexpr Rgb kSkin = Hex(0xF6D4B4);
+inline constexpr Rgb kBlush = Hex(0xF59AA8);
+inline constexpr Rgb kHighlight = Hex(0xFFE066);  // the tutorial's highlight
+inline constexpr Rgb kGood = Hex(0x5CC36A);
+inline constexpr Rgb kAlert = Hex(0xE8554E);
+inline constexpr Rgb kShadow = Hex(0x1F2A44, 0.28);
+}  // namespace palette
+
+}  // namespace art

@@ -1,0 +1,17 @@
+#include "art/Pictures.h"
+
+#include "art/items/ItemPictures.h"
+#include "engine/render/PicturePainters.h"
+
+namespace art {
+
+void RegisterPictures() {
+    // Painters live for the process; registering them again would only throw the painted pictures away.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::PicturePainters& painters = engine::PicturePainters::Get();
+    items::Register(painters);
+}
+
+}  // namespace art
