@@ -79,6 +79,7 @@ void Canvas_Scroll::Start() {
         engine::GameObject::Destroy(_btn_zoo_Pre.get());
     }
     SetStripX(PageX(_serect_nam));
+    _lastFrameX_UI = StripX();
     Chk_Mark_Main(false);
 }
 
@@ -93,50 +94,64 @@ void Canvas_Scroll::Update() {
     if (_moveChk) {
         MoveStep();
         CameraFollow();
+        _lastFrameX_UI = StripX();
         return;
     }
-    if (engine::Input::GetMouseButtonDown(0)) {
-        _startX_UI = StripX();
-        _time_cnt = 0.0f;
-        _time_chk = true;
-        ScreenLog("押した瞬間");
-    } else if (engine::Input::GetMouseButtonUp(0)) {
-        ScreenLog("離した瞬間");
-        // Only a press this map saw decides a move: one that began during a page move is not a swipe.
-        if (_time_chk) {
-            _time_chk = false;
-            Release();
-        }
-    }
+    // A press and its release can fall in one frame (a quick flick, a slow frame), and so can the
+    // release of one touch and the next press: both are taken, in the order they happened.
+    const bool pressed = engine::Input::GetMouseButtonDown(0);
+    const bool released = engine::Input::GetMouseButtonUp(0);
+    const bool releaseFirst = pressed && released && engine::Input::GetMouseButton(0);
+    if (releaseFirst) Release();
+    if (pressed && !_moveChk) Press();
+    if (released && !releaseFirst) Release();
     if (_time_chk) {
         _time_cnt += engine::Time::deltaTime();
         CameraFollow();
     }
+    _lastFrameX_UI = StripX();
 }
 
+void Canvas_Scroll::Press() {
+    // The scroll view may already have dragged the strip in this frame: the press began where the
+    // last frame left it.
+    _startX_UI = _lastFrameX_UI;
+    _time_cnt = 0.0f;
+    _time_chk = true;
+    ScreenLog("押した瞬間");
+}
+
+// Every release ends the drag on a page. Only a press this map saw decides a move (one that began
+// during a page move is not a swipe); otherwise, and after a tap, the strip goes to the nearest page
+// if the scroll view left it between two.
 void Canvas_Scroll::Release() {
+    ScreenLog("離した瞬間");
+    const bool seen = _time_chk;
+    _time_chk = false;
     const float x = StripX();
-    if (std::abs(_startX_UI - x) < _move_x_max) return;
-    const int last = _stg_UI_cnt - 1;
-    int target = 0;
-    float speed = 0.0f;
-    if (_time_cnt < _time_max) {
-        const int p = std::clamp(static_cast<int>(std::abs(_startX_UI / _canvas_width)), 0, last);
-        if (_startX_UI > x) {
-            target = std::min(p + 1, last);
-            speed = -_speed_UI;
-        } else {
-            target = std::max(p - 1, 0);
-            speed = _speed_UI;
-        }
-    } else {
-        const int p = static_cast<int>(std::abs(x / _canvas_width));
-        const float r = std::fmod(std::abs(x), _canvas_width);
-        target = std::clamp(p, 0, last);
-        speed = r < _width_harf ? -_speed_UI : _speed_UI;
+    if (!seen || std::abs(_startX_UI - x) < _move_x_max) {
+        if (x != PageX(_serect_nam)) SettleNearest(x);
+        return;
     }
+    if (_time_cnt >= _time_max) {
+        SettleNearest(x);
+        return;
+    }
+    const int last = _stg_UI_cnt - 1;
+    const int p = std::clamp(static_cast<int>(std::abs(_startX_UI / _canvas_width)), 0, last);
+    const bool left = _startX_UI > x;
+    const int target = left ? std::min(p + 1, last) : std::max(p - 1, 0);
     Serect(target);
-    StartMove(target, speed);
+    StartMove(target, left ? -_speed_UI : _speed_UI);
+}
+
+// The page whose resting place is nearest to strip position x.
+void Canvas_Scroll::SettleNearest(float x) {
+    const int p = static_cast<int>(std::abs(x / _canvas_width));
+    const float r = std::fmod(std::abs(x), _canvas_width);
+    const int target = std::clamp(p, 0, _stg_UI_cnt - 1);
+    Serect(target);
+    StartMove(target, r < _width_harf ? -_speed_UI : _speed_UI);
 }
 
 void Canvas_Scroll::StartMove(int target, float speed) {

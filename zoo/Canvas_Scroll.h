@@ -70,11 +70,14 @@ class Canvas_Scroll : public engine::Component {
     void SetStripX(float x);
     void CameraFollow();
     void MoveStep();
+    void Press();
     void Release();
+    void SettleNearest(float x);
     void Serect(int nam);
     void StartMove(int target, float speed);
     void Keeper(bool chk);
     bool AnyAreaMarked() const;
 
     bool _keeper = false;
+    float _lastFrameX_UI = 0.0f;  // the strip's x as the last frame left it
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,111 @@ TEST_F(ZooMapTest, APageButtonTappedDuringAMoveTurnsTheMoveToItsPage) {
         const auto* button = map->_zoo_Canvas_Btn[static_cast<std::size_t>(other)].get();
         EXPECT_EQ(button->_image->sprite, button->_sprite[Zoo_Canvas_Btn::kNotSelected]) << other;
     }
+}
+
+// One frame's pointer events, in the order they happened.
+struct PointerEvent {
+    engine::InputEvent::Type type;
+    float x;
+};
+using PointerFrame = std::vector<PointerEvent>;
+
+struct ReleaseCase {
+    const char* name;
+    std::vector<PointerFrame> frames;  // an empty frame is one without pointer events
+    int page;                          // where the strip comes to rest
+};
+void PrintTo(const ReleaseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ZooMapReleaseTest : public ZooMapTest, public ::testing::WithParamInterface<ReleaseCase> {
+  protected:
+    void Play(const std::vector<PointerFrame>& frames) {
+        for (const PointerFrame& events : frames) {
+            for (const PointerEvent& event : events)
+                game->QueuePointer(event.type, {event.x, kFingerY});
+            game->Step();
+        }
+    }
+    void ExpectAtRestOn(int page) {
+        EXPECT_FALSE(map->_moveChk);
+        EXPECT_EQ(map->_serect_nam, page);
+        EXPECT_FLOAT_EQ(map->_scrollcontent->transform().localPosition.x, map->PageX(page));
+        EXPECT_NEAR(CameraX(), 6.4f * static_cast<float>(page), 1e-3f);
+    }
+};
+
+TEST_P(ZooMapReleaseTest, EveryReleaseEndsTheDragOnAPageAndThePageButtonsWorkAfterIt) {
+    Load([](SaveData& save) { save.Stage_Open = 2; });  // pages 0 to 3
+    Play(GetParam().frames);
+    Settle();
+    ExpectAtRestOn(GetParam().page);
+    const int other = GetParam().page == 3 ? 0 : 3;
+    ASSERT_TRUE(game->Click("Btn_Zoo_" + std::to_string(other)));
+    Settle();
+    ExpectAtRestOn(other);
+    ASSERT_TRUE(game->Click("Btn_Zoo_" + std::to_string(other)));
+    Settle();
+    ExpectAtRestOn(other);
+}
+
+using T = engine::InputEvent::Type;
+const PointerFrame kNoEvents{};
+std::vector<PointerFrame> HeldFor(int frames, std::vector<PointerFrame> before,
+                                  std::vector<PointerFrame> after) {
+    before.insert(before.end(), static_cast<std::size_t>(frames), kNoEvents);
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Releases, ZooMapReleaseTest,
+    ::testing::Values(
+        ReleaseCase{
+            "AFlickInOneFrame",
+            {{{T::PointerDown, 500}, {T::PointerMove, 440}, {T::PointerMove, 380}, {T::PointerUp, 380}}},
+            1},
+        ReleaseCase{
+            "AFlickOfTwoFrames", {{{T::PointerDown, 480}, {T::PointerMove, 330}}, {{T::PointerUp, 330}}}, 1},
+        // A slow frame carries the press and most of the drag; the release comes in the next frame.
+        ReleaseCase{"ASlowFrameWithThePressAndTheDrag",
+                    {{{T::PointerDown, 500}, {T::PointerMove, 300}}, {{T::PointerUp, 300}}},
+                    1},
+        // A short drag in the press's frame, then held and let go: it settles back on its page.
+        ReleaseCase{"ASlowFrameWithThePressAndAShortDragThenHeld",
+                    HeldFor(40, {{{T::PointerDown, 500}, {T::PointerMove, 420}}}, {{{T::PointerUp, 420}}}),
+                    0},
+        ReleaseCase{"AHeldDragReleasedInOneFrameWithItsMoves",
+                    HeldFor(40, {{{T::PointerDown, 500}}},
+                            {{{T::PointerMove, 300}, {T::PointerMove, 150}, {T::PointerUp, 150}}}),
+                    1},
+        // The release of one flick and the press of the next share a frame.
+        ReleaseCase{"AReleaseAndTheNextPressInOneFrame",
+                    {{{T::PointerDown, 500}},
+                     {{T::PointerMove, 380}},
+                     {{T::PointerUp, 380}, {T::PointerDown, 500}},
+                     {{T::PointerMove, 380}, {T::PointerUp, 380}}},
+                    1},
+        ReleaseCase{"ATapInOneFrame", {{{T::PointerDown, 320}, {T::PointerUp, 320}}}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZooMapTest, APressDuringAPageMoveThatDragsOnAfterItStillEndsOnAPage) {
+    Load([](SaveData& save) { save.Stage_Open = 2; });
+    ASSERT_TRUE(game->Click("Btn_Zoo_1"));
+    ASSERT_TRUE(map->_moveChk);
+    game->Press({500.0f, kFingerY});
+    Settle();
+    // The move is over; the finger still holds the strip and drags it half a page on.
+    for (int i = 1; i <= 30; ++i)
+        game->Move({500.0f - 10.0f * static_cast<float>(i), kFingerY});
+    ASSERT_NE(map->_scrollcontent->transform().localPosition.x, map->PageX(1));
+    game->Release({200.0f, kFingerY});
+    Settle();
+    EXPECT_FALSE(map->_moveChk);
+    const int page = map->_serect_nam;
+    EXPECT_TRUE(page == 1 || page == 2) << page;
+    EXPECT_FLOAT_EQ(map->_scrollcontent->transform().localPosition.x, map->PageX(page));
 }
 
 }  // namespace
