@@ -26,6 +26,8 @@ function(mirelund_library name)
     endif()
     if(ARG_INCLUDES_ONLY)
         mirelund_include_boundary(${name} "${ARG_DIR}" "${ARG_INCLUDES_ONLY}")
+        # Kept for the boundary tests, which plant a wrong include against the same list.
+        set_property(GLOBAL PROPERTY MIRELUND_INCLUDES_ONLY_${name} "${ARG_INCLUDES_ONLY}")
     endif()
 endfunction()
 

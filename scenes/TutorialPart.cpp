@@ -12,7 +12,7 @@
 #include "stage/UI_Coin_Manager.h"
 #include "story/Tutorial_Btn_Manager.h"
 #include "story/Tutorial_Manager.h"
-#include "story/Tutorial_Serifu_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "zoo/BtnMenu_Manager.h"
 #include "zoo/Canvas_Scroll.h"
 #include "zoo/TansakuEria_Manager.h"

@@ -8,6 +8,7 @@
 #include "foundation/GameAnalytics.h"
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
+#include "services/AdMobManager.h"
 #include "stage/Stage_Manager.h"
 #include "texts/Language_Other.h"
 

@@ -5,9 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "foundation/Character_Message_Manager.h"
-#include "services/AdMobManager.h"
 #include "stage/Ad_Serifu_Mangaer.h"
 #include "stage/Ad_Uriko.h"
+
+class AdMobManager;
 
 // The stage's seller of rewarded videos: the rope seller when an animal is hit without a rope,
 // the rice-ball seller when stamina runs out. It walks the seller in, makes the offer, starts the

@@ -8,7 +8,7 @@
 #include "foundation/DateManager.h"
 #include "foundation/GameAnalytics.h"
 #include "foundation/SaveData.h"
-#include "story/Tutorial_Serifu_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "texts/Language_Other.h"
 
 namespace {

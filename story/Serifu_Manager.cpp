@@ -13,7 +13,7 @@
 #include "foundation/Stage_Date.h"
 #include "stage/Ice.h"
 #include "stage/Stage_Manager.h"
-#include "story/Serifu_Moji.h"
+#include "foundation/Serifu_Moji.h"
 #include "texts/Language_Other.h"
 
 namespace {

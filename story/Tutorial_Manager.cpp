@@ -11,7 +11,7 @@
 #include "foundation/SaveData.h"
 #include "stage/UI_Coin_Manager.h"
 #include "story/Tutorial_Btn_Manager.h"
-#include "story/Tutorial_Serifu_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "texts/Language_Other.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "scenes/SceneUi.h"
 #include "scenes/story/StoryParts.h"
 #include "story/Opning_Manager.h"
-#include "story/Tutorial_Serifu_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 
 namespace scenes {
 namespace {

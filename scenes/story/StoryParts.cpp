@@ -15,7 +15,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/Character_Message_Manager.h"
 #include "scenes/SceneUi.h"
-#include "story/Tutorial_Serifu_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "texts/Word_Btn.h"
 
 namespace scenes {

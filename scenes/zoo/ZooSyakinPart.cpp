@@ -15,7 +15,7 @@
 #include "scenes/story/StoryParts.h"
 #include "scenes/zoo/ZooSceneParts.h"
 #include "stage/UI_Coin_Manager.h"
-#include "story/Tutorial_Serifu_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "texts/Word_UI.h"
 #include "zoo/BtnMenu_Manager.h"
 #include "zoo/Syakin_Manager.h"

@@ -7,7 +7,7 @@
 #include "foundation/Game_Date.h"
 #include "foundation/MyFunction.h"
 #include "story/Story_Manager.h"
-#include "story/Tutorial_Serifu_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "tests/story/StoryFixture.h"
 #include "texts/Language_Other.h"
 #include "zoo/Syakin_Manager.h"

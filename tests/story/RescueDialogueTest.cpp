@@ -11,7 +11,7 @@
 #include "stage/Mirelund_Car.h"
 #include "stage/Result_Manager.h"
 #include "story/Serifu_Manager.h"
-#include "story/Serifu_Moji.h"
+#include "foundation/Serifu_Moji.h"
 #include "tests/foundation/RootSceneFixture.h"
 #include "tests/stage/SoundProbe.h"
 #include "tests/stage/TansakuFixture.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/SaveData.h"
 #include "scenes/story/StoryParts.h"
-#include "story/Tutorial_Serifu_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "tests/stage/SoundProbe.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "story/Serifu_Moji.h"
+#include "foundation/Serifu_Moji.h"
 
 #include "engine/render/TextScript.h"
 

@@ -1,9 +1,9 @@
-#include "story/Tutorial_Serifu_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/AudioManager.h"
-#include "story/Serifu_Moji.h"
+#include "foundation/Serifu_Moji.h"
 
 void Tutorial_Serifu_Manager::Methods(engine::MethodTable<Tutorial_Serifu_Manager>& table) {
     table.Bind("Btn_End", &Tutorial_Serifu_Manager::Btn_End);
