@@ -26,10 +26,20 @@ class FrameworkUtils {
     // Nothing (and a log line) when the text is not JSON or not a T.
     template <class T>
     static std::optional<T> JsonDeserialize(std::string_view json) {
+        std::string problem;
+        std::optional<T> value = TryJsonDeserialize<T>(json, problem);
+        if (!value) engine::Log::Error(fmt::format("[FrameworkUtils]JSON not readable: {}", problem));
+        return value;
+    }
+
+    // Nothing, and why in problem, when the text is not JSON or not a T; for callers that log it
+    // in their own words.
+    template <class T>
+    static std::optional<T> TryJsonDeserialize(std::string_view json, std::string& problem) {
         try {
             return ReadOrderedJson(StripByteOrderMarks(json)).template get<T>();
         } catch (const std::exception& error) {
-            engine::Log::Error(fmt::format("[FrameworkUtils]JSON not readable: {}", error.what()));
+            problem = error.what();
             return std::nullopt;
         }
     }

@@ -134,8 +134,9 @@ std::string XPrefsSaveModel::ToJson() const {
 }
 
 std::string XPrefsSaveModel::TakeOver(std::string_view payload) {
-    auto pools = FrameworkUtils::JsonDeserialize<XPrefsPools>(payload);
-    if (!pools) return "unreadable JSON";
+    std::string problem;
+    auto pools = FrameworkUtils::TryJsonDeserialize<XPrefsPools>(payload, problem);
+    if (!pools) return fmt::format("unreadable JSON: {}", problem);
     mPools = std::move(*pools);
     return "";
 }

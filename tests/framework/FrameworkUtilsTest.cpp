@@ -52,3 +52,40 @@ TEST(OrderedJsonReaderTest, KeepsTheTextsOrderAndTheLastValueOfATwiceNamedMember
     EXPECT_EQ(json.dump(), R"({"b":2.5,"a":{"y":[1,{"z":null}],"x":true},"c":"t"})");
     EXPECT_THROW(com::quenby::loomcraft::ReadOrderedJson(R"({"a":)"), nlohmann::json::parse_error);
 }
+
+// Nesting is refused past a fixed depth before anything recurses over it, whatever follows it.
+TEST(OrderedJsonReaderTest, ReadsUpToItsDepthLimitAndRefusesDeeperText) {
+    using com::quenby::loomcraft::kMaxJsonDepth;
+    using com::quenby::loomcraft::ReadOrderedJson;
+    const auto arrays = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto objects = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t i = 1; i < depth; ++i)
+            text += R"({"a":)";
+        return text + "{}" + std::string(depth - 1, '}');
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"arrays at the limit", arrays(kMaxJsonDepth), true},
+        {"objects at the limit", objects(kMaxJsonDepth), true},
+        {"a member at the limit, then another", "{\"a\":" + arrays(kMaxJsonDepth - 1) + ",\"b\":1}", true},
+        {"arrays one deeper", arrays(kMaxJsonDepth + 1), false},
+        {"objects one deeper", objects(kMaxJsonDepth + 1), false},
+        {"a member 100,000 deep, then another", "{\"a\":" + arrays(100000) + ",\"b\":1}", false},
+        {"objects 100,000 deep", objects(100000), false},
+        {"arrays 100,000 deep, cut short", std::string(100000, '['), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.readable) {
+            EXPECT_THROW(ReadOrderedJson(c.text), nlohmann::json::parse_error);
+            continue;
+        }
+        const auto json = ReadOrderedJson(c.text);
+        EXPECT_EQ(json.dump(), c.text);
+    }
+}

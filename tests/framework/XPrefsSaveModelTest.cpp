@@ -53,6 +53,12 @@ Bytes GoodRecord(int launches) {
         std::to_string(launches) + R"(}},"boolPool":{},"vector2Pool":{},"vector3Pool":{},"IsLoaded":false})");
 }
 
+// A record whose first member is nested that many arrays deep, followed by the launch count.
+Bytes DeepRecord(int depth) {
+    return RecordOf(R"({"strPool":)" + std::string(depth, '[') + std::string(depth, ']') +
+                    R"(,"intPool":{"APPSTART_TIMES":{"Key":"APPSTART_TIMES","Value":9}}})");
+}
+
 void PutInt32(Bytes& bytes, std::size_t offset, std::int32_t value) {
     for (int i = 0; i < 4; ++i)
         bytes[offset + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
@@ -142,6 +148,7 @@ const FileCase kDamagedFiles[] = {
     {"bad json", [] { return RecordOf(R"({"intPool":{"APPSTART_TIMES":)"); }},
     {"json of the wrong shape",
      [] { return RecordOf(R"({"intPool":{"APPSTART_TIMES":{"Value":"nine"}}})"); }},
+    {"nested a million deep", [] { return DeepRecord(1000000); }},
 };
 
 const BackupCase kBackups[] = {
@@ -154,6 +161,8 @@ const BackupCase kBackups[] = {
          b.back() ^= 0x01;
          return XPrefsSaveModel::EncodeBase64(b);
      },
+     false},
+    {"backup nested a million deep", [] { return XPrefsSaveModel::EncodeBase64(DeepRecord(1000000)); },
      false},
 };
 

@@ -5,8 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "framework/prefs/CRC32.h"
 #include "framework/prefs/XPrefs.h"
 #include "framework/prefs/XPrefsRecord.h"
+#include "framework/prefs/XPrefsSaveModel.h"
 #include "tests/framework/FrameworkTestBase.h"
 
 using namespace com::quenby::loomcraft;
@@ -59,6 +61,42 @@ TEST_F(XPrefsTest, LaunchCountSurvivesARestartWithADamagedFile) {
     ClearLog();
     EXPECT_EQ(XPrefs::GetInt("APPSTART_TIMES", 0), 6);
     EXPECT_TRUE(logged().empty()) << "the repaired file loads cleanly";
+}
+
+// A record that passes its header and checksum but whose first member is nested 100,000 arrays
+// deep, in the file or only as the backup inside the engine's preferences: the start goes on with
+// an empty store, says why once, and the next save is read cleanly.
+TEST_F(XPrefsTest, ADeeplyNestedRecordStartsEmptyAndIsSavedOver) {
+    const std::string payload = R"({"strPool":)" + std::string(100000, '[') + std::string(100000, ']') +
+                                R"(,"intPool":{"APPSTART_TIMES":{"Key":"APPSTART_TIMES","Value":9}}})";
+    const std::vector<std::uint8_t> record = XPrefsRecord::Build(payload, CRC32::Compute(payload));
+    for (const bool inTheFile : {true, false}) {
+        SCOPED_TRACE(inTheFile ? "xprefs.sav" : "the backup only");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Restart();
+        if (inTheFile) {
+            std::ofstream(folder / "xprefs.sav", std::ios::binary)
+                .write(reinterpret_cast<const char*>(record.data()),
+                       static_cast<std::streamsize>(record.size()));
+        } else {
+            engine::PlayerPrefs::SetString(kBackupKey, XPrefsSaveModel::EncodeBase64(record));
+            Restart();
+        }
+        ClearLog();
+
+        EXPECT_EQ(XPrefs::GetInt("APPSTART_TIMES", 0), 0);
+        EXPECT_EQ(LinesContaining("nested deeper than 512"), 1);
+        EXPECT_EQ(LinesContaining("[FrameworkUtils]"), 0);
+        EXPECT_EQ(fs::exists(folder / "xprefs.sav.damaged"), inTheFile) << "no backup to restore from";
+
+        XPrefs::SetInt("APPSTART_TIMES", 1);
+        XPrefs::Save();
+        Restart();
+        ClearLog();
+        EXPECT_EQ(XPrefs::GetInt("APPSTART_TIMES", 0), 1);
+        EXPECT_TRUE(logged().empty());
+    }
 }
 
 TEST_F(XPrefsTest, SavedLineOnlyWhenSomethingWasStoredOrConfirmed) {

@@ -92,6 +92,8 @@ class PartnerEndpoint : public AdsTest {
             {"wrong-type", R"({"Items":"none","cfg_show_rate":5})"},
             {"long-link", "{\"Items\":[{\"Link\":\"" + std::string(3000, 'x') + "\"}]}"},
             {"many", ManyItems(40)},
+            {"deep",
+             R"({"Items":)" + std::string(30000, '[') + std::string(30000, ']') + R"(,"cfg_show_rate":"5"})"},
             {"stall", "{}"},
         };
         return replies;
@@ -178,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Ads, PartnerReplies,
                                          ReplyCase{"leading-space", 0, "", "not a valid json"},
                                          ReplyCase{"bad-json", 0, "", "not a valid json"},
                                          ReplyCase{"wrong-type", 0, "", "not a valid json"},
-                                         ReplyCase{"long-link", 0, "", "not a valid json"}),
+                                         ReplyCase{"long-link", 0, "", "not a valid json"},
+                                         ReplyCase{"deep", 0, "", "not a valid json"}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::erase(name, '-');
