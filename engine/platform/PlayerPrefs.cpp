@@ -3,14 +3,13 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
 
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFile.h"
@@ -74,14 +73,9 @@ Store Parse(const std::string& text, const std::filesystem::path& path) {
     };
     if (const auto* ints = section("int")) {
         for (const auto& [key, v] : ints->items()) {
-            // A whole number beyond int would wrap into some other value: treat it as damage to that key.
-            const bool fits = v.is_number_unsigned()
-                                  ? v.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}
-                                  : v.is_number_integer() &&
-                                        v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                        v.get<std::int64_t>() <= std::numeric_limits<int>::max();
-            if (fits) {
-                store[key] = static_cast<int>(v.get<std::int64_t>());
+            // A number that does not fit an int counts as damage to that key alone.
+            if (const auto number = WholeNumberAs<int>(v)) {
+                store[key] = *number;
             } else {
                 SkipKey(path, "int", key);
             }
@@ -89,10 +83,8 @@ Store Parse(const std::string& text, const std::filesystem::path& path) {
     }
     if (const auto* floats = section("float")) {
         for (const auto& [key, v] : floats->items()) {
-            const double d = v.is_number() ? v.get<double>() : std::numeric_limits<double>::infinity();
-            // Out of float range would not survive the conversion: treat it as damage to that key.
-            if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
-                store[key] = static_cast<float>(d);
+            if (const auto number = FloatNumberOf(v)) {
+                store[key] = *number;
             } else {
                 SkipKey(path, "float", key);
             }

@@ -1,5 +1,7 @@
 #include "framework/prefs/XPrefsPools.h"
 
+#include "engine/core/JsonNumbers.h"
+#include "engine/core/Log.h"
 #include "framework/FrameworkUtils.h"
 
 #include <fmt/format.h>
@@ -30,8 +32,18 @@ void RequireObject(const Json& json) {
 void ReadFloat(const Json& json, const char* name, float& field) {
     const auto found = json.find(name);
     if (found == json.end()) return;
-    if (!found->is_number()) throw std::invalid_argument(fmt::format("\"{}\" is not a number", name));
-    field = found->get<float>();
+    if (!found->is_number() && !found->is_null())
+        throw std::invalid_argument(fmt::format("\"{}\" is not a number", name));
+    const auto value = engine::FloatNumberOf(*found);
+    if (!value)
+        throw XPrefsValueDoesNotFit(fmt::format("\"{}\" {} does not fit a float", name, found->dump()));
+    field = *value;
+}
+
+std::int32_t ReadInt32(const Json& value) {
+    if (const auto number = engine::WholeNumberAs<std::int32_t>(value)) return *number;
+    if (!value.is_number() && !value.is_null()) throw std::invalid_argument("\"Value\" is not an integer");
+    throw XPrefsValueDoesNotFit(fmt::format("\"Value\" {} does not fit an int32", value.dump()));
 }
 
 }  // namespace
@@ -76,14 +88,7 @@ void from_json(const Json& json, UInteger& entry) {
     RequireObject(json);
     FrameworkUtils::ReadMember(json, "Key", entry.Key);
     const auto found = json.find("Value");
-    if (found == json.end()) return;
-    if (!found->is_number_integer()) throw std::invalid_argument("\"Value\" is not an integer");
-    const auto value = found->get<std::int64_t>();
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        throw std::out_of_range(fmt::format("\"Value\" {} is out of the int32 range", value));
-    }
-    entry.Value = static_cast<std::int32_t>(value);
+    if (found != json.end()) entry.Value = ReadInt32(*found);
 }
 
 void from_json(const Json& json, UBoolean& entry) {
@@ -105,6 +110,10 @@ void from_json(const Json& json, UVector3& entry) {
     ReadFloat(json, "ValueX", entry.ValueX);
     ReadFloat(json, "ValueY", entry.ValueY);
     ReadFloat(json, "ValueZ", entry.ValueZ);
+}
+
+void LogDroppedEntry(std::string_view key, const XPrefsValueDoesNotFit& why) {
+    engine::Log::Warning(fmt::format("[XPrefs]dropped the entry {}: {}", key, why.what()));
 }
 
 bool XPrefsPools::Empty() const {

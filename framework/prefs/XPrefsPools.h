@@ -1,6 +1,8 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string_view>
 
 #include "framework/OrderedJsonReader.h"
 #include "framework/prefs/XPrefsPool.h"
@@ -40,12 +42,26 @@ void to_json(nlohmann::ordered_json& json, const XPrefsPool<Entry>& pool) {
         AppendNewMember(json, key, entry);  // the pool holds each key once
 }
 
+// An entry whose number its type cannot hold: beyond its range, or the null that an infinite or NaN
+// float was once written as. Only that entry is lost; any other fault of shape spoils the record.
+class XPrefsValueDoesNotFit : public std::out_of_range {
+  public:
+    using std::out_of_range::out_of_range;
+};
+
+void LogDroppedEntry(std::string_view key, const XPrefsValueDoesNotFit& why);
+
 template <class Entry>
 void from_json(const nlohmann::ordered_json& json, XPrefsPool<Entry>& pool) {
     if (!json.is_object()) throw std::invalid_argument("a pool is not a JSON object");
     pool.Clear();
-    for (const auto& [key, value] : json.items())
-        pool.Put(key, value.template get<Entry>());
+    for (const auto& [key, value] : json.items()) {
+        try {
+            pool.Put(key, value.template get<Entry>());
+        } catch (const XPrefsValueDoesNotFit& why) {
+            LogDroppedEntry(key, why);
+        }
+    }
 }
 
 void to_json(nlohmann::ordered_json& json, const XPrefsPools& pools);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -309,6 +310,152 @@ TEST_F(XPrefsSaveModelTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
     EXPECT_THROW(model->SetVector2("bad", {std::numeric_limits<float>::quiet_NaN(), 0.0f}),
                  std::invalid_argument);
     EXPECT_FALSE(model->HasKey("bad"));
+}
+
+// Every stored type at its extremes comes back from the file exactly (floats to the bit, the sign of
+// zero included), so nothing the store writes is ever refused when it is read.
+TEST_F(XPrefsSaveModelTest, EveryTypeAtItsExtremesSurvivesARestart) {
+    using Floats = std::numeric_limits<float>;
+    using Ints = std::numeric_limits<std::int32_t>;
+    struct Case {
+        std::string key;
+        std::function<void(XPrefsSaveModel&, const std::string&)> set;
+        std::function<void(const XPrefsSaveModel&, const std::string&)> expect;
+    };
+    const auto text = [](std::string value) {
+        return Case{"", [value](XPrefsSaveModel& m, const std::string& k) { m.SetString(k, value); },
+                    [value](const XPrefsSaveModel& m, const std::string& k) {
+                        EXPECT_EQ(m.GetString(k, "unset"), value);
+                    }};
+    };
+    const auto real = [](float value) {
+        return Case{"", [value](XPrefsSaveModel& m, const std::string& k) { m.SetFloat(k, value); },
+                    [value](const XPrefsSaveModel& m, const std::string& k) {
+                        EXPECT_EQ(std::bit_cast<std::uint32_t>(m.GetFloat(k, 1.0f)),
+                                  std::bit_cast<std::uint32_t>(value))
+                            << m.GetFloat(k, 1.0f) << " for " << value;
+                    }};
+    };
+    const auto whole = [](std::int32_t value) {
+        return Case{
+            "", [value](XPrefsSaveModel& m, const std::string& k) { m.SetInt(k, value); },
+            [value](const XPrefsSaveModel& m, const std::string& k) { EXPECT_EQ(m.GetInt(k, 7), value); }};
+    };
+    const auto flag = [](bool value) {
+        return Case{"", [value](XPrefsSaveModel& m, const std::string& k) { m.SetBool(k, value); },
+                    [value](const XPrefsSaveModel& m, const std::string& k) {
+                        EXPECT_EQ(m.GetBool(k, !value), value);
+                    }};
+    };
+    const auto plane = [](engine::Vector2 value) {
+        return Case{"", [value](XPrefsSaveModel& m, const std::string& k) { m.SetVector2(k, value); },
+                    [value](const XPrefsSaveModel& m, const std::string& k) {
+                        const engine::Vector2 got = m.GetVector2(k, {1.0f, 1.0f});
+                        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(value));
+                    }};
+    };
+    const auto space = [](engine::Vector3 value) {
+        return Case{"", [value](XPrefsSaveModel& m, const std::string& k) { m.SetVector3(k, value); },
+                    [value](const XPrefsSaveModel& m, const std::string& k) {
+                        const engine::Vector3 got = m.GetVector3(k, {1.0f, 1.0f, 1.0f});
+                        EXPECT_EQ(std::bit_cast<std::uint32_t>(got.x), std::bit_cast<std::uint32_t>(value.x));
+                        EXPECT_EQ(std::bit_cast<std::uint32_t>(got.y), std::bit_cast<std::uint32_t>(value.y));
+                        EXPECT_EQ(std::bit_cast<std::uint32_t>(got.z), std::bit_cast<std::uint32_t>(value.z));
+                    }};
+    };
+    std::vector<Case> cases = {
+        text(""),
+        text(std::string(100000, 'x')),
+        text(std::string("nul\0inside\x01\x1f\"\\\n\t", 18)),
+        text("\U0001D11E ミレ \u0E01\u0E34"),
+        real(Floats::max()),
+        real(-Floats::max()),
+        real(Floats::min()),
+        real(Floats::denorm_min()),
+        real(-Floats::denorm_min()),
+        real(Floats::epsilon()),
+        real(-0.0f),
+        real(16777217.0f),
+        whole(Ints::max()),
+        whole(Ints::min()),
+        whole(0),
+        flag(true),
+        flag(false),
+        plane({Floats::max(), -Floats::denorm_min()}),
+        space({-Floats::max(), Floats::min(), -0.0f}),
+    };
+    auto model = Load();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        cases[i].key = "k" + std::to_string(i);
+        cases[i].set(*model, cases[i].key);
+    }
+    const Case odd = text("odd key");
+    odd.set(*model, "");
+    odd.set(*model, "\"quoted\" \\ key \u0E01");
+    model->SetInt(kLaunches, 9);
+    ASSERT_TRUE(Save(*model));
+    ClearLog();
+
+    auto reloaded = Load();
+    EXPECT_TRUE(logged().empty()) << logged().front();
+    EXPECT_FALSE(reloaded->IsLoaded());
+    EXPECT_EQ(reloaded->GetInt(kLaunches, 0), 9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        c.expect(*reloaded, c.key);
+    }
+    odd.expect(*reloaded, "");
+    odd.expect(*reloaded, "\"quoted\" \\ key \u0E01");
+    EXPECT_EQ(ReadFile(dir / kFile), Backup());
+}
+
+// A number that its entry's type cannot hold, as a hand-edited or older file may have: that entry goes,
+// with a line saying so, and the rest of the store stays and is saved readable.
+TEST_F(XPrefsSaveModelTest, ANumberThatDoesNotFitItsTypeDropsOnlyItsEntry) {
+    struct Case {
+        const char* pool;
+        const char* entry;  // the entry record, keyed "bad"
+    };
+    const Case cases[] = {
+        {"floatPool", R"({"Key":"bad","Value":1e39})"},
+        {"floatPool", R"({"Key":"bad","Value":-1e39})"},
+        {"floatPool", R"({"Key":"bad","Value":null})"},  // what an infinite float was once written as
+        {"floatPool", R"({"Key":"bad","Value":3.4028236e38})"},
+        {"intPool", R"({"Key":"bad","Value":2147483648})"},
+        {"intPool", R"({"Key":"bad","Value":-2147483649})"},
+        {"intPool", R"({"Key":"bad","Value":18446744073709551615})"},
+        {"intPool", R"({"Key":"bad","Value":100000000000000000000})"},
+        {"intPool", R"({"Key":"bad","Value":1.5})"},
+        {"vector2Pool", R"({"Key":"bad","ValueX":0,"ValueY":1e39})"},
+        {"vector3Pool", R"({"Key":"bad","ValueX":0,"ValueY":0,"ValueZ":null})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        store.values.clear();
+        ClearLog();
+        // The launch count comes after the bad entry, so the reading went on past it.
+        const std::string launches = R"("APPSTART_TIMES":{"Key":"APPSTART_TIMES","Value":9})";
+        const std::string payload =
+            std::string(c.pool) == "intPool"
+                ? fmt::format(R"({{"intPool":{{"bad":{},{}}}}})", c.entry, launches)
+                : fmt::format(R"({{"{}":{{"bad":{}}},"intPool":{{{}}}}})", c.pool, c.entry, launches);
+        WriteFile(dir / kFile, RecordOf(payload));
+
+        auto model = Load();
+        EXPECT_FALSE(model->HasKey("bad"));
+        EXPECT_EQ(model->GetInt(kLaunches, 0), 9);
+        EXPECT_FALSE(model->IsLoaded()) << "the record itself is sound";
+        ASSERT_EQ(logged().size(), 1u);
+        EXPECT_NE(logged().front().find("[XPrefs]dropped the entry bad"), std::string::npos)
+            << logged().front();
+
+        ASSERT_TRUE(Save(*model));
+        ClearLog();
+        auto reloaded = Load();
+        EXPECT_TRUE(logged().empty());
+        EXPECT_EQ(reloaded->GetInt(kLaunches, 0), 9);
+        EXPECT_FALSE(reloaded->HasKey("bad"));
+    }
 }
 
 // A string value whose record payload has exactly the given CRC-32: the CRC is affine in the
