@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlRenderer.h"
@@ -27,6 +28,8 @@ using engine::Key;
 
 // A long stall (a dragged window, a debugger) must not become one giant frame.
 constexpr float kLongestFrame = 0.1f;
+// While paused the loop sleeps in the event queue; the wait is bounded so a lost wake-up costs little.
+constexpr int kIdleWaitMilliseconds = 250;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
@@ -106,10 +109,52 @@ engine::Vector2 PointerAt(SDL_Window* window, engine::SdlRenderer& renderer, int
     return {static_cast<float>(x) * sx, pixels.y - static_cast<float>(y) * sy};
 }
 
-void Translate(const SDL_Event& event, Window& window, bool& minimised) {
+// The game pauses only while the player cannot see it: the window minimised or hidden, or the
+// system putting the app in the background. A window that only loses focus stays in view and plays
+// on (its focus events still reach the game). A paused game runs no frames until it comes back.
+class Presence {
+  public:
+    // The window's own flags decide, not the event alone: a window opening may report itself hidden
+    // and shown again in one go.
+    void Follow(SDL_Window* window) {
+        const bool out = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        Set(background_ || out);
+    }
+    void Background(bool background, SDL_Window* window) {
+        background_ = background;
+        Follow(window);
+    }
+    void QuitAsked() { quitAsked_ = true; }
+    // Called after each frame: the game has heard what was queued.
+    void FrameRan() { pauseHeard_ = away_; }
+    // The game heard its pause and nothing waits for a frame.
+    bool idle() const { return away_ && pauseHeard_ && !quitAsked_; }
+
+  private:
+    void Set(bool away) {
+        if (away == away_) return;
+        away_ = away;
+        pauseHeard_ = false;
+        engine::Log::Info(away ? "Window: minimised or hidden; the game pauses"
+                               : "Window: back in view; the game resumes");
+        engine::Input::Enqueue(InputEvent::Of(away ? InputEvent::Type::Pause : InputEvent::Type::Resume));
+    }
+
+    bool background_ = false;
+    bool away_ = false;
+    bool pauseHeard_ = false;
+    bool quitAsked_ = false;
+};
+
+void Translate(const SDL_Event& event, Window& window, Presence& presence) {
     switch (event.type) {
         case SDL_QUIT:
+            presence.QuitAsked();
             engine::Input::Enqueue(InputEvent::Of(InputEvent::Type::Quit));
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            presence.Background(event.type == SDL_APP_WILLENTERBACKGROUND, window.handle());
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -141,14 +186,11 @@ void Translate(const SDL_Event& event, Window& window, bool& minimised) {
                     engine::Input::Enqueue(InputEvent::Of(InputEvent::Type::FocusLost));
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    minimised = true;
-                    engine::Input::Enqueue(InputEvent::Of(InputEvent::Type::Pause));
-                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    if (!minimised) break;
-                    minimised = false;
-                    engine::Input::Enqueue(InputEvent::Of(InputEvent::Type::Resume));
+                    presence.Follow(window.handle());
                     break;
                 default:
                     break;
@@ -184,13 +226,19 @@ int RunWindow(const LaunchOptions& options) {
     engine::Graphics::SetRenderer(&window.renderer());
 
     int failures = 0;
-    bool minimised = false;
+    Presence presence;
     bool keepAwake = false;
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine::Engine::quitRequested() && (!options.frames || session.frame() < *options.frames)) {
         SDL_Event event;
+        if (presence.idle() && SDL_WaitEventTimeout(&event, kIdleWaitMilliseconds))
+            Translate(event, window, presence);
         while (SDL_PollEvent(&event))
-            Translate(event, window, minimised);
+            Translate(event, window, presence);
+        if (presence.idle()) {
+            last = SDL_GetPerformanceCounter();  // the time away is no frame's time
+            continue;
+        }
         const engine::Vector2 pixels = window.size();
         engine::Platform::SetScreenSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
         if (engine::Platform::keepAwake() != keepAwake) {
@@ -202,6 +250,7 @@ int RunWindow(const LaunchOptions& options) {
             static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         session.Advance(std::clamp(seconds, 0.0f, kLongestFrame));
+        presence.FrameRan();
         const bool seriesShot = options.screenshotEvery > 0 && session.frame() % options.screenshotEvery == 0;
         if (!seriesShot) {
             engine::Graphics::RenderFrame();

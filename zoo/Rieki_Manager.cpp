@@ -88,14 +88,6 @@ void Rieki_Manager::Update() {
 }
 
 void Rieki_Manager::OnApplicationPause(bool paused) {
-    Pause(paused);
-}
-
-void Rieki_Manager::OnApplicationFocus(bool focused) {
-    Pause(!focused);
-}
-
-void Rieki_Manager::Pause(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
     // Nothing is paid while the zoo is away; coming back settles the whole pause at once.

@@ -44,9 +44,9 @@ class Rieki_Manager : public engine::Component {
     static void Methods(engine::MethodTable<Rieki_Manager>& table);
     void Start() override;
     void Update() override;
-    // The window's minimise and focus loss pause the zoo; restore and focus settle the pause.
+    // The app's pause (a minimised or hidden window) stops the zoo; the resume settles the pause.
+    // Focus alone changes nothing: a window in view but not in front keeps paying in real time.
     void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
 
     void old_time_cnt();
     int old_time_rieki(int stg);
@@ -66,7 +66,6 @@ class Rieki_Manager : public engine::Component {
     Zoo_Set* Pen(int stg, int basyo) const;
     void RedrawPen(int stg, int nam, int esa) const;
     void Pay(int stg, int nam, int amount) const;
-    void Pause(bool paused);
     static bool TutorialRuns();
     engine::Routine show_when_free();
 

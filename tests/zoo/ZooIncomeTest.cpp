@@ -141,15 +141,31 @@ TEST_F(ZooIncomeTest, MinimisingPausesTheZooAndRestoringSettlesThePauseInThePopu
     EXPECT_EQ(Saved(), 4 * kPen2Plain);
 }
 
-TEST_F(ZooIncomeTest, LosingFocusPausesTheZooLikeAMinimise) {
+TEST_F(ZooIncomeTest, LosingFocusAloneKeepsTheZooPayingInRealTime) {
     Load([](SaveData& save) { Thaw(save, 0, 10, 1); });
     WaitForFirstPass();
     game->SetFocus(false);
-    game->StepSeconds(2 * kPen2Interval + 3);
-    EXPECT_EQ(Saved(), 0);
+    // In real time a feeding follows the last one by the interval and a second.
+    game->StepSeconds(2 * (kPen2Interval + 1) + 1);
+    EXPECT_EQ(Saved(), 2 * kPen2Plain) << "the window in view pays while another one is in front";
     game->SetFocus(true);
-    EXPECT_EQ(PopupText(), "10");
+    EXPECT_FALSE(PopupShown()) << "nothing was away";
     EXPECT_EQ(Saved(), 2 * kPen2Plain);
+}
+
+TEST_F(ZooIncomeTest, FocusComingBackToAMinimisedWindowSettlesNothingUntilItIsRestored) {
+    Load([](SaveData& save) { Thaw(save, 0, 10, 1); });
+    WaitForFirstPass();
+    game->SetPaused(true);
+    game->SetFocus(false);
+    game->AdvanceClock(4 * kPen2Interval + 2);
+    game->Step(30);
+    game->SetFocus(true);
+    EXPECT_EQ(Saved(), 0);
+    EXPECT_FALSE(PopupShown());
+    game->SetPaused(false);
+    EXPECT_EQ(PopupText(), "20");
+    EXPECT_EQ(Saved(), 4 * kPen2Plain);
 }
 
 TEST_F(ZooIncomeTest, AResumeWhileThePopupIsOpenAddsToItsTotal) {
