@@ -21,9 +21,6 @@ namespace bench {
 // a storage of dug ice and all three capsules thawing.
 class LateGame {
   public:
-    static constexpr int kZoo = 1;
-    static constexpr int kLabo = 3;
-
     LateGame() {
         engine::Log::SetEnabled(false);
         SaveData::UnloadForTests();
@@ -58,7 +55,7 @@ class LateGame {
 
     // The laboratory, as the menu's button leads there; its capsules restart a moment ago.
     void EnterLabo() {
-        DateManager::ScreenChange(kLabo);
+        DateManager::ScreenChange(SceneIndex::Labo);
         FinishChange();
     }
 

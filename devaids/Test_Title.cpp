@@ -11,7 +11,7 @@ void Test_Title::Methods(engine::MethodTable<Test_Title>& table) {
 }
 
 void Test_Title::Btn_Review() {
-    DateManager::ScreenChange(2);
+    DateManager::ScreenChange(SceneIndex::Tansaku);
 }
 
 void Test_Title::Btn_BGM_Start() {

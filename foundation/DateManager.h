@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "foundation/SceneIndex.h"
 
 // The root manager: one for the whole process, made in the boot scene. It runs the first-run
 // set-up, applies the saved volumes, saves the record on pause, on quit and on the back key, and
@@ -20,7 +21,7 @@ class DateManager : public engine::Component {
         std::string_view name;
         Banner banner;
     };
-    // By the index every screen passes to ScreenChange.
+    // By SceneIndex, the index every screen passes to ScreenChange.
     static constexpr std::array<SceneEntry, 7> kScenes{{
         {"Language_Serect_Start", Banner::Unchanged},
         {"Zoo", Banner::Show},
@@ -47,6 +48,7 @@ class DateManager : public engine::Component {
     // Saves, switches banner and music, then fades to the scene of that index. Any other index only
     // saves; so does a request while an earlier change is still under way, which is logged.
     static void ScreenChange(int stg);
+    static void ScreenChange(SceneIndex scene) { ScreenChange(Index(scene)); }
     // First-run values, then the first save.
     static void Data_syoki();
     // Saves the record once the first-run set-up has happened.

@@ -13,11 +13,11 @@ namespace {
 
 constexpr float kRouteDelay = 0.5f;
 
-constexpr int kLanguagePicker = 0;
-constexpr int kZoo = 1;
-constexpr int kTansaku = 2;
-constexpr int kLabo = 3;
-constexpr int kOpning = 5;
+constexpr int kLanguagePicker = Index(SceneIndex::Language_Serect_Start);
+constexpr int kZoo = Index(SceneIndex::Zoo);
+constexpr int kTansaku = Index(SceneIndex::Tansaku);
+constexpr int kLabo = Index(SceneIndex::Labo);
+constexpr int kOpning = Index(SceneIndex::Opning);
 
 bool JapaneseDevice() {
     return engine::Platform::systemLanguage() == engine::SystemLanguage::Japanese;

@@ -40,10 +40,6 @@ constexpr int kCannotWatchRow = 10;  // Language_Message
 constexpr int kNoticePortrait = 6;
 constexpr int kPoseStanding = 1;
 
-int Language() {
-    return SaveData::Instance().My_Language;
-}
-
 const Seller& SellerOf(int kind) {
     if (kind < 0 || kind >= static_cast<int>(kSellers.size())) {
         engine::Log::Error(fmt::format("Ad_Manager: no seller {}, the rope seller stands in", kind));
@@ -110,9 +106,9 @@ void Ad_Manager::ad_serifu_set() {
     GameAnalytics::Send(GameAnalytics::kGameDate, seller.offerKey, true);
     if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Game(seller.offerRow, Language()), seller.portrait,
-        {Language_Other::Language_Btn(kBtnLook, Language()),
-         Language_Other::Language_Btn(kBtnDoNotLook, Language())},
+        Language_Other::Language_Game(seller.offerRow, Language_Other::Language()), seller.portrait,
+        {Language_Other::Language_Btn(kBtnLook, Language_Other::Language()),
+         Language_Other::Language_Btn(kBtnDoNotLook, Language_Other::Language())},
         gameObject(), "Message_Ad", false,
         {Character_Message_Manager::kStyleLarge, Character_Message_Manager::kStyleDimmed});
 }
@@ -153,9 +149,9 @@ void Ad_Manager::Show_Notice(int row) {
         return;
     }
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Message(row, Language()), kNoticePortrait,
-        {Language_Other::Language_Btn(kBtnClose, Language())}, gameObject(), "Message_Exit", false,
-        {Character_Message_Manager::kStyleLarge});
+        Language_Other::Language_Message(row, Language_Other::Language()), kNoticePortrait,
+        {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, gameObject(), "Message_Exit",
+        false, {Character_Message_Manager::kStyleLarge});
 }
 
 void Ad_Manager::Ad_Move_ReStart() {
@@ -176,12 +172,12 @@ void Ad_Manager::Ad_Move_End() {
 void Ad_Manager::ad_get() {
     const Seller& seller = SellerOf(_uriko);
     if (_character_Message_Manager) {
-        const std::string text =
-            fmt::format("{}\n[ {}＋ {} ]", Language_Other::Language_Game(seller.rewardRow, Language()),
-                        Language_Other::Language_Tanka(seller.unitRow, Language()), seller.amount);
+        const std::string text = fmt::format(
+            "{}\n[ {}＋ {} ]", Language_Other::Language_Game(seller.rewardRow, Language_Other::Language()),
+            Language_Other::Language_Tanka(seller.unitRow, Language_Other::Language()), seller.amount);
         _character_Message_Manager->Message_Moji_Set(
-            text, seller.portrait, {Language_Other::Language_Btn(kBtnClose, Language())}, gameObject(),
-            "Message_Get", true, {Character_Message_Manager::kStyleNormal});
+            text, seller.portrait, {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+            gameObject(), "Message_Get", true, {Character_Message_Manager::kStyleNormal});
     }
     if (_uriko == kRope) {
         Tell_Stage("Ad_Nawa_Get");

@@ -19,8 +19,6 @@ using My_Date_Constants::Stage_Date;
 
 constexpr int kRowClose = 2;
 constexpr int kRowSkip = 3;
-constexpr int kSceneZoo = 1;
-constexpr int kSceneEnding = 6;
 constexpr int kGirlRescued = 3;
 constexpr int kEndingStarted = 4;
 constexpr float kFirstCarDelay = 1.0f;
@@ -107,7 +105,7 @@ void Result_Manager::Btn_Exit() {
     SaveData& save = SaveData::Instance();
     if (save.Kanojyo_Put == kGirlRescued) {
         _leaving = true;
-        DateManager::ScreenChange(kSceneEnding);
+        DateManager::ScreenChange(SceneIndex::Ending);
         save.Kanojyo_Put = kEndingStarted;
         return;
     }
@@ -117,7 +115,7 @@ void Result_Manager::Btn_Exit() {
         return;
     }
     _leaving = true;
-    DateManager::ScreenChange(kSceneZoo);
+    DateManager::ScreenChange(SceneIndex::Zoo);
 }
 
 bool Result_Manager::Interstitial_Due() {
@@ -135,7 +133,7 @@ void Result_Manager::Ad_Interstitial_End() {
     if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_False();
     if (_leaving) return;
     _leaving = true;
-    DateManager::ScreenChange(kSceneZoo);
+    DateManager::ScreenChange(SceneIndex::Zoo);
 }
 
 void Result_Manager::ShowPicture(int index) {

@@ -5,9 +5,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/DateManager.h"
 
-namespace {
-constexpr int kZoo = 1;
-}
+namespace {}
 
 void Ending_Manager::Methods(engine::MethodTable<Ending_Manager>& table) {
     table.Bind("Btn_Enter", &Ending_Manager::Btn_Enter);
@@ -46,5 +44,5 @@ void Ending_Manager::Btn_Exit() {
 
 void Ending_Manager::screen_change() {
     if (AudioManager* audio = AudioManager::Instance()) audio->StopSE();
-    DateManager::ScreenChange(kZoo);
+    DateManager::ScreenChange(SceneIndex::Zoo);
 }

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kCaptionRow = 7;  // Language_Opning: "How much time has passed since then?"
-constexpr int kZoo = 1;
 
 // Who speaks each line (Language_Name row, also the voice) and whether the director's figure
 // stands beside the box.
@@ -147,5 +146,5 @@ void Opning_Manager::walk_off() {
     SaveData::Instance().Opning = true;
     GameAnalytics::Send(GameAnalytics::kGameDate, "Opning_End", true);
     if (Tutorial_Serifu_Manager* box = _tutorial_Serifu_Manager.get()) box->Serifu_Gamen_End();
-    DateManager::ScreenChange(kZoo);
+    DateManager::ScreenChange(SceneIndex::Zoo);
 }

@@ -11,7 +11,6 @@
 #include "texts/Language_Other.h"
 
 namespace {
-constexpr int kZoo = 1;
 constexpr int kKanojyoLastChapterSeen = 1;
 }  // namespace
 
@@ -47,7 +46,7 @@ void Story_Manager::btn_set() {
 }
 
 void Story_Manager::Btn_Exit() {
-    DateManager::ScreenChange(kZoo);
+    DateManager::ScreenChange(SceneIndex::Zoo);
     if (engine::GameObject* button = _btnObj.get()) button->SetActive(false);
     if (engine::GameObject* next = _nextObj.get()) next->SetActive(false);
 }

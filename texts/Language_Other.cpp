@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "foundation/SaveData.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +35,10 @@ bool Language_Other::Build() {
     // The log may be switched off in this edition; the reason must still reach whoever starts the game.
     if (!engine::Log::Enabled()) std::fprintf(stderr, "%s\n", line.c_str());
     return false;
+}
+
+int Language_Other::Language() {
+    return SaveData::Instance().My_Language;
 }
 
 const Language_Table& Language_Other::Table() {

@@ -35,6 +35,9 @@ class Language_Other {
     static constexpr Language_Grid End_Serifu{Language_Grid_Id::End_Serifu};
     static constexpr Language_Grid Level_Cup{Language_Grid_Id::Level_Cup};
 
+    // The player's language, the column every screen reads (SaveData::My_Language).
+    static int Language();
+
     // Loads and checks the text asset, once. Start-up calls it so that a broken asset stops the game
     // there with the reason, before any screen has shown half its words; false when it is unusable.
     static bool Build();

@@ -55,12 +55,13 @@ void Language_Serect_Manager::Btn_Exit() {
     PlayButtonSound();
     Show(_canvas, false);
     SaveData& save = SaveData::Instance();
-    if (engine::SceneManager::GetActiveScene().name() == DateManager::kScenes[0].name) {
+    if (engine::SceneManager::GetActiveScene().name() ==
+        DateManager::kScenes[Index(SceneIndex::Language_Serect_Start)].name) {
         save.My_Language = _serect_language;
-        DateManager::ScreenChange(5);
+        DateManager::ScreenChange(SceneIndex::Opning);
         return;
     }
     if (_serect_language == save.My_Language) return;
     save.My_Language = _serect_language;
-    DateManager::ScreenChange(1);
+    DateManager::ScreenChange(SceneIndex::Zoo);
 }

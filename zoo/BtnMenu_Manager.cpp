@@ -70,7 +70,7 @@ void BtnMenu_Manager::Btn_Tansaku() {
         // A zoo built without the chooser goes to the first area as it stands.
         NotInScene("TansakuEria_Manager");
         My_Date_Constants::Stage_Date::Serect_Stage = 0;
-        DateManager::ScreenChange(kTansaku);
+        DateManager::ScreenChange(SceneIndex::Tansaku);
         return;
     }
     if (!_character_Message_Manager) return;
@@ -90,7 +90,7 @@ void BtnMenu_Manager::Message_tansaku(int btn) {
 
 void BtnMenu_Manager::Btn_Labo() {
     Pressed();
-    DateManager::ScreenChange(kLabo);
+    DateManager::ScreenChange(SceneIndex::Labo);
 }
 
 void BtnMenu_Manager::Btn_Kyugo() {
@@ -137,5 +137,5 @@ void BtnMenu_Manager::Btn_Ending() {
 
 void BtnMenu_Manager::Message_Ending(int btn) {
     Pressed();
-    if (btn == 0) DateManager::ScreenChange(kEnding);
+    if (btn == 0) DateManager::ScreenChange(SceneIndex::Ending);
 }

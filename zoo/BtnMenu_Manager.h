@@ -13,10 +13,6 @@ class Syakin_Manager;
 // capacity), the laboratory, the rescue list, settings, the debt screen, the shop and the ending.
 class BtnMenu_Manager : public engine::Component {
   public:
-    static constexpr int kLabo = 3;
-    static constexpr int kTansaku = 2;
-    static constexpr int kEnding = 6;
-
     // Set by the scene; a screen not in the scene is logged instead of opened.
     engine::Ref<Cregit_Manager> _cregit_Manager;
     engine::Ref<Character_Message_Manager> _character_Message_Manager;

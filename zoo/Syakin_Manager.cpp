@@ -11,15 +11,14 @@
 #include "foundation/Game_Date.h"
 #include "foundation/MyFunction.h"
 #include "foundation/SaveData.h"
-#include "stage/UI_Coin_Manager.h"
 #include "foundation/Tutorial_Serifu_Manager.h"
+#include "stage/UI_Coin_Manager.h"
 #include "texts/Language_Other.h"
 
 namespace {
 
 using Game_Date = My_Date_Constants::Game_Date;
 
-constexpr int kStory = 4;
 constexpr int kTalkFirstRow = 20;  // Language_Tyuto
 constexpr int kDirector = 0;       // Language_Name
 constexpr int kYou = 1;
@@ -143,7 +142,7 @@ void Syakin_Manager::Btn_Hensai() {
 }
 
 void Syakin_Manager::Message_Exit(int /*btn*/) {
-    DateManager::ScreenChange(kStory);
+    DateManager::ScreenChange(SceneIndex::Story);
     Btn_Exit();
 }
 

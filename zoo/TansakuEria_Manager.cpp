@@ -21,7 +21,6 @@ namespace {
 using My_Date_Constants::Game_Date;
 using My_Date_Constants::Stage_Date;
 
-constexpr int kTansaku = 2;     // scene index of the exploration
 constexpr int kGiftRow = 16;    // Language_Game
 constexpr int kNoMoneyRow = 9;  // Language_Game
 constexpr int kGiftPortrait = 6;
@@ -107,7 +106,7 @@ void TansakuEria_Manager::Btn_Haikei(int nam) {
     }
     _departing = true;
     Stage_Date::Serect_Stage = nam;
-    DateManager::ScreenChange(kTansaku);
+    DateManager::ScreenChange(SceneIndex::Tansaku);
 }
 
 void TansakuEria_Manager::Message_Show(int row, int portrait, const char* answer) {

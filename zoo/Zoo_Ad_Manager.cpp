@@ -36,10 +36,6 @@ constexpr float kPayDelay = 0.1f;
 constexpr int kLarge = Character_Message_Manager::kStyleLarge;
 constexpr int kDimmed = Character_Message_Manager::kStyleDimmed;
 
-int Language() {
-    return SaveData::Instance().My_Language;
-}
-
 void PlayButton() {
     AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
@@ -93,11 +89,11 @@ void Zoo_Ad_Manager::Btn_Eigyo() {
     PlayButton();
     // Once the offer is taken, a tap before he leaves must not make a second one.
     if (_eigyo_accepted || !_character_Message_Manager) return;
-    _character_Message_Manager->Message_Moji_Set(Language_Other::Language_Message(kRowVisitor, Language()),
-                                                 kVisitorPortrait,
-                                                 {Language_Other::Language_Btn(kBtnReceive, Language()),
-                                                  Language_Other::Language_Btn(kBtnNoThanks, Language())},
-                                                 gameObject(), "Message_Eigyo", false, {kLarge, kDimmed});
+    _character_Message_Manager->Message_Moji_Set(
+        Language_Other::Language_Message(kRowVisitor, Language_Other::Language()), kVisitorPortrait,
+        {Language_Other::Language_Btn(kBtnReceive, Language_Other::Language()),
+         Language_Other::Language_Btn(kBtnNoThanks, Language_Other::Language())},
+        gameObject(), "Message_Eigyo", false, {kLarge, kDimmed});
 }
 
 void Zoo_Ad_Manager::Message_Eigyo(int button) {
@@ -155,12 +151,12 @@ void Zoo_Ad_Manager::Pay(int amount) {
         _ui_Coin_Manager->Coin_Set_Save(amount);
     }
     if (!_character_Message_Manager) return;
-    const std::string text =
-        fmt::format("{}\n［ +{}{} ］", Language_Other::Language_Message(kRowGrant, Language()),
-                    MyFunction::Comma(amount), Language_Other::Language_Tanka(kMoneySign, Language()));
+    const std::string text = fmt::format(
+        "{}\n［ +{}{} ］", Language_Other::Language_Message(kRowGrant, Language_Other::Language()),
+        MyFunction::Comma(amount), Language_Other::Language_Tanka(kMoneySign, Language_Other::Language()));
     _character_Message_Manager->Message_Moji_Set(
-        text, kVisitorPortrait, {Language_Other::Language_Btn(kBtnClose, Language())}, gameObject(),
-        "Message_Eigyou_End", false, {kLarge, kDimmed});
+        text, kVisitorPortrait, {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+        gameObject(), "Message_Eigyou_End", false, {kLarge, kDimmed});
 }
 
 void Zoo_Ad_Manager::Message_Eigyou_End() {
@@ -171,8 +167,9 @@ void Zoo_Ad_Manager::Btn_Siiku() {
     PlayButton();
     if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Message(kRowFeedOffer, Language()), kKeeperPortrait,
-        {Language_Other::Language_Btn(kBtnYes, Language()), Language_Other::Language_Btn(kBtnNo, Language())},
+        Language_Other::Language_Message(kRowFeedOffer, Language_Other::Language()), kKeeperPortrait,
+        {Language_Other::Language_Btn(kBtnYes, Language_Other::Language()),
+         Language_Other::Language_Btn(kBtnNo, Language_Other::Language())},
         gameObject(), "Message_Siiku", false, {kLarge, kDimmed});
 }
 
@@ -191,8 +188,9 @@ void Zoo_Ad_Manager::Message_Siiku(int button) {
     }
     if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Message(kRowNoAd, Language()), kNoticePortrait,
-        {Language_Other::Language_Btn(kBtnClose, Language())}, gameObject(), "Message_Exit", false, {kLarge});
+        Language_Other::Language_Message(kRowNoAd, Language_Other::Language()), kNoticePortrait,
+        {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, gameObject(), "Message_Exit",
+        false, {kLarge});
 }
 
 void Zoo_Ad_Manager::Message_Exit() {
@@ -210,7 +208,7 @@ void Zoo_Ad_Manager::Ad_Move_End() {
     }
     if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Message(kRowRefilled, Language()), kKeeperPortrait,
-        {Language_Other::Language_Btn(kBtnClose, Language())}, gameObject(), "Message_Siiku_Ad_End", false,
-        {kLarge, kDimmed});
+        Language_Other::Language_Message(kRowRefilled, Language_Other::Language()), kKeeperPortrait,
+        {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, gameObject(),
+        "Message_Siiku_Ad_End", false, {kLarge, kDimmed});
 }

@@ -20,10 +20,6 @@ constexpr std::array<const Game_Date::Rieki*, 4> kIncomes{&Game_Date::Zoo0_Rieki
 constexpr std::array<const Game_Date::Ints<5>*, 4> kIntervals{&Game_Date::Zoo0_Time, &Game_Date::Zoo1_Time,
                                                               &Game_Date::Zoo2_Time, &Game_Date::Zoo3_Time};
 
-int Language() {
-    return SaveData::Instance().My_Language;
-}
-
 auto& ThawCounts(int stg) {
     auto& save = SaveData::Instance();
     std::array counts{&save.Book0_Zoo_Cnt, &save.Book1_Zoo_Cnt, &save.Book2_Zoo_Cnt, &save.Book3_Zoo_Cnt};
@@ -62,12 +58,12 @@ std::string Zoo_Small_Sprite_Manager::Zoo_sprite(int stg, int nam) const {
 
 std::string Zoo_Small_Sprite_Manager::Zoo_SyuName(int stg, int basyo) const {
     if (!IsArea(stg)) return {};
-    return kSpeciesGrids[Index(stg)](basyo, Language());
+    return kSpeciesGrids[Index(stg)](basyo, Language_Other::Language());
 }
 
 std::string Zoo_Small_Sprite_Manager::Zoo_name(int stg, int nam) const {
     if (!IsArea(stg)) return {};
-    return kNameGrids[Index(stg)](nam, Language());
+    return kNameGrids[Index(stg)](nam, Language_Other::Language());
 }
 
 int Zoo_Small_Sprite_Manager::Zoo_Lv_Get(int cnt) {
@@ -81,7 +77,7 @@ int Zoo_Small_Sprite_Manager::Zoo_Lv_Get(int cnt) {
 std::string Zoo_Small_Sprite_Manager::Zoo_Next_Cnt(int lv, int cnt) {
     if (lv >= 5) return {};
     const int missing = Game_Date::Zoo_Lv_Up[Index(lv - 1)] - cnt;
-    return fmt::format("{}{}", missing, Language_Other::Language_Tanka(1, Language()));
+    return fmt::format("{}{}", missing, Language_Other::Language_Tanka(1, Language_Other::Language()));
 }
 
 int Zoo_Small_Sprite_Manager::Zoo_Rieki(int stg, int lv, int nam) {

@@ -61,10 +61,6 @@ constexpr int kNoVideoRow = 9;    // Language_Message
 constexpr int kCompleteRow = 14;  // Language_UI
 constexpr int kNoticePortrait = 6;
 
-int Language() {
-    return SaveData::Instance().My_Language;
-}
-
 const Kind_Row* RowOf(int zoo_nam) {
     const int kind = (zoo_nam / 10) * 10;
     for (const Kind_Row& row : kKinds)
@@ -197,7 +193,7 @@ void Capsule_Manager::Update() {
 }
 
 void Capsule_Manager::capsule_Complete(int hai) {
-    SetSlotLabel(hai, Language_Other::Language_UI(kCompleteRow, Language()));
+    SetSlotLabel(hai, Language_Other::Language_UI(kCompleteRow, Language_Other::Language()));
     if (engine::ParticleSystem* bubbles = Get(_particle, hai)) bubbles->Stop();
 }
 
@@ -230,8 +226,8 @@ void Capsule_Manager::Btn_Capsule(int nam) {
     const int held = save.Capsule[At(nam)];
     if (held == kLocked) return;
     if (held == kEmpty) {
-        Show_Message(Language_Other::Language_Game(kEmptyRow, Language()), 0,
-                     {Language_Other::Language_Btn(kBtnClose, Language())}, "Message_Close",
+        Show_Message(Language_Other::Language_Game(kEmptyRow, Language_Other::Language()), 0,
+                     {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, "Message_Close",
                      {Character_Message_Manager::kStyleNormal});
         return;
     }
@@ -240,9 +236,9 @@ void Capsule_Manager::Btn_Capsule(int nam) {
         return;
     }
     _ad_capsule = nam;
-    Show_Message(Language_Other::Language_Game(kVideoRow, Language()), 0,
-                 {Language_Other::Language_Btn(kBtnLook, Language()),
-                  Language_Other::Language_Btn(kBtnClose, Language())},
+    Show_Message(Language_Other::Language_Game(kVideoRow, Language_Other::Language()), 0,
+                 {Language_Other::Language_Btn(kBtnLook, Language_Other::Language()),
+                  Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
                  "Message_Kaitou",
                  {Character_Message_Manager::kStyleLarge, Character_Message_Manager::kStyleDimmed});
 }
@@ -269,8 +265,8 @@ void Capsule_Manager::Message_Kaitou(int nam) {
         _adMobManager->Reword_Move_Start(gameObject());
         return;
     }
-    Show_Message(Language_Other::Language_Message(kNoVideoRow, Language()), kNoticePortrait,
-                 {Language_Other::Language_Btn(kBtnClose, Language())}, "Message_Exit",
+    Show_Message(Language_Other::Language_Message(kNoVideoRow, Language_Other::Language()), kNoticePortrait,
+                 {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, "Message_Exit",
                  {Character_Message_Manager::kStyleLarge});
 }
 

@@ -21,10 +21,6 @@ constexpr int kBtnDelete = 4;     // Language_Btn
 constexpr int kDeleteRow = 0;     // Language_Message
 constexpr int kNoCapsuleRow = 1;  // Language_Message
 
-int Language() {
-    return SaveData::Instance().My_Language;
-}
-
 }  // namespace
 
 void Hokanko_Page_Pre::Methods(engine::MethodTable<Hokanko_Page_Pre>& table) {
@@ -57,14 +53,16 @@ bool Hokanko_Page_Pre::Holds() const {
 void Hokanko_Page_Pre::Ask(int row, std::vector<std::string> btn_moji, const char* message_funtion) {
     if (!_character_Message_Manager) return;
     const std::vector<int> styles(btn_moji.size(), Character_Message_Manager::kStyleNormal);
-    _character_Message_Manager->Message_Moji_Set(Language_Other::Language_Message(row, Language()), 0,
-                                                 btn_moji, gameObject(), message_funtion, false, styles);
+    _character_Message_Manager->Message_Moji_Set(
+        Language_Other::Language_Message(row, Language_Other::Language()), 0, btn_moji, gameObject(),
+        message_funtion, false, styles);
 }
 
 void Hokanko_Page_Pre::Btn_Kaitou() {
     if (!Holds() || !_capsule_Manager) return;
     if (!_capsule_Manager->Capsule_Set(_mirelund)) {
-        Ask(kNoCapsuleRow, {Language_Other::Language_Btn(kBtnClose, Language())}, "Message_Tojiru");
+        Ask(kNoCapsuleRow, {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+            "Message_Tojiru");
         return;
     }
     std::vector<int>& box = SaveData::Instance().Mirelund_Box;
@@ -75,8 +73,8 @@ void Hokanko_Page_Pre::Btn_Kaitou() {
 void Hokanko_Page_Pre::Btn_Sakujyo() {
     Labo_Btn_Sound();
     Ask(kDeleteRow,
-        {Language_Other::Language_Btn(kBtnDelete, Language()),
-         Language_Other::Language_Btn(kBtnClose, Language())},
+        {Language_Other::Language_Btn(kBtnDelete, Language_Other::Language()),
+         Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
         "Message_Sakujyo");
 }
 

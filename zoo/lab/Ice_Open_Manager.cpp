@@ -31,10 +31,6 @@ constexpr int kRareHintRow = 26;    // Language_Tyuto
 constexpr int kNextCntRow = 15;     // Language_UI
 constexpr int kNewAreaRow = 20;     // Language_Game
 
-int Language() {
-    return SaveData::Instance().My_Language;
-}
-
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -96,7 +92,7 @@ engine::Routine Ice_Open_Manager::open_Move(std::vector<int> zoo_nam, float byo)
     engine::Log::Info(fmt::format("{}チュート４/引数{}", save.Tyuto_Kobetu[kSecondHint], cnt));
     if (cnt == 2) Ask_Hint(kSecondHint, kSecondHintRow);
     if (_text_cnt)
-        _text_cnt->text = Language_Other::Language_UI(kNextCntRow, Language()) +
+        _text_cnt->text = Language_Other::Language_UI(kNextCntRow, Language_Other::Language()) +
                           Zoo_Small_Sprite_Manager::Zoo_Next_Cnt(lv, cnt);
     co_await engine::WaitForEndOfFrame();
     if (_nakami_tween_Poyon) _nakami_tween_Poyon->Move_Start();
@@ -129,7 +125,7 @@ void Ice_Open_Manager::Ask_Hint(int flag, int row) {
     bool& shown = SaveData::Instance().Tyuto_Kobetu[static_cast<std::size_t>(flag)];
     if (shown) return;
     shown = true;
-    Ask({Language_Other::Language_Tyuto(row, Language()), "Message_Tyuto_End", false});
+    Ask({Language_Other::Language_Tyuto(row, Language_Other::Language()), "Message_Tyuto_End", false});
 }
 
 void Ice_Open_Manager::Ask(Notice notice) {
@@ -142,8 +138,8 @@ void Ice_Open_Manager::Show_Next() {
     Notice next = std::move(_notices.front());
     _notices.pop_front();
     _character_Message_Manager->Message_Moji_Set(
-        std::move(next.moji), 0, {Language_Other::Language_Btn(kBtnClose, Language())}, gameObject(),
-        std::move(next.message_funtion), next.poyo, {Character_Message_Manager::kStyleNormal});
+        std::move(next.moji), 0, {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+        gameObject(), std::move(next.message_funtion), next.poyo, {Character_Message_Manager::kStyleNormal});
 }
 
 bool Ice_Open_Manager::Presenting() const {
@@ -158,7 +154,7 @@ void Ice_Open_Manager::Btn_Exit() {
     SaveData& save = SaveData::Instance();
     if (save.Stage_Open < 0 || save.Stage_Open >= static_cast<int>(Stage_Date::Stg_Kaihou.size())) return;
     if (save.Kaitou_Cnt < Stage_Date::Stg_Kaihou[static_cast<std::size_t>(save.Stage_Open)]) return;
-    Ask({Language_Other::Language_Game(kNewAreaRow, Language()), "Message_Exit", true});
+    Ask({Language_Other::Language_Game(kNewAreaRow, Language_Other::Language()), "Message_Exit", true});
     ++save.Stage_Open;
 }
 

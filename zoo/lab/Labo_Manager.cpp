@@ -25,5 +25,5 @@ void Labo_Manager::Btn_Siryou() {
 
 void Labo_Manager::Btn_Exit() {
     Labo_Btn_Sound();
-    DateManager::ScreenChange(kZooScene);
+    DateManager::ScreenChange(SceneIndex::Zoo);
 }

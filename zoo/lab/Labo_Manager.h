@@ -9,8 +9,6 @@ class Setubi_Manager;
 // The laboratory's navigation: open the ice storage, open the equipment screen, back to the zoo.
 class Labo_Manager : public engine::Component {
   public:
-    static constexpr int kZooScene = 1;
-
     // Set by the scene.
     engine::Ref<Setubi_Manager> _setubi_Manager;
     engine::Ref<Hokanko_Manager> _hokanko_Manager;

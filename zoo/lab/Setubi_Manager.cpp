@@ -30,17 +30,13 @@ constexpr int kPieceUnit = 0;                                               // L
 constexpr int kMachineUnit = 4;                                             // Language_Tanka
 constexpr std::array<int, Setubi_Manager::kRows> kSetumeiRows{0, 1, 2, 4};  // Language_Sisetu
 
-int Language() {
-    return SaveData::Instance().My_Language;
-}
-
 void SetText(const engine::Ref<engine::Text>& label, std::string moji) {
     if (label) label->text = std::move(moji);
 }
 
 // "10個 ⇒ 15個": from and to, each with its unit word.
 std::string Kara_Made(int from, int to, int unitRow) {
-    const std::string unit = Language_Other::Language_Tanka(unitRow, Language());
+    const std::string unit = Language_Other::Language_Tanka(unitRow, Language_Other::Language());
     return fmt::format("{}{} ⇒ {}{}", from, unit, to, unit);
 }
 
@@ -80,7 +76,7 @@ void Setubi_Manager::Message_End(int /*nam*/) {
 void Setubi_Manager::Row_Max(int row) {
     const std::size_t at = static_cast<std::size_t>(row);
     _kakaku[at] = 0;
-    SetText(_setumei_text[at], Language_Other::Language_Sisetu(kMaxRow, Language()));
+    SetText(_setumei_text[at], Language_Other::Language_Sisetu(kMaxRow, Language_Other::Language()));
     SetText(_nakami_text[at], "-");
     SetText(_coin_text[at], "-");
     if (_btn[at]) _btn[at]->SetActive(false);
@@ -90,7 +86,7 @@ void Setubi_Manager::Row_Offer(int row, int lvcnt, int price, int setumei, std::
     const std::size_t at = static_cast<std::size_t>(row);
     _lvcnt[at] = lvcnt;
     _kakaku[at] = price;
-    SetText(_setumei_text[at], Language_Other::Language_Sisetu(setumei, Language()));
+    SetText(_setumei_text[at], Language_Other::Language_Sisetu(setumei, Language_Other::Language()));
     SetText(_nakami_text[at], std::move(nakami));
     SetText(_coin_text[at], MyFunction::Comma(price));
 }
@@ -145,9 +141,9 @@ void Setubi_Manager::Btn_Get(int nam) {
     if (save.My_Coin < price) {
         if (_character_Message_Manager)
             _character_Message_Manager->Message_Moji_Set(
-                Language_Other::Language_Game(kNoMoneyRow, Language()), 0,
-                {Language_Other::Language_Btn(kBtnClose, Language())}, gameObject(), "Message_End", false,
-                {Character_Message_Manager::kStyleNormal});
+                Language_Other::Language_Game(kNoMoneyRow, Language_Other::Language()), 0,
+                {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, gameObject(),
+                "Message_End", false, {Character_Message_Manager::kStyleNormal});
         return;
     }
     Labo_Btn_Sound();

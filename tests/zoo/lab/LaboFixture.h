@@ -24,7 +24,6 @@ namespace labtest {
 using engine::GameObject;
 using engine::Vector2;
 
-inline constexpr int kLabo = 3;
 inline constexpr int kEnglish = 1;
 // Where the laboratory's controls stand, from the middle of the 640 x 1136 screen.
 inline constexpr Vector2 kStorageButton{0.0f, 445.0f};
@@ -58,7 +57,7 @@ class LaboTest : public roottest::RootTest {
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
         game->StepSeconds(0.55f);
         FinishChange();
-        DateManager::ScreenChange(kLabo);  // the zoo menu's laboratory button
+        DateManager::ScreenChange(SceneIndex::Labo);  // the zoo menu's laboratory button
         FinishChange();
         ASSERT_EQ(roottest::ActiveScene(), "Labo");
         capsules = GameObject::FindObjectOfType<Capsule_Manager>();
