@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlRenderer.h"
@@ -60,6 +61,23 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         default:
             return std::nullopt;
     }
+}
+
+class SdlPacingClock final : public engine::PacingClock {
+  public:
+    double Now() override {
+        return static_cast<double>(SDL_GetPerformanceCounter()) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    void Sleep(int milliseconds) override { SDL_Delay(static_cast<Uint32>(milliseconds)); }
+};
+
+// The refresh rate of the display the window stands on; 0 when it is not known.
+int RefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 class Window {
@@ -229,7 +247,14 @@ int RunWindow(const LaunchOptions& options) {
     Presence presence;
     bool keepAwake = false;
     Uint64 last = SDL_GetPerformanceCounter();
+    engine::FramePacer pacer;
+    SdlPacingClock clock;
     while (!engine::Engine::quitRequested() && (!options.frames || session.frame() < *options.frames)) {
+        // The game's pace, not the display's: a 144 Hz screen does not run it faster.
+        const int vSyncCount = engine::Platform::vSyncCount();
+        window.renderer().SetVSync(vSyncCount > 0);
+        pacer.Pace(clock, engine::FramePacer::FrameRate(engine::Platform::targetFrameRate(), vSyncCount,
+                                                        RefreshRate(window.handle())));
         SDL_Event event;
         if (presence.idle() && SDL_WaitEventTimeout(&event, kIdleWaitMilliseconds))
             Translate(event, window, presence);

@@ -42,8 +42,8 @@ class Platform {
     static bool keepAwake();
     static void SetKeepAwake(bool keepAwake);
 
-    // The frame pacing a game asks for (vertical syncs a frame, 0 = none; frames a second). The window
-    // presents on the display's vertical sync whatever is asked, which is the same pace on a 60 Hz display.
+    // The frame pacing a game asks for: vertical syncs a frame (0: present without waiting for the
+    // display) and frames a second (0 or below: 60). The window keeps to both (see FramePacer).
     static int vSyncCount();
     static void SetVSyncCount(int count);
     static int targetFrameRate();

@@ -268,6 +268,14 @@ void SdlRenderer::PresentToWindow() {
     }
 }
 
+void SdlRenderer::SetVSync(bool on) {
+    if (target_ || on == vSync_) return;
+    vSync_ = on;
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0)
+        Log::Warning(fmt::format("Renderer: vertical sync cannot be switched {}: {}", on ? "on" : "off",
+                                 SDL_GetError()));
+}
+
 std::unique_ptr<Texture> SdlRenderer::Capture() {
     const Vector2 extent = DrawnSize();
     SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(extent.x),

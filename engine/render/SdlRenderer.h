@@ -37,6 +37,10 @@ class SdlRenderer final : public Renderer {
     void EndFrame() override;
     std::unique_ptr<Texture> Capture() override;
 
+    // Whether presenting a frame waits for the display's vertical sync (on when the window opens).
+    // A software-drawn window has no sync to wait for.
+    void SetVSync(bool on);
+
   private:
     SdlRenderer(SDL_Renderer* renderer, SurfacePtr target);
     SDL_Texture* Upload(const Texture& texture);
@@ -59,6 +63,7 @@ class SdlRenderer final : public Renderer {
     std::vector<Rect> clips_;
     SDL_Rect clipBox_{};  // the offscreen surface's pixels that drawing may touch now
     int frame_ = 0;
+    bool vSync_ = true;
 };
 
 }  // namespace engine
