@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/ByteOrderMark.h"
+
 namespace app {
 
 namespace {
@@ -98,6 +100,7 @@ std::string ParseEvent(std::string_view event, const std::vector<std::string_vie
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text, std::string_view source) {
+    text = engine::WithoutByteOrderMarks(text);
     InputScript script;
     int number = 0;
     double clockSeconds = 0;

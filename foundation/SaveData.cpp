@@ -257,10 +257,9 @@ void SaveData::Save() {
     }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(GetSaveFilePath()).parent_path(), error);
-    if (!engine::AtomicFile::Write(GetSaveFilePath(), content)) {
-        engine::Log::Error(
-            "SaveData: the save file could not be written; progress since the last save is in memory only");
-    }
+    engine::AtomicFile::Write(
+        GetSaveFilePath(), content, engine::AtomicFile::Sync::ToDisk,
+        "SaveData: the save file could not be written; progress since the last save is in memory only");
 }
 
 std::string SaveData::GetJson() {

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/core/ByteOrderMark.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace com::quenby::loomcraft {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUserIdKey = "player-uuid";
 
 std::string_view PlatformPrefix() {
@@ -53,11 +53,7 @@ std::string FrameworkUtils::GetRandomUserId() {
 }
 
 std::string_view FrameworkUtils::StripByteOrderMarks(std::string_view text) {
-    while (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
-    while (text.ends_with(kByteOrderMark))
-        text.remove_suffix(kByteOrderMark.size());
-    return text;
+    return engine::WithoutByteOrderMarks(text);
 }
 
 }  // namespace com::quenby::loomcraft

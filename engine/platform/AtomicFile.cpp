@@ -10,7 +10,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -77,28 +79,66 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-}  // namespace
+// The targets whose last write failed, with the failures since the one that was logged.
+class FailingTargets {
+  public:
+    void Failed(const std::filesystem::path& target, std::string_view failureLine, std::string_view reason) {
+        std::lock_guard lock(mutex_);
+        const auto [failing, first] = failures_.try_emplace(target.string(), 0);
+        ++failing->second;
+        if (!first) return;
+        const std::string line = failureLine.empty()
+                                     ? fmt::format("AtomicFile: {} could not be written", target.string())
+                                     : std::string(failureLine);
+        Log::Error(fmt::format("{} ({}); while it keeps failing, the failures are counted, not logged", line,
+                               reason));
+    }
+    void Written(const std::filesystem::path& target) {
+        std::lock_guard lock(mutex_);
+        const auto failing = failures_.find(target.string());
+        if (failing == failures_.end()) return;
+        Log::Info(fmt::format("AtomicFile: {} is written again, after {} failed {}", target.string(),
+                              failing->second, failing->second == 1 ? "write" : "writes"));
+        failures_.erase(failing);
+    }
 
-bool AtomicFile::Write(const std::filesystem::path& target, std::string_view content, Sync sync) {
-    const std::filesystem::path folder = target.parent_path();
+  private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, int> failures_;
+};
+
+FailingTargets& Failing() {
+    static FailingTargets failing;
+    return failing;
+}
+
+// Empty when the content is in place, else why not.
+std::string Replace(const std::filesystem::path& target, std::string_view content, AtomicFile::Sync sync) {
     TemporaryFile temporary(target.string() + std::string(kTemporaryMark) +
                             std::string(kTemporaryLetters, 'X'));
-    if (!temporary.IsOpen()) {
-        Log::Error(fmt::format("AtomicFile: cannot create a temporary file beside {}: {}", target.string(),
-                               std::strerror(errno)));
-        return false;
-    }
+    if (!temporary.IsOpen())
+        return fmt::format("cannot create a temporary file beside it: {}", std::strerror(errno));
     if (!WriteAll(temporary.Descriptor(), content) ||
-        (sync == Sync::ToDisk && ::fsync(temporary.Descriptor()) != 0) || !temporary.Close()) {
-        Log::Error(fmt::format("AtomicFile: writing {} failed: {}", temporary.Path(), std::strerror(errno)));
-        return false;
+        (sync == AtomicFile::Sync::ToDisk && ::fsync(temporary.Descriptor()) != 0) || !temporary.Close()) {
+        return fmt::format("writing {} failed: {}", temporary.Path(), std::strerror(errno));
     }
-    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
-        Log::Error(fmt::format("AtomicFile: cannot replace {}: {}", target.string(), std::strerror(errno)));
-        return false;
-    }
+    if (::rename(temporary.Path().c_str(), target.c_str()) != 0)
+        return fmt::format("cannot replace it: {}", std::strerror(errno));
     temporary.Release();
-    if (sync == Sync::ToDisk) SyncFolder(folder);
+    if (sync == AtomicFile::Sync::ToDisk) SyncFolder(target.parent_path());
+    return {};
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& target, std::string_view content, Sync sync,
+                       std::string_view failureLine) {
+    const std::string problem = Replace(target, content, sync);
+    if (!problem.empty()) {
+        Failing().Failed(target, failureLine, problem);
+        return false;
+    }
+    Failing().Written(target);
     return true;
 }
 

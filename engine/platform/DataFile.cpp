@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+
 namespace engine {
 namespace {
 
@@ -77,6 +80,22 @@ bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool IsLink(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(file, error));
+}
+
+// A link in a data file's place is never written through, whatever it points at: like the files that
+// are saved whole, it is replaced by a file of the game's own, and what it pointed at stays as it was.
+bool ReplaceLink(const std::filesystem::path& file, std::string_view text, std::string& problem) {
+    if (!AtomicFile::Write(file, text)) {
+        problem = "it is a link, which could not be replaced by a file";
+        return false;
+    }
+    Log::Warning(fmt::format("DataFile: {} was a link; it is replaced by a file of its own", file.string()));
+    return true;
+}
+
 }  // namespace
 
 DataFile::Contents DataFile::Read(const std::filesystem::path& file, std::size_t maxBytes) {
@@ -113,7 +132,8 @@ DataFile::Contents DataFile::Read(const std::filesystem::path& file, std::size_t
 }
 
 bool DataFile::Append(const std::filesystem::path& file, std::string_view text, std::string& problem) {
-    Descriptor fd(OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT, problem));
+    Descriptor fd(OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, problem));
+    if (fd.get() < 0 && IsLink(file)) return ReplaceLink(file, text, problem);
     if (fd.get() < 0) return false;
     while (!text.empty()) {
         const ssize_t written = ::write(fd.get(), text.data(), text.size());

@@ -23,7 +23,8 @@ class DataFile {
     static constexpr std::size_t kMaxBytes = 64 * 1024 * 1024;
 
     static Contents Read(const std::filesystem::path& file, std::size_t maxBytes = kMaxBytes);
-    // Adds the text at the end, creating the file; false with the reason when that cannot be done.
+    // Adds the text at the end, creating the file; false with the reason when that cannot be done. A
+    // symbolic link in the file's place is replaced by a file holding the text, never followed.
     static bool Append(const std::filesystem::path& file, std::string_view text, std::string& problem);
 
     // Moves the file (whatever it is) to a name of its own beside it: "<name><suffix>", or when that is

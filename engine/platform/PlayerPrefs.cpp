@@ -142,9 +142,8 @@ void Write() {
     }
     // Invalid UTF-8 in a stored text is replaced rather than failing the whole write.
     const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!AtomicFile::Write(PrefsPath(), text)) {
-        Log::Error("PlayerPrefs: the preferences could not be written; changes are in memory only");
-    }
+    AtomicFile::Write(PrefsPath(), text, AtomicFile::Sync::ToDisk,
+                      "PlayerPrefs: the preferences could not be written; changes are in memory only");
 }
 
 template <class T>

@@ -211,26 +211,29 @@ void XPrefsSaveModel::Save(const std::filesystem::path& path, const std::string&
     mSavePath = path;
     mSaveName = fileName;
     mInFSWrite = true;
+    bool written = true;
     try {
         const std::string payload = ToJson();
         const std::int32_t crc = CRC32::Compute(payload);
         if (mLastCrc != crc) {
             mLastCrc = crc;
             mChunkData = XPrefsRecord::Build(payload, crc);
-            WriteRecord(path, fileName, mChunkData);
+            written = WriteRecord(path, fileName, mChunkData);
         }
     } catch (const std::exception& error) {
         engine::Log::Error(fmt::format("[XPrefs]saving {} failed: {}", path / fileName, error.what()));
-        mInFSWrite = false;
+        written = false;
+    }
+    mInFSWrite = false;
+    if (!written) {
         mIsChanged = true;
         mLastCrc.reset();
         return;
     }
-    mInFSWrite = false;
     if (onComplete) onComplete();
 }
 
-void XPrefsSaveModel::WriteRecord(const std::filesystem::path& path, const std::string& fileName,
+bool XPrefsSaveModel::WriteRecord(const std::filesystem::path& path, const std::string& fileName,
                                   const std::vector<std::uint8_t>& record) {
     std::filesystem::create_directories(path);
     mBackup.SetString(fileName + std::string(BK_SUFFIX), EncodeBase64(record));
@@ -238,8 +241,8 @@ void XPrefsSaveModel::WriteRecord(const std::filesystem::path& path, const std::
     // A crash mid-write must leave the old file whole, or the backup just written would be all there is.
     const std::filesystem::path file = path / fileName;
     const std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
-    if (!engine::AtomicFile::Write(file, bytes))
-        throw std::runtime_error(fmt::format("cannot replace {}", file));
+    return engine::AtomicFile::Write(file, bytes, engine::AtomicFile::Sync::ToDisk,
+                                     fmt::format("[XPrefs]saving {} failed", file));
 }
 
 std::string XPrefsSaveModel::EncodeBase64(std::span<const std::uint8_t> bytes) {

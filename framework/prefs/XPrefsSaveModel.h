@@ -66,7 +66,8 @@ class XPrefsSaveModel {
     // Empty when the payload was read into the pools, else what was wrong with it.
     std::string TakeOver(std::string_view payload);
     void KeepAside(const std::filesystem::path& file);
-    void WriteRecord(const std::filesystem::path& path, const std::string& fileName,
+    // False when the file could not be replaced (the failure is logged by the writer).
+    bool WriteRecord(const std::filesystem::path& path, const std::string& fileName,
                      const std::vector<std::uint8_t>& record);
 
     XPrefsBackupStore& mBackup;

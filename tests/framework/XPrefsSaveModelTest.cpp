@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <filesystem>
@@ -293,6 +294,24 @@ TEST_F(XPrefsSaveModelTest, FailedWriteIsLoggedAndRetriedAtTheNextSave) {
     model.Save(blocked, kFile, [&] { completed = true; });
     EXPECT_TRUE(completed);
     EXPECT_EQ(LaunchesIn(ReadFile(blocked / kFile)), 2);
+}
+
+// As on a full disk: every save fails until the cause goes, and only the first says so.
+TEST_F(XPrefsSaveModelTest, ASaveThatKeepsFailingIsLoggedOnceAndWorksWhenTheCauseGoes) {
+    auto model = Load();
+    fs::create_directories(dir / kFile / "inside");  // a folder that no file can replace
+    for (int launches = 1; launches <= 100; ++launches) {
+        model->SetInt(kLaunches, launches);
+        EXPECT_FALSE(Save(*model));
+    }
+    EXPECT_EQ(std::ranges::count_if(
+                  logged(), [](const std::string& line) { return line.starts_with("[XPrefs]saving"); }),
+              1);
+    EXPECT_EQ(logged().size(), 1u) << logged().back();
+
+    fs::remove_all(dir / kFile);
+    EXPECT_TRUE(Save(*model));
+    EXPECT_EQ(LaunchesIn(ReadFile(dir / kFile)), 100);
 }
 
 TEST_F(XPrefsSaveModelTest, DeleteAllIsPersisted) {

@@ -1,4 +1,6 @@
 #include "engine/platform/AtomicFile.h"
+
+#include "engine/core/Log.h"
 #include "engine/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,4 +51,36 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheTargetAsItWas) {
     EXPECT_EQ(Read(target), "kept");
     EXPECT_TRUE(std::filesystem::is_directory(blocked));
     EXPECT_EQ(FilesInFolder(), 2);
+}
+
+// A target that keeps failing (a full disk, a folder in its place) is logged once for the whole run
+// of failures, each target for itself; the first write that works again says how many failed.
+TEST_F(AtomicFileTest, ARepeatedFailureIsLoggedOnceThenCountedUntilAWriteWorks) {
+    std::vector<std::string> lines;
+    const engine::Subscription listening = engine::Log::Listen(
+        [&](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); },
+        engine::LogLevel::Info);
+    const auto target = folder_ / "missing" / "record";
+    const auto other = folder_ / "also missing" / "record";
+    for (int attempt = 0; attempt < 1000; ++attempt)
+        EXPECT_FALSE(
+            engine::AtomicFile::Write(target, "lost", engine::AtomicFile::Sync::Skip, "Saver: not saved"));
+    EXPECT_FALSE(engine::AtomicFile::Write(other, "lost"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("Saver: not saved (cannot create a temporary file beside it: "))
+        << lines[0];
+    EXPECT_NE(lines[1].find(other.string()), std::string::npos) << lines[1];
+
+    std::filesystem::create_directories(target.parent_path());
+    EXPECT_TRUE(engine::AtomicFile::Write(target, "saved"));
+    EXPECT_TRUE(engine::AtomicFile::Write(target, "saved again"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "AtomicFile: " + target.string() + " is written again, after 1000 failed writes");
+
+    // A later failure starts a new run, logged again.
+    std::filesystem::remove_all(target.parent_path());
+    EXPECT_FALSE(
+        engine::AtomicFile::Write(target, "lost", engine::AtomicFile::Sync::Skip, "Saver: not saved"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[3].starts_with("Saver: not saved")) << lines[3];
 }

@@ -1,8 +1,10 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <fstream>
 #include <iterator>
@@ -42,6 +44,20 @@ TEST_F(PlayerPrefsTest, AWriteThatFailsIsLoggedAndKeepsTheValueInMemory) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("APPSTART_TIMES"), 4);
     EXPECT_TRUE(std::filesystem::is_directory(folder / engine::PlayerPrefs::kFileName / "inside"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(PlayerPrefsTest, AWriteThatKeepsFailingIsLoggedOnce) {
+    engine::PlayerPrefs::SetInt("APPSTART_TIMES", 3);
+    std::filesystem::remove(folder / engine::PlayerPrefs::kFileName);
+    std::filesystem::create_directories(folder / engine::PlayerPrefs::kFileName / "inside");
+    for (int value = 0; value < 500; ++value)
+        engine::PlayerPrefs::SetInt("APPSTART_TIMES", value);
+    EXPECT_EQ(std::ranges::count_if(log->lines,
+                                    [](const std::string& line) {
+                                        return line.find("could not be written") != std::string::npos;
+                                    }),
+              1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("APPSTART_TIMES"), 499);
 }
 
 TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesYieldTheDefault) {
