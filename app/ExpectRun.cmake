@@ -1,5 +1,5 @@
-# Runs PROGRAM with ARGS; checks the exit status (EXPECT ok or fail), that the output matches
-# OUTPUT and that FILE was written.
+# Runs PROGRAM with ARGS; checks the exit status (EXPECT ok or fail, and STATUS when given), that
+# the output matches OUTPUT and that FILE was written.
 if(FILE)
     file(REMOVE "${FILE}")
 endif()
@@ -11,6 +11,9 @@ if(EXPECT STREQUAL "ok" AND NOT status EQUAL 0)
 endif()
 if(EXPECT STREQUAL "fail" AND (status EQUAL 0 OR NOT status MATCHES "^[0-9]+$"))
     message(FATAL_ERROR "expected a non-zero exit, got ${status}:\n${all}")
+endif()
+if(STATUS AND NOT status EQUAL STATUS)
+    message(FATAL_ERROR "expected exit status ${STATUS}, got ${status}:\n${all}")
 endif()
 if(OUTPUT)
     string(REPLACE "\n" " " flat "${all}")

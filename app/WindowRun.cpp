@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DisplayCheck.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
@@ -83,17 +84,24 @@ int RefreshRate(SDL_Window* window) {
 class Window {
   public:
     explicit Window(const LaunchOptions& options) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "mirelund: no display: %s\n", SDL_GetError());
+        using engine::DisplayCheck;
+        const auto environment = DisplayCheck::Environment::OfThisProcess();
+        // With no display named, probing SDL's drivers would only add their own complaints.
+        sdlStarted_ =
+            !DisplayCheck::NothingToOpen(environment) && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        const char* driver = sdlStarted_ ? SDL_GetCurrentVideoDriver() : nullptr;
+        const auto problem = DisplayCheck::Problem(environment, driver ? driver : "", SDL_GetError());
+        if (problem) {
+            std::fprintf(stderr, "mirelund: %s\n", problem->c_str());
             return;
         }
-        sdlStarted_ = true;
         const int w = std::max(1, static_cast<int>(std::lround(640.0f * options.windowScale)));
         const int h = std::max(1, static_cast<int>(std::lround(1136.0f * options.windowScale)));
         window_ = SDL_CreateWindow("Mirelund", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE);
         if (!window_) {
-            std::fprintf(stderr, "mirelund: no window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "mirelund: no window: %s; run with --headless to play without a window\n",
+                         SDL_GetError());
             return;
         }
         renderer_ = engine::SdlRenderer::ForWindow(window_);
