@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +29,15 @@ void BoxCollider2D::SetSize(Vector2 size) {
     MarkDirty();
 }
 
+void BoxCollider2D::SetBevel(float bevel) {
+    if (!std::isfinite(bevel)) {
+        Log::Warning(fmt::format("BoxCollider2D on {}: bevel is not a number, kept {}", name(), bevel_));
+        return;
+    }
+    bevel_ = std::max(bevel, 0.0f);
+    MarkDirty();
+}
+
 void BoxCollider2D::Awake() {
     if (sizeSet_) return;
     if (const auto* sprite = GetComponent<SpriteRenderer>()) {
@@ -39,7 +49,27 @@ void BoxCollider2D::Awake() {
 void BoxCollider2D::BuildShape(b2PolygonShape& shape, Vector2 centre, float angle, Vector2 scale) const {
     const float halfX = std::max(std::abs(size_.x * scale.x) * 0.5f, kMinHalfExtent);
     const float halfY = std::max(std::abs(size_.y * scale.y) * 0.5f, kMinHalfExtent);
-    shape.SetAsBox(halfX, halfY, b2Vec2(centre.x, centre.y), angle);
+    const float bevel = std::min(bevel_, std::min(std::abs(size_.x), std::abs(size_.y)) * 0.5f);
+    const float cutX = std::min(bevel * std::abs(scale.x), halfX);
+    const float cutY = std::min(bevel * std::abs(scale.y), halfY);
+    if (cutX < b2_linearSlop || cutY < b2_linearSlop) {
+        shape.SetAsBox(halfX, halfY, b2Vec2(centre.x, centre.y), angle);
+        return;
+    }
+    // Counter-clockwise from the bottom edge; where the cuts meet, Box2D welds the two points.
+    const std::array<b2Vec2, 8> corners{{{-halfX + cutX, -halfY},
+                                         {halfX - cutX, -halfY},
+                                         {halfX, -halfY + cutY},
+                                         {halfX, halfY - cutY},
+                                         {halfX - cutX, halfY},
+                                         {-halfX + cutX, halfY},
+                                         {-halfX, halfY - cutY},
+                                         {-halfX, -halfY + cutY}}};
+    const b2Rot turn(angle);
+    std::array<b2Vec2, 8> points{};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        points[i] = b2Mul(turn, corners[i]) + b2Vec2(centre.x, centre.y);
+    shape.Set(points.data(), static_cast<int32>(points.size()));
 }
 
 }  // namespace engine
