@@ -63,7 +63,15 @@ constexpr float kCell = 0.9f;
 constexpr Vector2 kCellSize{kCell, kCell};
 constexpr float kColumns = 7.0f;
 constexpr float kWall = 0.5f;
+// The player's body, 0.1 shorter than a row: standing, it stays clear of the row above.
 constexpr Vector2 kPlayerSize{0.66f, 0.8f};
+// Its corners are cut off: square ones catch on the seam between two floor blocks and on the
+// corner of a cell walked into.
+constexpr float kPlayerBevel = 0.08f;
+// How far the "Down" sensor reaches below the feet (less than the two shapes' contact skins, 0.01
+// each) and up into the body.
+constexpr float kFeetReach = 0.01f;
+constexpr float kFeetSensor = 0.06f;
 constexpr Vector3 kPlayerStart{0.0f, 3.9f, 0.0f};
 constexpr float kStripHeight = 3.0f;
 constexpr float kStripTop = 4.5f;
@@ -322,18 +330,23 @@ Player_Manager* BuildPlayer() {
         ->sortingOrder = kOrderPlayer;
     auto* body = player->AddComponent<engine::Rigidbody2D>();
     body->SetFreezeRotation(true);
-    player->AddComponent<engine::BoxCollider2D>()->SetSize(kPlayerSize);
+    auto* shape = player->AddComponent<engine::BoxCollider2D>();
+    shape->SetSize(kPlayerSize);
+    shape->SetBevel(kPlayerBevel);
     auto* manager = player->AddComponent<Player_Manager>();
     manager->rb2d = body;
     auto* animator = player->AddComponent<engine::Animator>();
     animator->SetController(PlayerPoses());
     manager->_animation = animator;
     // The side sensors reach a little into the next column from a column's centre. "Down" spans
-    // the body but for a sliver at each side, so it touches whatever the body rests on and never
-    // the block the body is pressed against. "Body" picks up the coins the body itself touches.
+    // the flat of the feet, so it touches whatever the body rests on and never the block the body
+    // is pressed against, and below the feet it reaches no further than the contact skin: it reports
+    // ground once the body stands on the floor, never while the body is still above it (standing
+    // stops the fall). "Body" picks up the coins the body itself touches.
     AddSensor(player, manager, "Right", {kPlayerSize.x / 2 + 0.06f, -0.05f}, {0.16f, 0.4f});
     AddSensor(player, manager, "Left", {-kPlayerSize.x / 2 - 0.06f, -0.05f}, {0.16f, 0.4f});
-    AddSensor(player, manager, "Down", {0.0f, -kPlayerSize.y / 2 - 0.04f}, {kPlayerSize.x - 0.06f, 0.12f});
+    AddSensor(player, manager, "Down", {0.0f, -kPlayerSize.y / 2 + (kFeetSensor - kFeetReach) / 2},
+              {kPlayerSize.x - 2 * kPlayerBevel, kFeetSensor + kFeetReach});
     AddSensor(player, manager, "Body", {0.0f, 0.0f}, kPlayerSize);
 
     GameObject* dust = GameObject::Create("Dust", player);
