@@ -3,6 +3,7 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -71,6 +72,10 @@ void Brush::Ellipse(double centreX, double centreY, double radiusX, double radiu
 }
 
 void Brush::Polygon(std::initializer_list<std::pair<double, double>> points) {
+    Polygon(std::span<const std::pair<double, double>>(points.begin(), points.size()));
+}
+
+void Brush::Polygon(std::span<const std::pair<double, double>> points) {
     cairo_new_path(cairo_);
     bool first = true;
     for (const auto& [x, y] : points) {
@@ -87,6 +92,17 @@ void Brush::Polygon(std::initializer_list<std::pair<double, double>> points) {
 void Brush::Fill(Rgb colour) {
     SetColour(colour);
     cairo_fill_preserve(cairo_);
+}
+
+void Brush::Gradient(Rgb top, Rgb bottom) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_path_extents(cairo_, &x0, &y0, &x1, &y1);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0.0, y0, 0.0, y1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0.0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(gradient, 1.0, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cairo_, gradient);
+    cairo_fill_preserve(cairo_);
+    cairo_pattern_destroy(gradient);
 }
 
 void Brush::Shade(Rgb colour, double depth) {
@@ -183,6 +199,12 @@ std::string_view NamePart(std::string_view name, int index) {
         at = slash + 1;
     }
     return name.substr(at, std::min(name.find('/', at), name.size()) - at);
+}
+
+int LeadingNumber(std::string_view text, int fallback) {
+    int value = fallback;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : fallback;
 }
 
 }  // namespace art

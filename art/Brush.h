@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -38,11 +39,14 @@ class Brush {
     void Ellipse(double centreX, double centreY, double radiusX, double radiusY);
     void Circle(double centreX, double centreY, double radius) { Ellipse(centreX, centreY, radius, radius); }
     void Polygon(std::initializer_list<std::pair<double, double>> points);
+    void Polygon(std::span<const std::pair<double, double>> points);
     // Adds to the current path (a shape made of several parts).
     void AddEllipse(double centreX, double centreY, double radiusX, double radiusY);
 
     // Fills of the current path, which is kept.
     void Fill(Rgb colour);
+    // From `top` at the top of the path to `bottom` at its bottom.
+    void Gradient(Rgb top, Rgb bottom);
     // Lighter at the top of the path, darker at its bottom.
     void Shade(Rgb colour, double depth = 0.22);
     // The ink along the current path at the game's weight (times `weight`), which is then cleared.
@@ -62,6 +66,11 @@ class Brush {
     class Saved {
       public:
         explicit Saved(cairo_t* cairo) : cairo_(cairo) { cairo_save(cairo_); }
+        // Saved, then a design box of `units` laid over the square at (x, y) of `size` current units.
+        Saved(cairo_t* cairo, double x, double y, double size, double units) : Saved(cairo) {
+            cairo_translate(cairo_, x, y);
+            cairo_scale(cairo_, size / units, size / units);
+        }
         ~Saved() { cairo_restore(cairo_); }
         Saved(const Saved&) = delete;
         Saved& operator=(const Saved&) = delete;
@@ -70,6 +79,8 @@ class Brush {
         cairo_t* cairo_;
     };
     Saved Save() const { return Saved(cairo_); }
+    // A 100-unit design box over the square at (x, y) of `size`, for a part drawn at any place.
+    Saved Within(double x, double y, double size) const { return Saved(cairo_, x, y, size, 100.0); }
 
   private:
     void SetColour(Rgb colour) const;
@@ -96,5 +107,7 @@ constexpr Rgb Darker(Rgb colour, double amount) {
 std::optional<Rgb> ColourInName(std::string_view name);
 // The name's parts between slashes, from the first: Part("Zoo/150-0/x", 1) is "150-0".
 std::string_view NamePart(std::string_view name, int index);
+// The whole number a name part starts with ("12-3" gives 12), or `fallback` where none does.
+int LeadingNumber(std::string_view text, int fallback);
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The one palette of the game's pictures and interface: a cool, wintry world with warm accents
@@ -38,6 +39,15 @@ inline constexpr Rgb kIceLight = Hex(0xBFE9FF);
 inline constexpr Rgb kIce = Hex(0x8FD3F4);
 inline constexpr Rgb kIceDeep = Hex(0x4A8FC8);
 inline constexpr Rgb kIceStone = Hex(0x7C8DA6);
+// The harder kinds: bluer and deeper, step by step.
+inline constexpr Rgb kIceHard = Hex(0x6FB8EC);
+inline constexpr Rgb kIceHarder = Hex(0x4F92DA);
+inline constexpr Rgb kIceHardest = Hex(0x3360A8);
+inline constexpr Rgb kIceAbyss = Hex(0x243E7A);
+inline constexpr Rgb kFrost = Hex(0xE8F7FF);
+// Unbreakable ice: grey-blue stone, with iron rivets and lock.
+inline constexpr Rgb kStoneDeep = Hex(0x55627A);
+inline constexpr Rgb kIron = Hex(0x9AA6B8);
 // Warm accents.
 inline constexpr Rgb kGold = Hex(0xFFC93C);
 inline constexpr Rgb kGoldDeep = Hex(0xD8902A);
@@ -52,6 +62,16 @@ inline constexpr Rgb kHighlight = Hex(0xFFE066);  // the tutorial's highlight
 inline constexpr Rgb kGood = Hex(0x5CC36A);
 inline constexpr Rgb kAlert = Hex(0xE8554E);
 inline constexpr Rgb kShadow = Hex(0x1F2A44, 0.28);
+// A frozen animal's tint by kind, in turn, so that neighbouring kinds differ.
+inline constexpr std::array<Rgb, 6> kAnimalTints{Hex(0xC8785A), Hex(0x6FA85C), Hex(0xC8A040),
+                                                 Hex(0x9A66B8), Hex(0x3E9C9C), Hex(0xC86A94)};
+// The rescue capsule: a warm pod with a glass window and a green life light.
+inline constexpr Rgb kPod = Hex(0xFF9F5A);
+inline constexpr Rgb kPodDeep = Hex(0xC8643A);
+inline constexpr Rgb kGlass = Hex(0xD6F3FF, 0.85);
+inline constexpr Rgb kLifeLight = Hex(0x78FFA0);
+inline constexpr Rgb kSack = Hex(0xC89A62);
+inline constexpr Rgb kString = Hex(0x8A5A34);
 }  // namespace palette
 
 }  // namespace art

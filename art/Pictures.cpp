@@ -1,5 +1,6 @@
 #include "art/Pictures.h"
 
+#include "art/ice/IcePictures.h"
 #include "art/items/ItemPictures.h"
 #include "engine/render/PicturePainters.h"
 
@@ -11,6 +12,7 @@ void RegisterPictures() {
     if (registered) return;
     registered = true;
     engine::PicturePainters& painters = engine::PicturePainters::Get();
+    ice::Register(painters);
     items::Register(painters);
 }
 

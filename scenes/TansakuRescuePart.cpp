@@ -58,19 +58,15 @@ void LeaveWhenOutOfView(GameObject* object, engine::SpriteRenderer* picture) {
     object->AddComponent<Camera_Out_Destroy>()->_targetRenderer = picture;
 }
 
-// The opened capsule across its two cells: the frame, the empty glass and the lid standing open.
+// The opened capsule across its two cells: the empty lower half with its lid swung open above.
 GameObject* BuildCapsule(GameObject* parent) {
     GameObject* capsule = GameObject::Create("Kyugo_Capsule", parent);
-    engine::SpriteRenderer* frame =
-        AddShape("Frame", capsule, {0, 0, 0}, {1.76f, 0.82f}, Color::From255(170, 176, 196), kOrderCapsule);
-    AddShape("Glass", capsule, {0, 0.04f, -0.01f}, {1.5f, 0.6f}, Color::From255(150, 220, 240),
-             kOrderCapsule);
-    engine::SpriteRenderer* lid = AddShape("Lid", capsule, {-0.55f, 0.62f, -0.02f}, {1.1f, 0.14f},
-                                           Color::From255(210, 236, 250), kOrderCapsule);
-    lid->transform().localRotationZ = 35.0f;
-    AddShape("Light", capsule, {0, -0.32f, -0.02f}, {0.8f, 0.08f}, Color::From255(120, 255, 160),
-             kOrderCapsule);
-    LeaveWhenOutOfView(capsule, frame);
+    GameObject* picture = GameObject::Create("Capsule_Open", capsule);
+    // The lower half sits where the closed pod lay; the lid rises above it.
+    picture->transform().localPosition = {0.0f, 0.2f, 0.0f};
+    auto* sprite = picture->AddComponent<engine::SpriteRenderer>("Capsule_Open", Vector2{1.8f, 1.35f});
+    sprite->sortingOrder = kOrderCapsule;
+    LeaveWhenOutOfView(capsule, sprite);
     return capsule;
 }
 

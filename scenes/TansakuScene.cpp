@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ice/AnimalBlock.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
@@ -117,13 +118,24 @@ std::string Tinted(Ice_Pictures& pictures, std::string_view folder, std::string_
     return look.picture;
 }
 
-// One hue per animal kind, so the cells of one animal read as one block.
-Color AnimalColor(int kind) {
-    const int step = (kind - Zoo_Sprite_Manager::kFirstKind) / 10;
-    constexpr std::array<Color, 6> palette{Color::From255(236, 150, 120), Color::From255(150, 220, 130),
-                                           Color::From255(230, 200, 110), Color::From255(200, 140, 220),
-                                           Color::From255(120, 210, 210), Color::From255(240, 170, 200)};
-    return palette[static_cast<std::size_t>(step) % palette.size()];
+// An animal's cells row by row, '1' where it lies: the shape its pictures are drawn in.
+std::string ShapeText(const Zoo_Sprite_Manager::Nawa_Shape& shape) {
+    int width = 0;
+    int rows = 0;
+    for (int i = 0; i < shape.count; ++i) {
+        width = std::max(width, shape.cells[static_cast<std::size_t>(i)].x + 1);
+        rows = std::max(rows, shape.cells[static_cast<std::size_t>(i)].y + 1);
+    }
+    std::vector<std::string> lines(static_cast<std::size_t>(rows),
+                                   std::string(static_cast<std::size_t>(width), '0'));
+    for (int i = 0; i < shape.count; ++i) {
+        const Zoo_Sprite_Manager::Cell cell = shape.cells[static_cast<std::size_t>(i)];
+        lines[static_cast<std::size_t>(cell.y)][static_cast<std::size_t>(cell.x)] = '1';
+    }
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : ".") + line;
+    return text;
 }
 
 Color PersonColor(std::size_t nam) {
@@ -157,13 +169,17 @@ struct Stage {
 void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice_Pictures& pictures) {
     for (int k = 0; k < Zoo_Sprite_Manager::kKinds; ++k) {
         const int kind = Zoo_Sprite_Manager::kFirstKind + 10 * k;
+        const auto shape = Zoo_Sprite_Manager::ShapeOf(kind);
+        if (!shape) continue;
+        const std::string text = ShapeText(*shape);
         Zoo_Sprite_Manager::Pictures& parts = zoo.*Zoo_Sprite_Manager::kZooParts[static_cast<std::size_t>(k)];
         parts.clear();
-        for (int part = 0; part < 5; ++part) {
-            parts.push_back(Tinted(pictures, fmt::format("Zoo/{}-{}", kind, part), "❄", AnimalColor(kind)));
+        for (int part = 0; part < shape->count; ++part) {
+            const Zoo_Sprite_Manager::Cell cell = shape->cells[static_cast<std::size_t>(part)];
+            parts.push_back(art::ice::AnimalCellName(kind, part, text, cell.x, cell.y));
         }
         zoo.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(k)] =
-            PlaceholderNear(fmt::format("Zoo/{}", kind), "❄", AnimalColor(kind));
+            art::ice::AnimalBlockName(kind, text);
     }
     constexpr Color capsule = Color::From255(255, 160, 90);
     zoo._capsule = {Tinted(pictures, "Zoo/Capsule", "◖", capsule),
@@ -190,8 +206,10 @@ void SetCellPictures(Ice_Pictures& pictures) {
         *fronts[i] = Tinted(pictures, fmt::format("Ice/{}", i + 1), kKinds[i].mark, kKinds[i].color);
     std::array<std::string*, 5> backs{&pictures._ice_Ushiro0, &pictures._ice_Ushiro1, &pictures._ice_Ushiro2,
                                       &pictures._ice_Ushiro3, &pictures._ice_Ushiro4};
+    // The fronts are painted with their own depth, so what lies behind them is left undrawn: a second
+    // copy of every cell would cost a software-drawn frame about half a millisecond.
     for (std::size_t i = 0; i < backs.size(); ++i)
-        *backs[i] = Tinted(pictures, fmt::format("Ice/Back{}", i), " ", Color::From255(40, 60, 90));
+        *backs[i] = Tinted(pictures, fmt::format("Ice/Back{}", i), " ", Color::From255(40, 60, 90, 0));
     // One crack frame for each durability step a level-0 drill passes through.
     constexpr Color crack = Color::From255(20, 30, 60, 130);
     for (const char* mark : kCrackMarks)

@@ -167,6 +167,29 @@ void SdlRenderer::FillTarget(const SDL_FRect& box, Color color) {
     }
 }
 
+namespace {
+
+bool EveryPixelOpaque(SDL_Surface* surface) {
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Amask == 0) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const std::uint32_t mask = surface->format->Amask;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+}  // namespace
+
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     Uploaded& entry = uploads_[texture.id()];
     entry.lastUsedFrame = frame_;
@@ -183,6 +206,7 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    entry.opaque = target_ && EveryPixelOpaque(texture.surface());
     return entry.texture;
 }
 
@@ -196,9 +220,20 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
                         static_cast<int>(std::lround(static_cast<float>(texture.height()) - source.yMax())),
                         static_cast<int>(std::lround(source.width)),
                         static_cast<int>(std::lround(source.height))};
-    const SDL_FRect to{destination.x, height - destination.yMax(), destination.width, destination.height};
+    SDL_FRect to{destination.x, height - destination.yMax(), destination.width, destination.height};
+    // A picture painted a pixel larger or smaller than it is drawn goes on unscaled, centred: the pixel
+    // cannot be seen, and an unscaled copy costs a software frame a fraction of a scaled one.
+    if (rotationDegrees == 0.0f && std::abs(to.w - static_cast<float>(from.w)) <= 1.0f &&
+        std::abs(to.h - static_cast<float>(from.h)) <= 1.0f) {
+        to.x = std::round(to.x + (to.w - static_cast<float>(from.w)) / 2.0f);
+        to.y = std::round(to.y + (to.h - static_cast<float>(from.h)) / 2.0f);
+        to.w = static_cast<float>(from.w);
+        to.h = static_cast<float>(from.h);
+    }
     SDL_SetTextureColorMod(uploaded, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(uploaded, ToByte(tint.a));
+    SDL_SetTextureBlendMode(
+        uploaded, uploads_[texture.id()].opaque && tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flags = static_cast<int>(flip);
     SDL_RendererFlip sdlFlip = SDL_FLIP_NONE;
     if (flags & static_cast<int>(Flip::Horizontal))
@@ -206,7 +241,10 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     if (flags & static_cast<int>(Flip::Vertical))
         sdlFlip = static_cast<SDL_RendererFlip>(sdlFlip | SDL_FLIP_VERTICAL);
     // The engine turns counter-clockwise with y up; SDL turns clockwise with y down.
-    SDL_RenderCopyExF(renderer_, uploaded, &from, &to, -rotationDegrees, nullptr, sdlFlip);
+    if (rotationDegrees == 0.0f && sdlFlip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, uploaded, &from, &to);  // the software renderer's fast path
+    else
+        SDL_RenderCopyExF(renderer_, uploaded, &from, &to, -rotationDegrees, nullptr, sdlFlip);
 }
 
 void SdlRenderer::PushClip(const Rect& area) {

@@ -55,6 +55,7 @@ class SdlRenderer final : public Renderer {
         SDL_Texture* texture = nullptr;
         std::uint32_t revision = 0;
         int lastUsedFrame = 0;
+        bool opaque = false;  // every pixel: copied without blending unless the tint fades it
     };
     SDL_Renderer* renderer_;
     SurfacePtr target_;             // the offscreen surface; null for an accelerated window

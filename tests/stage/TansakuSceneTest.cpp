@@ -609,7 +609,12 @@ TEST_F(TansakuTest, TheResultsTrucksCarryEachRescuedPersonAsAFigureAndTheAnimals
     for (int truck = 0; truck < 4; ++truck) {
         game->StepSeconds(truck == 0 ? 1.05f : 2.0f);
         const engine::GameObject* newest = result->_target_obj->children().back();
-        carried.push_back(Drawn(newest->GetComponent<Mirelund_Car>()->_zoo->sprite));
+        carried.push_back(newest->GetComponent<Mirelund_Car>()->_zoo->sprite);
     }
-    EXPECT_EQ(carried, (std::vector<std::string>{"❄", "☺", "☺", "☺"}));
+    ASSERT_EQ(carried.size(), 4u);
+    // The animal rides as its whole block of ice, the people as figures.
+    EXPECT_EQ(carried[0], stage->_zoo_Sprite_Manager->ZooSpriteP(113));
+    EXPECT_EQ(carried[0].rfind("Zoo/110/", 0), 0u);
+    for (std::size_t i = 1; i < carried.size(); ++i)
+        EXPECT_EQ(Drawn(carried[i]), "☺") << carried[i];
 }

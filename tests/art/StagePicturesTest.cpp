@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/PaintedPictures.h"
+#include "engine/render/PicturePainters.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/HeadlessGame.h"
+#include "engine/ui/Image.h"
+#include "foundation/Character_Message_Manager.h"
+#include "foundation/SaveData.h"
+#include "foundation/Stage_Date.h"
+#include "scenes/SceneRegistry.h"
+#include "stage/Haikei_Sprite_Manager.h"
+#include "stage/Ice.h"
+#include "stage/Result_Manager.h"
+#include "stage/Zoo_Sprite_Manager.h"
+
+namespace {
+
+using engine::PaintedPictures;
+
+// The exploration scene as a player opens it, and every picture name it can show.
+class StagePicturesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SaveData::UnloadForTests();
+        My_Date_Constants::Stage_Date::ResetForTests();
+        engine::testing::HeadlessOptions options;
+        options.scene = "Tansaku";
+        options.registerScenes = scenes::RegisterAllScenes;
+        game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
+        game->Step();
+    }
+    void TearDown() override {
+        game.reset();
+        SaveData::UnloadForTests();
+        My_Date_Constants::Stage_Date::ResetForTests();
+    }
+
+    template <class T>
+    static std::vector<T*> All() {
+        std::vector<T*> found;
+        for (engine::Component* c : engine::World::Get().ComponentsOfType<T>())
+            found.push_back(static_cast<T*>(c));
+        return found;
+    }
+
+    // What the ice cells can show: the cell set of every kind and the animals' and capsules' cells.
+    static std::set<std::string> CellPictures() {
+        std::set<std::string> names;
+        const Ice* cell = All<Ice>().front();
+        const Ice_Pictures& set = *cell->_pictures;
+        for (const std::string* one :
+             {&set._ice_Syurui0, &set._ice_Syurui1, &set._ice_Syurui2, &set._ice_Syurui3, &set._ice_Syurui4,
+              &set._ice_Syurui5, &set._ice_Syurui6, &set._ice_Syurui7, &set._ice_Syurui8, &set._ice_Ushiro0,
+              &set._ice_Ushiro1, &set._ice_Ushiro2, &set._ice_Ushiro3, &set._ice_Ushiro4})
+            names.insert(*one);
+        for (const auto* many : {&set._ice_Hibi_2, &set._ice_Hibi_3, &set._ice_Hibi_4, &set._ice_Break_1,
+                                 &set._ice_Break_2, &set._ice_Break_3, &set._ice_Break_4})
+            names.insert(many->begin(), many->end());
+        const Zoo_Sprite_Manager* zoo = All<Zoo_Sprite_Manager>().front();
+        for (int kind = Zoo_Sprite_Manager::kFirstKind; kind <= Zoo_Sprite_Manager::kLastKind; kind += 10) {
+            names.insert(zoo->ZooSpriteP(kind));
+            for (int part = 0; part < Zoo_Sprite_Manager::ShapeOf(kind)->count; ++part)
+                names.insert(zoo->ZooSprite(kind + part));
+        }
+        names.insert(zoo->ZooSprite(1000));
+        names.insert(zoo->ZooSprite(1001));
+        return names;
+    }
+
+    // Every picture the scene's objects hold or can switch to.
+    static std::set<std::string> ScenePictures() {
+        std::set<std::string> names = CellPictures();
+        for (const auto* sprite : All<engine::SpriteRenderer>())
+            names.insert(sprite->sprite);
+        for (const auto* image : All<engine::Image>())
+            names.insert(image->sprite);
+        for (const auto* animator : All<engine::Animator>())
+            if (animator->controller())
+                for (const engine::AnimatorState& state : animator->controller()->states())
+                    for (const auto& frame : state.frames)
+                        names.insert(frame.sprite);
+        for (const auto* backgrounds : All<Haikei_Sprite_Manager>())
+            for (const auto* area :
+                 {&backgrounds->Stage_0, &backgrounds->Stage_1, &backgrounds->Stage_2, &backgrounds->Stage_3})
+                names.insert(area->begin(), area->end());
+        for (const auto* result : All<Result_Manager>())
+            names.insert(result->_playerSprite.begin(), result->_playerSprite.end());
+        names.erase("");
+        return names;
+    }
+
+    // A painted picture's pixels, row by row, and how many of them are not transparent.
+    static std::vector<std::uint32_t> Pixels(const std::string& name, int size, int* opaque = nullptr) {
+        const engine::Texture* picture =
+            PaintedPictures::Get().Find(name, {static_cast<float>(size), static_cast<float>(size)});
+        std::vector<std::uint32_t> pixels;
+        if (!picture) return pixels;
+        int seen = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x) {
+                const engine::Color c = picture->GetPixel(x, y);
+                if (c.a > 0.05f) ++seen;
+                pixels.push_back(static_cast<std::uint32_t>(c.r * 255) << 24 |
+                                 static_cast<std::uint32_t>(c.g * 255) << 16 |
+                                 static_cast<std::uint32_t>(c.b * 255) << 8 |
+                                 static_cast<std::uint32_t>(c.a * 255));
+            }
+        if (opaque) *opaque = seen;
+        return pixels;
+    }
+
+    std::unique_ptr<engine::testing::HeadlessGame> game;
+};
+
+TEST_F(StagePicturesTest, EveryPictureAnIceCellCanShowIsDrawn) {
+    const std::set<std::string> names = CellPictures();
+    ASSERT_GT(names.size(), 100u) << "the kinds, backs, cracks, shards, animals and capsule halves";
+    for (const std::string& name : names)
+        EXPECT_TRUE(PaintedPictures::Get().Serves(name)) << name;
+}
+
+TEST_F(StagePicturesTest, EachBlockKindPaintsAPictureOfItsOwn) {
+    const Ice_Pictures& set = *All<Ice>().front()->_pictures;
+    const std::vector<std::string> kinds{set._ice_Syurui0, set._ice_Syurui1, set._ice_Syurui2,
+                                         set._ice_Syurui3, set._ice_Syurui4, set._ice_Syurui5,
+                                         set._ice_Syurui6, set._ice_Syurui7, set._ice_Syurui8};
+    std::set<std::vector<std::uint32_t>> seen;
+    for (const std::string& kind : kinds) {
+        int opaque = 0;
+        const std::vector<std::uint32_t> pixels = Pixels(kind, 64, &opaque);
+        EXPECT_GT(opaque, 64 * 64 / 2) << kind << " fills most of its cell";
+        EXPECT_TRUE(seen.insert(pixels).second) << kind << " looks like another kind";
+    }
+    // One, two and three cracks: each frame shows more than the one before.
+    int before = 0;
+    for (const std::string& crack : set._ice_Hibi_4) {
+        int marked = 0;
+        Pixels(crack, 64, &marked);
+        EXPECT_GT(marked, before) << crack;
+        before = marked;
+    }
+}
+
+TEST_F(StagePicturesTest, AnAnimalBlockTakesTheSpeciesSilhouetteOnceOneIsDrawn) {
+    const Zoo_Sprite_Manager* zoo = All<Zoo_Sprite_Manager>().front();
+    const std::string cell = zoo->ZooSprite(120);
+    const std::vector<std::uint32_t> generic = Pixels(cell, 64);
+    ASSERT_FALSE(generic.empty());
+    EXPECT_NE(generic, Pixels(zoo->ZooSprite(121), 64)) << "each cell shows its own part of the animal";
+    engine::PicturePainters::Get().Register("Silhouette/120", [](const engine::PaintRequest& request) {
+        cairo_rectangle(request.cairo, 0, 0, request.width, request.height / 2);
+        cairo_fill(request.cairo);
+    });
+    EXPECT_NE(Pixels(cell, 64), generic);
+    engine::PicturePainters::Get().Remove("Silhouette/120");
+    EXPECT_EQ(Pixels(cell, 64), generic) << "and the generic one again without it";
+}
+
+}  // namespace
