@@ -7,13 +7,9 @@
 
 #include "art/Pictures.h"
 #include "engine/core/SceneManager.h"
-#include "foundation/DateManager.h"
 #include "scenes/BootScene.h"
 #include "scenes/EngineDemoScene.h"
 #include "scenes/LanguageSerectStartScene.h"
-#include "scenes/MediaDemoScene.h"
-#include "scenes/PlaceholderScene.h"
-#include "scenes/ScrollDemoScene.h"
 #include "scenes/TansakuScene.h"
 #include "scenes/WebviewPanelPart.h"
 #include "scenes/devaids/TestTitleScene.h"
@@ -30,19 +26,14 @@ namespace {
 
 using AddScene = std::function<void(std::string name, engine::SceneManager::Builder builder)>;
 
-// Every scene by name; a later one of a name replaces the earlier.
+// Every scene by name: the engine's own example, the developers' widget scenes, the boot scene and
+// the seven scenes of the root manager's scene table.
 void ForEachScene(const AddScene& add) {
     add("EngineDemo", BuildEngineDemoScene);
     add("Test_Title", BuildTestTitleScene);
     add("Test_Widgets", BuildTestWidgetsScene);
-    add("MediaDemo", BuildMediaDemoScene);
-    add("ScrollDemo", BuildScrollDemoScene);
 
     add(std::string(kBootSceneName), BuildBootScene);
-    // Every scene of the scene table; those whose screens are not in yet stand as placeholders, and a
-    // scene registered after this loop replaces its placeholder.
-    for (const DateManager::SceneEntry& entry : DateManager::kScenes)
-        add(std::string(entry.name), PlaceholderScene(entry.name));
     add("Language_Serect_Start", BuildLanguageSerectStartScene);
     add("Tansaku", BuildTansakuScene);
     add("Opning", BuildOpningScene);
@@ -62,9 +53,8 @@ void RegisterAllScenes() {
 
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
-    ForEachScene([&names](std::string name, engine::SceneManager::Builder) {
-        if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
-    });
+    ForEachScene(
+        [&names](std::string name, engine::SceneManager::Builder) { names.push_back(std::move(name)); });
     return names;
 }
 

@@ -18,7 +18,7 @@ struct SessionOptions {
     // Start of the local clock ("YYYY-MM-DDTHH:MM:SS"), which then moves with frame time; empty:
     // the system clock.
     std::string clock = "2026-01-01T09:00:00";
-    std::filesystem::path dataDir{};  // must be set
+    std::filesystem::path dataDir{};  // must be set (the headless fixture makes a temporary one)
     std::string language = "en";      // empty: from the locale
     Vector2 screenSize{640.0f, 1136.0f};
 };

@@ -22,14 +22,12 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) {
     logListener_ = Log::Listen([this](std::string_view text, std::string_view, LogLevel level) {
         log_.push_back({level, std::string(text)});
     });
-    dataDir_ = options.dataDir;
-    if (dataDir_.empty()) {
-        dataDir_ = MakeTemporaryFolder("mirelund");
-        ownsDataDir_ = !dataDir_.empty();
+    if (options.dataDir.empty()) {
+        options.dataDir = MakeTemporaryFolder("mirelund");
+        ownsDataDir_ = !options.dataDir.empty();
     }
-    session_ = std::make_unique<GameSession>(
-        SessionOptions{std::move(options.scene), std::move(options.registerScenes), options.seed,
-                       std::move(options.clock), dataDir_, std::move(options.language), options.screenSize});
+    dataDir_ = options.dataDir;
+    session_ = std::make_unique<GameSession>(options);
     analytics_ = std::make_unique<AnalyticsRecorder>();
     Step();
 }

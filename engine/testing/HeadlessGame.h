@@ -26,18 +26,8 @@ class Texture;
 
 namespace engine::testing {
 
-struct HeadlessOptions {
-    std::string scene{};  // the scene loaded in the first frame; empty: none
-    // Registers the scenes after the engine reset (the game passes scenes::RegisterAllScenes).
-    std::function<void()> registerScenes{};
-    std::uint32_t seed = 20240601;
-    // Start of the local clock, advancing 1/60 s a frame; empty: the system clock.
-    std::string clock = "2026-01-01T09:00:00";
-    // Empty: a fresh temporary folder, removed with the game.
-    std::filesystem::path dataDir{};
-    std::string language = "en";  // empty: from the locale
-    Vector2 screenSize{640.0f, 1136.0f};
-};
+// The session's own options; an empty data folder means a fresh temporary one, removed with the game.
+using HeadlessOptions = SessionOptions;
 
 struct LogLine {
     LogLevel level;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/testing/HeadlessGame.h"
+#include "foundation/DateManager.h"
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
 #include "scenes/SceneRegistry.h"
@@ -29,6 +32,16 @@ TEST_P(SceneWiring, EveryHandlerNamesAMethodOfItsScreen) {
     for (const engine::testing::LogLine& line : game.logLines()) {
         EXPECT_EQ(line.text.find("has no method"), std::string::npos) << line.text;
     }
+}
+
+TEST(SceneRegistry, EverySceneOfTheSceneTableIsBuiltByItsOwnBuilder) {
+    const std::vector<std::string> names = scenes::SceneNames();
+    for (const DateManager::SceneEntry& entry : DateManager::kScenes) {
+        EXPECT_NE(std::ranges::find(names, entry.name), names.end()) << entry.name;
+    }
+    std::vector<std::string> sorted = names;
+    std::ranges::sort(sorted);
+    EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end()) << "a scene name is registered twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScene, SceneWiring, ::testing::ValuesIn(scenes::SceneNames()),
