@@ -385,7 +385,7 @@ TEST_F(XPrefsSaveModelTest, EveryTypeAtItsExtremesSurvivesARestart) {
     std::vector<Case> cases = {
         text(""),
         text(std::string(100000, 'x')),
-        text(std::string("nul\0inside\x01\x1f\"\\\n\t", 18)),
+        text(std::string("nul\0inside\x01\x1f\"\\\n\t", 16)),
         text("\U0001D11E ミレ \u0E01\u0E34"),
         real(Floats::max()),
         real(-Floats::max()),
