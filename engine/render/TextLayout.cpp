@@ -23,11 +23,28 @@ struct Atom {
     TTF_Font* font = nullptr;
     bool space = false;
     bool newline = false;
+    bool insideBrackets = false;  // a line must not end after it: the bracket it opened is still open
     float width = 0.0f;
 };
 
-// Where a line may end after an atom, from best to worst.
-enum class BreakKind { None, Emergency, Cluster, Good };
+// Where a line may end after an atom, from worst to best; Word and Phrase are equally good, the
+// line-break rule decides which of them it allows.
+enum class BreakKind { None, Emergency, Cluster, Word, Phrase };
+
+bool Allowed(BreakKind kind, LineBreaks rule) {
+    switch (rule) {
+        case LineBreaks::BetweenPhrases:
+            return kind == BreakKind::Phrase;
+        case LineBreaks::BetweenWords:
+            return kind >= BreakKind::Word;
+        default:
+            return kind != BreakKind::None;
+    }
+}
+
+int Rank(BreakKind kind) {
+    return kind == BreakKind::Phrase ? static_cast<int>(BreakKind::Word) : static_cast<int>(kind);
+}
 
 float Measure(TTF_Font* font, Script script, const std::string& text) {
     if (!font || text.empty()) return 0.0f;
@@ -79,6 +96,17 @@ void ResolveNeutrals(std::vector<Atom>& atoms) {
     }
 }
 
+// "独角兽（稀有）", "Kangaroo (rare)": what stands between brackets stays on one line.
+void MarkBrackets(std::vector<Atom>& atoms) {
+    int depth = 0;
+    for (Atom& atom : atoms) {
+        if (atom.newline) depth = 0;
+        if (TextScript::IsOpeningBracket(atom.first)) ++depth;
+        if (TextScript::IsClosingBracket(atom.first) && depth > 0) --depth;
+        atom.insideBrackets = depth > 0;
+    }
+}
+
 // Byte offsets where a Thai word ends, sorted; empty for text without Thai.
 using ThaiWords = std::vector<std::size_t>;
 
@@ -93,12 +121,13 @@ BreakKind BreakAfter(const std::vector<Atom>& atoms, const ThaiWords& thaiWords,
     if (i + 1 >= atoms.size()) return BreakKind::None;
     const Atom& here = atoms[i];
     const Atom& next = atoms[i + 1];
-    if (here.space) return BreakKind::Good;
     if (next.space || TextScript::IsClosingPunctuation(next.first)) return BreakKind::None;
+    if (here.insideBrackets) return BreakKind::Emergency;
+    if (here.space || TextScript::EndsPhrase(here.first)) return BreakKind::Phrase;
     if (TextScript::Of(here.first) == Script::Han || TextScript::Of(next.first) == Script::Han)
-        return BreakKind::Good;
+        return BreakKind::Word;
     if (here.script == Script::Thai && next.script == Script::Thai) {
-        return std::binary_search(thaiWords.begin(), thaiWords.end(), here.end) ? BreakKind::Good
+        return std::binary_search(thaiWords.begin(), thaiWords.end(), here.end) ? BreakKind::Word
                                                                                 : BreakKind::Cluster;
     }
     return BreakKind::Emergency;
@@ -120,11 +149,17 @@ float RunWidth(const std::vector<Atom>& atoms, const std::string& text, std::siz
     return width;
 }
 
-// Greedy wrapping of one paragraph [first, last): returns the index after each line's last atom.
-std::vector<std::size_t> WrapParagraph(const std::vector<Atom>& atoms, const std::string& text,
-                                       const ThaiWords& thaiWords, std::size_t first, std::size_t last,
-                                       float wrapWidth) {
-    std::vector<std::size_t> ends;
+struct LineEnd {
+    std::size_t end = 0;  // the index after the line's last atom
+    bool insideWord = false;
+};
+
+// Greedy wrapping of one paragraph [first, last).
+std::vector<LineEnd> WrapParagraph(const std::vector<Atom>& atoms, const std::string& text,
+                                   const ThaiWords& thaiWords, std::size_t first, std::size_t last,
+                                   const TextSettings& settings) {
+    const float wrapWidth = settings.wrapWidth;
+    std::vector<LineEnd> ends;
     std::size_t lineStart = first;
     float running = 0.0f;
     for (std::size_t i = first; i < last; ++i) {
@@ -136,19 +171,19 @@ std::vector<std::size_t> WrapParagraph(const std::vector<Atom>& atoms, const std
         std::size_t at = lineStart;
         for (std::size_t k = lineStart; k < i; ++k) {
             const BreakKind kind = BreakAfter(atoms, thaiWords, k);
-            if (kind != BreakKind::None && kind >= best) {
+            if (Allowed(kind, settings.breaks) && Rank(kind) >= Rank(best)) {
                 best = kind;
                 at = k;
             }
         }
         if (best == BreakKind::None) continue;  // one unbreakable unit: let it overflow
-        ends.push_back(at + 1);
+        ends.push_back({at + 1, best < BreakKind::Word});
         lineStart = at + 1;
         running = 0.0f;
         for (std::size_t k = lineStart; k <= i; ++k)
             running += atoms[k].width;
     }
-    ends.push_back(last);
+    ends.push_back({last, false});
     return ends;
 }
 
@@ -163,6 +198,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
     const std::vector<CodePoint> points = TextScript::Decode(text, cleaned);
     std::vector<Atom> atoms = MakeAtoms(points);
     ResolveNeutrals(atoms);
+    MarkBrackets(atoms);
 
     std::set<TTF_Font*> used;
     for (Atom& atom : atoms) {
@@ -190,13 +226,14 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
     for (std::size_t i = 0; i <= atoms.size(); ++i) {
         if (i < atoms.size() && !atoms[i].newline) continue;
         std::size_t lineStart = paragraphStart;
-        for (std::size_t lineEnd :
-             WrapParagraph(atoms, cleaned, thaiWords, paragraphStart, i, settings.wrapWidth)) {
+        for (const LineEnd& wrapped : WrapParagraph(atoms, cleaned, thaiWords, paragraphStart, i, settings)) {
+            const std::size_t lineEnd = wrapped.end;
             std::size_t contentEnd = lineEnd;
             while (contentEnd > lineStart && atoms[contentEnd - 1].space)
                 --contentEnd;
             Line line;
             line.paragraph = paragraph;
+            line.endsInsideWord = wrapped.insideWord;
             for (std::size_t k = lineStart; k < contentEnd; ++k) {
                 const Atom& atom = atoms[k];
                 const bool joins = !line.pieces.empty() && line.pieces.back().font == atom.font &&
@@ -217,6 +254,10 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
         ++paragraph;
     }
     return layout;
+}
+
+bool TextLayout::breaksAWord() const {
+    return std::ranges::any_of(lines_, [](const Line& line) { return line.endsInsideWord; });
 }
 
 void TextLayout::KeepLinesWithin(float height) {

@@ -17,16 +17,24 @@ class Texture;
 
 enum class HorizontalAlign { Left, Center, Right };
 
+// Where a wrapped line may end. Anywhere: between words first, and inside a word (between Thai
+// clusters, between letters, inside brackets) only when a word is wider than the line. BetweenWords:
+// at spaces, after punctuation, between Chinese characters and between Thai words, never inside a
+// word or a bracketed part such as "(rare)"; a word wider than the line runs past it. BetweenPhrases:
+// only at spaces and after punctuation, so that a Thai compound or a Chinese name stays whole.
+enum class LineBreaks { Anywhere, BetweenWords, BetweenPhrases };
+
 struct TextSettings {
     int fontSize = 14;  // pixels of the em, as the scenes give it
     float lineSpacing = 1.0f;
     float wrapWidth = 0.0f;  // 0 or less: lines break only at '\n'
+    LineBreaks breaks = LineBreaks::Anywhere;
 };
 
 // UTF-8 text cut into lines and into runs of one face each, measured with the shaper that will
 // draw it, so measured and drawn widths agree. Lines wrap at spaces, between Chinese characters
-// and between Thai words (written without spaces); over-long words break between whole clusters,
-// never between a consonant and its marks.
+// and between Thai words (written without spaces), never inside brackets; over-long words break
+// between whole clusters, never between a consonant and its marks.
 class TextLayout {
   public:
     struct Piece {
@@ -39,13 +47,16 @@ class TextLayout {
     struct Line {
         std::vector<Piece> pieces;
         float width = 0.0f;
-        int paragraph = 0;  // which '\n'-separated paragraph of the text the line belongs to
+        int paragraph = 0;            // which '\n'-separated paragraph of the text the line belongs to
+        bool endsInsideWord = false;  // wrapped inside a word or a bracketed part
     };
 
     static TextLayout Build(std::string_view text, const TextSettings& settings);
 
     const std::vector<Line>& lines() const { return lines_; }
     float width() const { return width_; }
+    // A line ends inside a word or a bracketed part.
+    bool breaksAWord() const;
     float height() const { return lineHeight_ * static_cast<float>(lines_.size()); }
     float lineHeight() const { return lineHeight_; }
     float ascent() const { return ascent_; }

@@ -88,6 +88,19 @@ bool TextScript::IsClosingPunctuation(char32_t c) {
     return false;
 }
 
+bool TextScript::IsOpeningBracket(char32_t c) {
+    return c == '(' || c == '[' || c == '{' || c == 0xFF08 || c == 0x300C || c == 0x300E || c == 0x3010;
+}
+
+bool TextScript::IsClosingBracket(char32_t c) {
+    return c == ')' || c == ']' || c == '}' || c == 0xFF09 || c == 0x300D || c == 0x300F || c == 0x3011;
+}
+
+bool TextScript::EndsPhrase(char32_t c) {
+    // Not the ASCII comma and full stop: "1,500" and "No.01" are one word.
+    return IsClosingPunctuation(c) && !IsClosingBracket(c) && c != '.' && c != ',';
+}
+
 const char* TextScript::Tag(Script script) {
     switch (script) {
         case Script::Han:

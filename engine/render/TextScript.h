@@ -27,6 +27,11 @@ class TextScript {
     static bool JoinsNext(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
     // Punctuation that must not begin a line.
     static bool IsClosingPunctuation(char32_t c);
+    // Brackets, ASCII and full-width, whose contents stay on one line.
+    static bool IsOpeningBracket(char32_t c);
+    static bool IsClosingBracket(char32_t c);
+    // Punctuation that ends a phrase: a line ends well after it ("，", "。", ",", "!" ...).
+    static bool EndsPhrase(char32_t c);
     // ISO 15924 tag for the shaper.
     static const char* Tag(Script script);
 

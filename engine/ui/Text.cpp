@@ -63,9 +63,13 @@ float Text::preferredHeight() const {
     return TextLayout::Build(Shown(), settings).height();
 }
 
-bool Text::FitsAt(int candidate, Vector2 size) const {
-    const TextLayout layout = TextLayout::Build(
-        Shown(), {.fontSize = candidate, .lineSpacing = lineSpacing, .wrapWidth = WrapWidth(size)});
+TextSettings Text::SettingsFor(const Fit& fit, Vector2 size) const {
+    return {
+        .fontSize = fit.size, .lineSpacing = lineSpacing, .wrapWidth = WrapWidth(size), .breaks = fit.breaks};
+}
+
+bool Text::FitsAt(const Fit& candidate, Vector2 size) const {
+    const TextLayout layout = TextLayout::Build(Shown(), SettingsFor(candidate, size));
     const bool tallEnough =
         verticalOverflow == VerticalWrapMode::Overflow || layout.height() <= size.y + 0.5f;
     const bool wideEnough =
@@ -73,11 +77,12 @@ bool Text::FitsAt(int candidate, Vector2 size) const {
     return tallEnough && wideEnough;
 }
 
-int Text::LargestFitting(int low, int high, Vector2 size) const {
-    if (!FitsAt(low, size)) return low;
+std::optional<int> Text::LargestFitting(int low, int high, LineBreaks breaks, Vector2 size) const {
+    if (FitsAt({high, breaks}, size)) return high;
+    if (!FitsAt({low, breaks}, size)) return std::nullopt;
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        if (FitsAt(middle, size)) {
+        if (FitsAt({middle, breaks}, size)) {
             low = middle;
         } else {
             high = middle - 1;
@@ -86,18 +91,30 @@ int Text::LargestFitting(int low, int high, Vector2 size) const {
     return low;
 }
 
-int Text::FitSize(Vector2 size) const {
-    if (resizeTextForBestFit) {
-        const int low = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
-        return LargestFitting(low, std::max(low, resizeTextMaxSize), size);
-    }
+int Text::floorSize() const {
+    const int largest = resizeTextForBestFit ? std::max(1, resizeTextMaxSize) : fontSize;
+    const int floor = std::min(kReadableSize, largest);
+    return resizeTextForBestFit ? std::clamp(resizeTextMinSize, floor, largest) : floor;
+}
+
+Text::Fit Text::FitIn(Vector2 size) const {
+    const int largest = resizeTextForBestFit ? std::max(1, resizeTextMaxSize) : fontSize;
+    const int floor = floorSize();
     // A label the scene sized for English must still show whole in Thai (taller lines) and Chinese.
-    if (fontSize <= kSmallestFittedSize || FitsAt(fontSize, size)) return fontSize;
-    return LargestFitting(kSmallestFittedSize, fontSize - 1, size);
+    for (const LineBreaks breaks : {LineBreaks::BetweenPhrases, LineBreaks::BetweenWords}) {
+        if (std::optional<int> fitting = LargestFitting(floor, largest, breaks, size))
+            return {*fitting, breaks};
+    }
+    return {floor, LineBreaks::Anywhere};
 }
 
 int Text::drawnFontSize() const {
-    return FitSize(LocalSize());
+    return FitIn(LocalSize()).size;
+}
+
+TextLayout Text::DrawnLayout() const {
+    const Vector2 size = LocalSize();
+    return TextLayout::Build(Shown(), SettingsFor(FitIn(size), size));
 }
 
 void Text::Refresh(Vector2 size, Color ink) {
@@ -113,9 +130,7 @@ void Text::Refresh(Vector2 size, Color ink) {
                   richText,
                   Color(ink.r, ink.g, ink.b, 1.0f)};
     if (hasCache_ && key == cachedKey_ && text == cachedText_) return;
-    const TextSettings settings{
-        .fontSize = FitSize(size), .lineSpacing = lineSpacing, .wrapWidth = key.wrapWidth};
-    TextLayout layout = TextLayout::Build(Shown(), settings);
+    TextLayout layout = TextLayout::Build(Shown(), SettingsFor(FitIn(size), size));
     if (truncate) layout.KeepLinesWithin(size.y);
     cached_ = layout.Rasterize(HorizontalOf(alignment), key.ink, ParagraphInks(key.ink));
     cachedKey_ = key;

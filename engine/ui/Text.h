@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,11 @@ enum class VerticalWrapMode { Truncate, Overflow };
 // face; sizes are pixels of the em in reference units. With best fit on, the largest size from
 // resizeTextMinSize to resizeTextMaxSize that fits the rectangle is used. Without it, text that
 // would not fit (lines past the bottom with vertical truncation, a word wider than a wrapping
-// rectangle) is drawn at the largest smaller size that fits rather than cut, down to
-// kSmallestFittedSize; only below that are the last lines dropped.
+// rectangle) is drawn at the largest smaller size that fits rather than cut.
+// Either way a label never shrinks below kReadableSize (or its own size, if that is smaller): it
+// first shrinks with its lines ending only at spaces and punctuation, then wraps between words
+// (Chinese characters, Thai words), never inside a word or a bracketed part; only a text that does
+// not fit even so is drawn at the floor with words broken and its last lines dropped.
 class Text : public Graphic {
   public:
     std::string text;
@@ -46,7 +50,8 @@ class Text : public Graphic {
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
 
-    static constexpr int kSmallestFittedSize = 8;
+    static constexpr int kReadableSize = 16;
+    static constexpr int kSmallestFittedSize = kReadableSize;
 
     Text();
     explicit Text(std::string content, int size = 14, Color ink = Color::From255(50, 50, 50));
@@ -58,6 +63,10 @@ class Text : public Graphic {
     float preferredHeight() const;
     // The size the text is drawn at (best fit or fontSize).
     int drawnFontSize() const;
+    // The text laid out as it is drawn in its rectangle (before lines past the bottom are dropped).
+    TextLayout DrawnLayout() const;
+    // The smallest size this label may be drawn at.
+    int floorSize() const;
 
     void Draw(Renderer& renderer, const UiDrawContext& context) override;
 
@@ -81,11 +90,16 @@ class Text : public Graphic {
     std::string Shown() const;
     // The colour of each paragraph of the shown text, where rich text gives one.
     std::vector<Color> ParagraphInks(Color ink) const;
+    struct Fit {
+        int size = 0;
+        LineBreaks breaks = LineBreaks::Anywhere;
+    };
     float WrapWidth(Vector2 size) const;
-    bool FitsAt(int candidate, Vector2 size) const;
-    // The largest size in [low, high] that fits, or low when none does.
-    int LargestFitting(int low, int high, Vector2 size) const;
-    int FitSize(Vector2 size) const;
+    TextSettings SettingsFor(const Fit& fit, Vector2 size) const;
+    bool FitsAt(const Fit& candidate, Vector2 size) const;
+    // The largest size in [low, high] that fits with those breaks, if any does.
+    std::optional<int> LargestFitting(int low, int high, LineBreaks breaks, Vector2 size) const;
+    Fit FitIn(Vector2 size) const;
     void Refresh(Vector2 size, Color ink);
 
     Key cachedKey_;

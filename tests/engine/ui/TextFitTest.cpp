@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -135,6 +139,95 @@ TEST_F(TextFitTest, ANewColourOrStringIsDrawnAtOnce) {
     text_->text = "Coins and more";
     EXPECT_GT(InkOnScreen().pixels, before);
 }
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A name as the scenes write it, with '|' where a line may end: between words, never inside a word
+// or a bracketed part.
+struct BreakCase {
+    const char* name;
+    const char* marked;
+};
+
+std::string Unmarked(std::string_view marked) {
+    std::string text;
+    for (const char c : marked) {
+        if (c != '|') text += c;
+    }
+    return text;
+}
+
+// Byte offsets of the text where a line may end.
+std::vector<std::size_t> AllowedEnds(std::string_view marked) {
+    std::vector<std::size_t> ends;
+    std::size_t at = 0;
+    for (const char c : marked) {
+        if (c == '|') {
+            ends.push_back(at);
+        } else {
+            ++at;
+        }
+    }
+    return ends;
+}
+
+class TextBreakTest : public TextFitTest, public ::testing::WithParamInterface<BreakCase> {};
+
+// Narrower and narrower boxes, each tall enough for three lines at the scene's size: the label
+// shrinks down to the readable floor before it wraps, and it wraps only where a word ends, never
+// inside "Kangaroo", "（稀有）", "(หายาก)" or the Thai compound "ถัดไป".
+TEST_P(TextBreakTest, ShrinksToTheFloorThenWrapsOnlyBetweenWords) {
+    const BreakCase& c = GetParam();
+    const std::string shown = Unmarked(c.marked);
+    const std::vector<std::size_t> allowed = AllowedEnds(c.marked);
+    text_->text = shown;
+    text_->fontSize = 30;
+    const float oneLine = TextLayout::Build(shown, {.fontSize = 30}).width();
+    const float tall = TextLayout::Build(shown, {.fontSize = 30}).height() * 3.0f;
+    // The widest part that must stay whole, at the floor: no box narrower than it can be kept.
+    float widestWhole = 0.0f;
+    std::size_t from = 0;
+    for (std::size_t to : AllowedEnds(c.marked)) {
+        widestWhole = std::max(
+            widestWhole,
+            TextLayout::Build(shown.substr(from, to - from), {.fontSize = Text::kReadableSize}).width());
+        from = to;
+    }
+    widestWhole = std::max(widestWhole,
+                           TextLayout::Build(shown.substr(from), {.fontSize = Text::kReadableSize}).width());
+    auto* box = text_->GetComponent<RectTransform>();
+    for (float share : {0.9f, 0.75f, 0.6f, 0.45f}) {
+        const float width = std::floor(oneLine * share);
+        if (width < widestWhole + 1.0f) continue;
+        box->sizeDelta = {width, tall};
+        const TextLayout layout = text_->DrawnLayout();
+        EXPECT_GE(text_->drawnFontSize(), Text::kReadableSize) << c.name << " at " << share;
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < layout.lines().size(); ++i) {
+            const auto& line = layout.lines()[i];
+            EXPECT_LE(line.width, width + 0.5f) << c.name << " at " << share << " line " << i;
+            for (const auto& piece : line.pieces)
+                end += piece.text.size();
+            while (end < shown.size() && shown[end] == ' ')
+                ++end;  // the space a line ends at is not drawn
+            if (i + 1 == layout.lines().size()) continue;
+            EXPECT_NE(std::find(allowed.begin(), allowed.end(), end), allowed.end())
+                << c.name << " at " << share << ": a line ends inside a word after byte " << end;
+        }
+        EXPECT_FALSE(layout.breaksAWord()) << c.name << " at " << share;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TextBreakTest,
+                         ::testing::Values(BreakCase{"ChineseRare", "独角兽|（稀有）"},
+                                           BreakCase{"ThaiRare", "ยูนิคอร์น |(หายาก)"},
+                                           BreakCase{"EnglishRare", "★Kangaroo |(rare)"},
+                                           BreakCase{"ThaiNext", "ถัดไป"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
