@@ -90,8 +90,11 @@ Tutorial_Manager* BuildTutorialPart(GameObject* root, const TutorialHooks& hooks
     Tutorial_Serifu_Manager* serifu = BuildSerifuBox(canvas, canvas);
     GameObject* panel = serifu->_canvas.get();
     LiftClearOfBanner(*serifu);
-    // Invisible and over the whole screen: a tap anywhere answers the line and reaches nothing below.
-    GameObject* blocker = AddImage("Serifu_Tap", panel, {0, 0}, {640, 1136}, kClear)->gameObject();
+    // Invisible and over the whole screen above the banner (the panel stands lifted by the banner's
+    // height): a tap anywhere answers the line and reaches nothing below.
+    GameObject* blocker =
+        AddImage("Serifu_Tap", panel, {0, -kBannerClearance / 2}, {640, 1136 - kBannerClearance}, kClear)
+            ->gameObject();
     blocker->AddComponent<engine::Button>()->AddListener(serifu, "Btn_End");
     panel->SetActive(false);
 

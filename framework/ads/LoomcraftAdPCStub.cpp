@@ -19,8 +19,6 @@ using engine::GameObject;
 // Native ads sit above the game's view, the full-screen one above the banner.
 constexpr int kOverlayOrder = 3000;
 constexpr int kBannerOrder = 2900;
-// 320 x 50 dp on a portrait phone is the width of the screen and about a twelfth of it.
-constexpr float kBannerHeight = 100.0f;
 
 GameObject* NewCanvas(std::string_view name, int order) {
     GameObject* root = GameObject::Create(std::string(name));

@@ -16,6 +16,9 @@ class LoomcraftAdPCStub : public LoomcraftAdTemplate {
     static constexpr float kAdSeconds = 1.0f;
     static constexpr std::string_view kOverlayName = "LoomcraftAdPCStub_Ad";
     static constexpr std::string_view kBannerName = "LoomcraftAdPCStub_Banner";
+    // 320 x 50 dp on a portrait phone is the width of the screen and about a twelfth of it: in
+    // reference units the strip's height, which the game's screens keep clear of their controls.
+    static constexpr float kBannerHeight = 100.0f;
 
     void Init() override;
     void SetBannerListener(ILoomcraftAdBannerListener*) override {}

@@ -31,7 +31,6 @@ constexpr Color kNameInk = Color::From255(150, 70, 20);
 constexpr Color kLineInk = Color::From255(40, 36, 30);
 constexpr Vector2 kBoxSize{600, 250};
 constexpr Vector2 kBoxAt{0, -400};
-constexpr float kBannerClearance = 100.0f;  // the height of the zoo's banner
 
 }  // namespace
 

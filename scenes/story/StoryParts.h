@@ -67,6 +67,7 @@ FigureLook KyugoLook(int nam);
 // object of its own under `holder`, so hiding the panel never stops its typing.
 Tutorial_Serifu_Manager* BuildSerifuBox(engine::GameObject* holder, engine::GameObject* canvas);
 // The zoo's banner covers the bottom of the screen: a speaker box shown in the zoo stands above it.
+inline constexpr float kBannerClearance = 100.0f;  // the height of the zoo's banner
 void LiftClearOfBanner(Tutorial_Serifu_Manager& box);
 
 }  // namespace scenes

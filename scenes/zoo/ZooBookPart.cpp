@@ -41,6 +41,9 @@ constexpr Color kCloseFace = Color::From255(230, 140, 60);
 constexpr Color kTrophyFace = Color::From255(70, 60, 110, 220);
 constexpr Color kStarInk = Color::From255(255, 210, 60);
 
+// The book stands above the banner ad (the bottom 100 units); the detail page lies exactly over
+// the list's, so that nothing of the list shows around it.
+constexpr Vector2 kBookAt{0, 50};
 constexpr Vector2 kBookSize{600, 980};
 constexpr float kTitleY = 420;
 constexpr float kFirstCellY = 280;
@@ -52,7 +55,6 @@ constexpr Vector2 kStarSize{40, 40};
 constexpr float kStarStep = 46;
 constexpr Vector2 kCloseSize{260, 84};
 constexpr float kCloseY = -420;
-constexpr Vector2 kDetailSize{560, 860};
 constexpr Vector2 kTrophySize{170, 190};
 constexpr Vector2 kTrophyAt{-225, 48};  // beside the exploration button of the main page
 
@@ -121,8 +123,8 @@ Book_PikUp* BuildDetail(GameObject* parent, Zoo_Small_Sprite_Manager* sprites) {
     auto* detail = panel->AddComponent<Book_PikUp>();
     detail->_zoo_Small_Sprite_Manager = sprites;
     GameObject* frame =
-        AddImage("PikUp_Frame", panel, {0, 0}, kDetailSize + Vector2{16, 16}, kBookFrame)->gameObject();
-    GameObject* page = AddImage("PikUp_Page", frame, {0, 0}, kDetailSize, kBookPage)->gameObject();
+        AddImage("PikUp_Frame", panel, kBookAt, kBookSize + Vector2{16, 16}, kBookFrame)->gameObject();
+    GameObject* page = AddImage("PikUp_Page", frame, {0, 0}, kBookSize, kBookPage)->gameObject();
 
     detail->_text_name = AddLabel("Text_Name", page, {0, 370}, {520, 60}, "", 40, kInk);
     detail->_text_eria = AddLabel("Text_Eria", page, {0, 318}, {520, 40}, "", 26, kSoftInk);
@@ -140,7 +142,7 @@ Book_PikUp* BuildDetail(GameObject* parent, Zoo_Small_Sprite_Manager* sprites) {
     detail->_text_kaitou = AddLabel("Text_Kaitou", page, {0, -140}, {520, 44}, "", 32, kInk);
     AddLabel("UI_16", page, {0, -192}, {520, 40}, "", 22, kSoftInk)->gameObject()->AddComponent<Word_UI>();
     detail->_text_rieki = AddLabel("Text_Rieki", page, {0, -234}, {520, 44}, "", 32, kInk);
-    AddWordButton(page, {0, -350}, kCloseSize, 2, kCloseLook, "Btn_PikUp_Exit")
+    AddWordButton(page, {0, kCloseY}, kCloseSize, 2, kCloseLook, "Btn_PikUp_Exit")
         ->AddListener(detail, "Btn_Exit");
     return detail;
 }
@@ -159,7 +161,7 @@ Book_Manager* BuildEncyclopedia(GameObject* root, Zoo_Small_Sprite_Manager* spri
     auto* list = listObject->AddComponent<Book_List>();
     list->_zoo_Small_Sprite_Manager = sprites;
     GameObject* frame =
-        AddImage("Book_Frame", listObject, {0, 0}, kBookSize + Vector2{16, 16}, kBookFrame)->gameObject();
+        AddImage("Book_Frame", listObject, kBookAt, kBookSize + Vector2{16, 16}, kBookFrame)->gameObject();
     GameObject* page = AddImage("Book_Page", frame, {0, 0}, kBookSize, kBookPage)->gameObject();
     list->_text_name = AddLabel("Text_Name", page, {0, kTitleY}, {540, 70}, "", 42, kInk);
 

@@ -43,7 +43,11 @@ constexpr Vector2 kAreaSize{500, 150};
 constexpr float kFirstAreaY = 268;
 constexpr float kAreaStep = 172;
 constexpr float kTitleY = 440;
-constexpr float kCloseY = -430;
+// The panel stands between the coin counter's row and the banner ad (the bottom 100 units), and
+// its close button whole above the banner.
+constexpr Vector2 kPanelAt{0, 50};
+constexpr Vector2 kPanelSize{580, 1016};
+constexpr float kCloseY = -392;
 
 }  // namespace
 
@@ -58,7 +62,7 @@ TansakuEria_Manager* BuildAreaChooser(GameObject* root, Character_Message_Manage
     chooser->_ui_Coin_Manager = coins;
 
     AddZooDimming(canvas);  // the zoo below takes no taps
-    AddImage("Eria_Panel", canvas, {0, -10}, {580, 1040}, kPanel)->raycastTarget = false;
+    AddImage("Eria_Panel", canvas, kPanelAt, kPanelSize, kPanel)->raycastTarget = false;
     AddLabel("UI_22", canvas, {0, kTitleY}, {540, 80}, "", 44, kTitleInk)
         ->gameObject()
         ->AddComponent<Word_UI>();

@@ -39,8 +39,21 @@ constexpr std::array<float, ZooScene::kPens> kPenY{400.0f, 235.0f, 70.0f, -95.0f
 constexpr Vector2 kFenceSize{600.0f, 150.0f};
 constexpr std::array<float, Zoo::kPerPen> kSlotX{-130.0f, -55.0f, 20.0f, 95.0f, 170.0f};
 constexpr Vector2 kAnimalSize{70.0f, 70.0f};
-constexpr float kNameY = -53.0f;
-constexpr Vector2 kNameSize{69.0f, 32.0f};  // narrower than a slot: long names keep a gap
+// The names take turns below and above the animals, so that each is about two slots wide and a
+// long one ("Dark gray and gray", "สีเหลืองอมน้ำตาลเข้ม♂") still reads at a readable size; the
+// outer ones stop short of the signboard and the feed box.
+struct NamePlace {
+    Vector2 at;
+    float width;
+};
+// Two Thai lines high; those below one pen and those above the next keep clear of each other.
+constexpr std::array<NamePlace, Zoo::kPerPen> kNames{{{{-122.0f, -57.0f}, 124.0f},
+                                                      {{-55.0f, 57.0f}, 146.0f},
+                                                      {{20.0f, -57.0f}, 146.0f},
+                                                      {{95.0f, 57.0f}, 146.0f},
+                                                      {{155.0f, -57.0f}, 110.0f}}};
+constexpr float kNameHeight = 52.0f;
+constexpr int kNameFontSize = 20;
 constexpr Vector2 kSnowSize{390.0f, 120.0f};
 constexpr Vector2 kSignAt{-245.0f, 0.0f};
 constexpr Vector2 kSignSize{120.0f, 120.0f};
@@ -171,12 +184,13 @@ void BuildNames(ZooScene& zoo, GameObject* row, int stg, int basyo) {
     for (int i = 0; i < Zoo::kPerPen; ++i) {
         const int nam = Zoo::kPerPen * basyo + i;
         if (Zoo::Zoo_Kaitou_Cnt_Get(stg, nam) <= 0) continue;
-        engine::Text* name = AddLabel(fmt::format("Text_Zoo_{}_{}", stg, nam), row,
-                                      {kSlotX[static_cast<std::size_t>(i)], kNameY}, kNameSize,
-                                      zoo.animals->Zoo_name(stg, nam), 15, Color::white());
+        const NamePlace& place = kNames[static_cast<std::size_t>(i)];
+        engine::Text* name =
+            AddLabel(fmt::format("Text_Zoo_{}_{}", stg, nam), row, place.at, {place.width, kNameHeight},
+                     zoo.animals->Zoo_name(stg, nam), kNameFontSize, Color::white());
         name->resizeTextForBestFit = true;
-        name->resizeTextMinSize = 9;
-        name->resizeTextMaxSize = 15;
+        name->resizeTextMinSize = engine::Text::kReadableSize;
+        name->resizeTextMaxSize = kNameFontSize;
     }
 }
 
@@ -194,8 +208,8 @@ Btn_Kanban* BuildSign(ZooScene& zoo, GameObject* row, int stg, int basyo) {
     engine::Text* label = AddLabel("Text", object, {0.0f, 0.0f}, kSignSize - Vector2(12.0f, 12.0f),
                                    zoo.animals->Zoo_SyuName(stg, basyo), 22, kInk);
     label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 12;
-    label->resizeTextMaxSize = 20;
+    label->resizeTextMinSize = engine::Text::kReadableSize;
+    label->resizeTextMaxSize = 22;
     return sign;
 }
 

@@ -52,7 +52,7 @@ constexpr Vector2 kCanvasSize{640.0f, 1136.0f};
 constexpr float kPageWidth = 640.0f;
 constexpr Vector2 kCounterAt{150.0f, 520.0f};
 constexpr float kPageButtonY = -407.0f;
-constexpr Vector2 kPageButtonSize{90.0f, 90.0f};
+constexpr Vector2 kPageButtonSize{84.0f, 84.0f};  // five of them leave room for the keeper and the visitor
 constexpr Color kSky = Color::From255(150, 200, 235);
 constexpr Color kMainGround = Color::From255(226, 214, 170);
 constexpr Color kButtonOn = Color::From255(250, 200, 80);
@@ -154,7 +154,8 @@ GameObject* BuildPageButtonTemplate(GameObject* parent, Canvas_Scroll* map) {
             page->_sprite = {on, off};
             page->_text_nam = AddLabel("Text", button, {0.0f, 0.0f}, kPageButtonSize, "", 40, kButtonInk);
             button->AddComponent<engine::Button>()->AddListener(page, "Btn_Set");
-            GameObject* mark = AddElement("Mark", button, {32.0f, 32.0f}, {34.0f, 34.0f});
+            GameObject* mark =
+                AddElement("Mark", button, {25.0f, 25.0f}, {34.0f, 34.0f});  // inside the button
             mark->AddComponent<engine::Image>(kMark)->raycastTarget = false;
             AddLabel("Text", mark, {0.0f, 0.0f}, {34.0f, 34.0f}, "!", 26, Color::white());
             return button;

@@ -41,10 +41,10 @@ constexpr Color kLegs = Color::From255(50, 50, 60);
 // rectangle is.
 constexpr Vector2 kFigureSize{130, 230};
 // Small enough to stand between the last pen and the banner, beside the page buttons (five at most,
-// out to x 245), and inside the page's edge at 320.
+// out to x 242), and with the balloon's mark a margin inside the page's edge at 320.
 constexpr float kZooFigureScale = 0.5f;
-constexpr Vector2 kVisitorAt{-284, -402};
-constexpr Vector2 kKeeperAt{284, -402};
+constexpr Vector2 kVisitorAt{-280, -402};
+constexpr Vector2 kKeeperAt{280, -402};
 
 // The characters bob while they stand in the zoo ("Ugoki") and stand still otherwise.
 std::shared_ptr<engine::AnimatorController> StandingPoses() {
