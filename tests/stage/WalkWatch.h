@@ -73,10 +73,14 @@ class WalkWatch {
         return feet - top;
     }
 
-    // The finger holds a walk, the player stands, and neither a block nor the field's end is in its way.
+    // The finger holds a walk, the player stands (or rests on a floor its sensor missed), and neither a
+    // block nor the field's end is in its way.
     bool WayOpen() const {
         const float direction = player_.direction_X;
-        if (direction == 0.0f || !player_._ugoki || !keys_._move_chk || keys_.Get_Game_Stop()) return false;
+        if (direction == 0.0f || !keys_._move_chk || keys_.Get_Game_Stop()) return false;
+        const engine::Rigidbody2D* body = player_.rb2d.get();
+        const bool resting = body && std::fabs(body->velocity().y) < kStill && FloorGap() <= kRestingGap;
+        if (!player_._ugoki && !resting) return false;
         const engine::Vector3 at = player_.transform().position();
         if (direction < 0.0f && at.x <= stage_.Column_X(-1e6f) + kMoved) return false;
         if (direction > 0.0f && at.x >= stage_.Column_X(1e6f) - kMoved) return false;
@@ -99,6 +103,7 @@ class WalkWatch {
 
   private:
     static constexpr float kMoved = 0.005f;  // less is standing still
+    static constexpr float kStill = 0.01f;   // a vertical speed below this is none
     static constexpr float kAhead = 0.05f;   // how far ahead of the body its way is looked at
     static constexpr float kBeside =
         0.05f;  // a block whose top is higher than this over the feet is beside them
