@@ -70,6 +70,15 @@ inline constexpr Rgb kPod = Hex(0xFF9F5A);
 inline constexpr Rgb kPodDeep = Hex(0xC8643A);
 inline constexpr Rgb kGlass = Hex(0xD6F3FF, 0.85);
 inline constexpr Rgb kLifeLight = Hex(0x78FFA0);
+// People of the stage: the player's parka, the seller's coat, the girl's coat, and what they wear.
+inline constexpr Rgb kParka = Hex(0xF0674A);
+inline constexpr Rgb kSellerCoat = Hex(0x5BAF7A);
+inline constexpr Rgb kGirlCoat = Hex(0xF5A3C0);
+inline constexpr Rgb kTrousers = Hex(0x3A4A6E);
+inline constexpr Rgb kBoot = Hex(0x4A3428);
+inline constexpr Rgb kHair = Hex(0x4A2E22);
+inline constexpr Rgb kSteel = Hex(0xB8C4D4);
+inline constexpr Rgb kRope = Hex(0xC8955A);
 inline constexpr Rgb kSack = Hex(0xC89A62);
 inline constexpr Rgb kString = Hex(0x8A5A34);
 }  // namespace palette

@@ -2,6 +2,7 @@
 
 #include "art/ice/IcePictures.h"
 #include "art/items/ItemPictures.h"
+#include "art/stage/StagePictures.h"
 #include "engine/render/PicturePainters.h"
 
 namespace art {
@@ -14,6 +15,7 @@ void RegisterPictures() {
     engine::PicturePainters& painters = engine::PicturePainters::Get();
     ice::Register(painters);
     items::Register(painters);
+    stage::Register(painters);
 }
 
 }  // namespace art

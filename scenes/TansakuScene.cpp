@@ -66,6 +66,8 @@ constexpr float kColumns = 7.0f;
 constexpr float kWall = 0.5f;
 // The player's body, 0.1 shorter than a row: standing, it stays clear of the row above.
 constexpr Vector2 kPlayerSize{0.66f, 0.8f};
+// The figure is drawn a little larger than its body, its boots on the body's floor.
+constexpr Vector2 kPlayerPicture{0.8f, 0.96f};
 // Its corners are cut off: square ones catch on the seam between two floor blocks and on the
 // corner of a cell walked into.
 constexpr float kPlayerBevel = 0.08f;
@@ -106,7 +108,6 @@ constexpr std::array<KindLook, 9> kKinds{{
     {"•••", Color::From255(38, 58, 138)},
 }};
 constexpr std::array<const char*, 3> kCrackMarks{"╱", "╳", "✱"};
-constexpr Color kPlayerColor = Color::From255(236, 120, 160);
 constexpr Color kRopeColor = Color::From255(200, 150, 90);
 // Rows of the text table that the stage's own labels show.
 constexpr int kRowStamina = 6;  // Language_Tanka
@@ -292,36 +293,41 @@ GameObject* BuildCellTemplate(const Stage& stage) {
         stage.iceGroup);
 }
 
-std::string PosePicture(int ugoki, std::string_view mark) {
-    return PlaceholderNear(fmt::format("Pose/{}", ugoki), mark, kPlayerColor);
+// The player's picture in a pose, frame by frame where the pose moves (the drill shakes, the legs
+// step).
+std::string PosePicture(int ugoki, int frame = 0) {
+    return frame == 0 ? fmt::format("Player/{}", ugoki) : fmt::format("Player/{}/{}", ugoki, frame);
 }
 
 std::shared_ptr<engine::AnimatorController> PlayerPoses() {
     struct Pose {
         int ugoki;
-        const char* mark;  // what the player is doing, at a glance
+        int frames;
         const char* hook;
     };
-    constexpr std::array<Pose, 14> poses{{{1, "☺", nullptr},
-                                          {0, "✖", nullptr},
-                                          {2, "◀", "Partcle_Start_L"},
-                                          {3, "▶", "Partcle_Start_R"},
-                                          {4, "▼", "Partcle_Start_Mae"},
-                                          {5, "←", nullptr},
-                                          {6, "→", nullptr},
-                                          {7, "↗", nullptr},
-                                          {8, "⇑", nullptr},
-                                          {10, "▲", nullptr},
-                                          {11, "☹", nullptr},
-                                          {12, "★", nullptr},
-                                          {13, "?", nullptr},
-                                          {14, "⌂", nullptr}}};
+    constexpr std::array<Pose, 14> poses{{{1, 1, nullptr},
+                                          {0, 1, nullptr},
+                                          {2, 2, "Partcle_Start_L"},
+                                          {3, 2, "Partcle_Start_R"},
+                                          {4, 2, "Partcle_Start_Mae"},
+                                          {5, 2, nullptr},
+                                          {6, 2, nullptr},
+                                          {7, 1, nullptr},
+                                          {8, 1, nullptr},
+                                          {10, 1, nullptr},
+                                          {11, 1, nullptr},
+                                          {12, 1, nullptr},
+                                          {13, 1, nullptr},
+                                          {14, 1, nullptr}}};
+    constexpr float kLength = 0.3f;
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddInt("Ugoki", 1);
     for (const Pose& pose : poses) {
         const std::string state = fmt::format("Pose{}", pose.ugoki);
-        engine::AnimatorState played{
-            .name = state, .length = 0.3f, .frames = {{0.0f, PosePicture(pose.ugoki, pose.mark)}}};
+        engine::AnimatorState played{.name = state, .length = kLength};
+        for (int frame = 0; frame < pose.frames; ++frame)
+            played.frames.push_back({kLength * static_cast<float>(frame) / static_cast<float>(pose.frames),
+                                     PosePicture(pose.ugoki, frame)});
         if (pose.hook) played.events.push_back({0.0f, pose.hook});
         controller->AddState(std::move(played));
         controller->AddTransition(
@@ -344,7 +350,7 @@ void AddSensor(GameObject* player, Player_Manager* manager, const char* name, Ve
 Player_Manager* BuildPlayer() {
     GameObject* player = GameObject::Create("Player");
     player->transform().localPosition = kPlayerStart;
-    player->AddComponent<engine::SpriteRenderer>(PosePicture(Player_Manager::kPoseStand, "☺"), kPlayerSize)
+    player->AddComponent<engine::SpriteRenderer>(PosePicture(Player_Manager::kPoseStand), kPlayerPicture)
         ->sortingOrder = kOrderPlayer;
     auto* body = player->AddComponent<engine::Rigidbody2D>();
     body->SetFreezeRotation(true);

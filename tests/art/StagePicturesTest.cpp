@@ -170,3 +170,25 @@ TEST_F(StagePicturesTest, AnAnimalBlockTakesTheSpeciesSilhouetteOnceOneIsDrawn) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StagePicturesTest, ThePlayerHasADrawnPictureForEveryPoseAndEachPoseItsOwn) {
+    auto* player = engine::GameObject::Find("Player");
+    ASSERT_NE(player, nullptr);
+    const auto* animator = player->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    std::set<std::vector<std::uint32_t>> seen;
+    int poses = 0;
+    for (const engine::AnimatorState& state : animator->controller()->states()) {
+        ASSERT_FALSE(state.frames.empty()) << state.name;
+        ++poses;
+        for (const auto& frame : state.frames)
+            EXPECT_TRUE(PaintedPictures::Get().Serves(frame.sprite)) << frame.sprite;
+        EXPECT_TRUE(seen.insert(Pixels(state.frames.front().sprite, 60)).second)
+            << state.name << " looks like another pose";
+    }
+    EXPECT_EQ(poses, 14);
+}
+
+}  // namespace
