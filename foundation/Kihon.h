@@ -16,7 +16,9 @@ struct Kihon {
     static constexpr int Ver_Nam = 8;
     static constexpr std::string_view TweetTitle = " #Mirelund";
     static constexpr std::string_view TweetURL = "\n https://mirelund.example/";
-    static constexpr std::string_view ReviewAndroid = "market://details?id=com.example.mirelund";
+    // The partner edition's store page: the same package id that the ad settings request sends as the
+    // bundle id (engine::Platform::bundleIdentifier).
+    static constexpr std::string_view ReviewAndroid = "market://details?id=com.mirelund.zoo";
     static constexpr std::string_view ReviewIOS = "itms-apps://apps.apple.com/app/id0000000000";
     static constexpr std::string_view MyGames = "https://mirelund.example/";
     static constexpr std::string_view MyPrivacy = "https://mirelund.example/privacy";

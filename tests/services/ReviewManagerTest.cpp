@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "foundation/Character_Message_Manager.h"
+#include "framework/bridge/GameConsts.h"
 #include "services/ReviewManager.h"
 #include "tests/services/ServicesZooFixture.h"
 #include "texts/Language_Other.h"
@@ -59,7 +63,13 @@ TEST_F(ReviewManagerTest, PleasantShowsTheReviewPanelWhoseButtonLeadsToTheStore)
               engine::AnalyticsValue(true));
     Tap("Btn_OK");
     EXPECT_FALSE(Shown("Review"));
-    EXPECT_TRUE(game->LogContains("market://details?id=com.example.mirelund"));
+    // The partner edition's store page: the app the ad settings request names, not the standard edition.
+    const std::string opened =
+        "store links do not open on the desktop: market://details?id=" + GameConsts::BUNDLE_ID();
+    EXPECT_TRUE(std::any_of(game->logLines().begin(), game->logLines().end(),
+                            [&](const auto& line) { return line.text.ends_with(opened); }));
+    ASSERT_NE(ReviewManager::Instance(), nullptr);
+    EXPECT_NE(GameConsts::BUNDLE_ID(), ReviewManager::Instance()->_androidID);
 }
 
 TEST_F(ReviewManagerTest, NotYetAnswersWithTheApologyAndNoPanel) {
