@@ -1,13 +1,10 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
 #include "engine/core/Component.h"
+#include "engine/core/Demangle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -26,13 +23,7 @@ class SceneSingleton : public engine::Component {
     }
 
   private:
-    static std::string TypeName() {
-        const char* mangled = typeid(T).name();
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> readable(
-            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-        return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
-    }
+    static std::string TypeName() { return engine::Demangle(typeid(T).name()); }
 
     static inline engine::Ref<T> instance;
 };

@@ -1,17 +1,11 @@
 #include "framework/SingletonCreator.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
+#include "engine/core/Demangle.h"
 
 namespace com::quenby::loomcraft {
 
 std::string SingletonCreator::FullTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    if (status != 0 || !demangled) return type.name();
-    return demangled.get();
+    return engine::Demangle(type.name());
 }
 
 std::string SingletonCreator::ShortTypeName(const std::type_info& type) {

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Demangle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -35,12 +32,7 @@ class SceneSingleton_Review : public ComponentWithInit {
     }
 
   private:
-    static std::string TypeName() {
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> readable(
-            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-        return status == 0 && readable ? std::string(readable.get()) : std::string(typeid(T).name());
-    }
+    static std::string TypeName() { return engine::Demangle(typeid(T).name()); }
 
     static inline engine::Ref<T> _instance;
 };

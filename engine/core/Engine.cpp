@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Input.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
@@ -74,7 +75,7 @@ void RunEntries(Wanted&& wanted) {
             entry->removed = true;
             continue;
         }
-        entry->hook();
+        Guarded(entry->hook, [] { return std::string("Frame hook"); });
     }
     if (--state.running == 0) std::erase_if(state.hooks, [](const auto& e) { return e->removed; });
 }
@@ -88,21 +89,31 @@ void Notify(const InputEvent& event) {
     auto& world = World::Get();
     switch (event.type) {
         case Type::Pause:
-            world.ForEachLiveComponent([](Component& c) { c.OnApplicationPause(true); });
+            world.ForEachLiveComponent([](Component& c) {
+                GuardedCallback(c, "OnApplicationPause", [&] { c.OnApplicationPause(true); });
+            });
             break;
         case Type::Resume:
-            world.ForEachLiveComponent([](Component& c) { c.OnApplicationPause(false); });
+            world.ForEachLiveComponent([](Component& c) {
+                GuardedCallback(c, "OnApplicationPause", [&] { c.OnApplicationPause(false); });
+            });
             break;
         case Type::FocusGained:
-            world.ForEachLiveComponent([](Component& c) { c.OnApplicationFocus(true); });
+            world.ForEachLiveComponent([](Component& c) {
+                GuardedCallback(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(true); });
+            });
             break;
         case Type::FocusLost:
-            world.ForEachLiveComponent([](Component& c) { c.OnApplicationFocus(false); });
+            world.ForEachLiveComponent([](Component& c) {
+                GuardedCallback(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(false); });
+            });
             break;
         case Type::Quit:
             if (State().quitRequested) break;
             State().quitRequested = true;
-            world.ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+            world.ForEachLiveComponent([](Component& c) {
+                GuardedCallback(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+            });
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -80,9 +81,11 @@ void InvokeScheduler::RunDue() {
             if (it->due <= now) it->due = now + it->repeatRate;
         }
         if (!owner) continue;
-        if (!owner->Receive(name, MessageArg{})) {
-            Log::Error(fmt::format("Invoke: '{}' is no longer bound on '{}'", name, owner->name()));
-        }
+        bool bound = true;
+        Guarded(
+            [&] { bound = owner->Receive(name, MessageArg{}); },
+            [&] { return fmt::format("Invoke '{}' on '{}'", name, owner ? owner->name() : std::string()); });
+        if (!bound) Log::Error(fmt::format("Invoke: '{}' is no longer bound on '{}'", name, owner->name()));
     }
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled || !e.owner; });
 }

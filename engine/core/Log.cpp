@@ -38,6 +38,14 @@ void UpdateLowestListened(const LogState& state) {
     lowestListened.store(lowest, std::memory_order_relaxed);
 }
 
+void PrintIndented(std::string_view lines) {
+    while (!lines.empty()) {
+        const std::size_t end = std::min(lines.find('\n'), lines.size());
+        std::fprintf(stderr, "    %.*s\n", static_cast<int>(end), lines.data());
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+    }
+}
+
 }  // namespace
 
 std::string_view ToString(LogLevel level) {
@@ -67,7 +75,7 @@ bool Log::Wants(LogLevel level) {
            static_cast<int>(level) >= lowestListened.load(std::memory_order_relaxed);
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view text, std::string_view stackTrace) {
     if (!Wants(level)) return;
     auto& state = State();
     std::map<int, ListenerEntry> listeners;
@@ -80,6 +88,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (enabled && level >= MinimumLevel()) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()),
                      ToString(level).data(), static_cast<int>(text.size()), text.data());
+        PrintIndented(stackTrace);
     }
     // A listener that logs (a log view whose text warns, say) would otherwise call itself without end:
     // its own lines still reach stderr, but not the listeners again.
@@ -96,7 +105,7 @@ void Log::Write(LogLevel level, std::string_view text) {
             std::lock_guard lock(state.mutex);
             stillListening = state.listeners.contains(id);  // an earlier listener may have removed it
         }
-        if (stillListening) entry.listener(text, "", level);
+        if (stillListening) entry.listener(text, stackTrace, level);
     }
 }
 

@@ -42,7 +42,10 @@ class Log {
     requires(sizeof...(Args) > 0) static void Error(fmt::format_string<Args...> format, Args&&... args) {
         Format(LogLevel::Error, format, std::forward<Args>(args)...);
     }
-    static void Write(LogLevel level, std::string_view text);
+    static void Write(LogLevel level, std::string_view text) { Write(level, text, {}); }
+    // A line with the stack it came from (an exception that escaped game code): listeners get both,
+    // stderr shows the trace's lines indented under the line.
+    static void Write(LogLevel level, std::string_view text, std::string_view stackTrace);
 
     // Lines below this level stay off stderr; Info by default.
     static void SetMinimumLevel(LogLevel level);

@@ -1,20 +1,12 @@
 #include "engine/core/Routine.h"
 
-#include <exception>
-
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Routine stopped by an exception: ") + e.what());
-    } catch (...) {
-        Log::Error("Routine stopped by an unknown exception");
-    }
+    LogEscapedException("Routine");
 }
 
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -183,16 +184,16 @@ void World::RefreshOne(Component& c) {
     if (!c.awoken_) {
         if (c.deferAwake_ || !c.owner_->activeInHierarchy()) return;
         c.awoken_ = true;
-        c.Awake();
+        GuardedCallback(c, "Awake", [&] { c.Awake(); });
         if (!c.alive()) return;
     }
     const bool shouldBeEnabled = c.enabled_ && c.owner_->activeInHierarchy();
     if (shouldBeEnabled && !c.enableIssued_) {
         c.enableIssued_ = true;
-        c.OnEnable();
+        GuardedCallback(c, "OnEnable", [&] { c.OnEnable(); });
     } else if (!shouldBeEnabled && c.enableIssued_) {
         c.enableIssued_ = false;
-        c.OnDisable();
+        GuardedCallback(c, "OnDisable", [&] { c.OnDisable(); });
     }
 }
 
@@ -257,10 +258,10 @@ void World::RunDestroyHooks(const std::vector<GameObject*>& objects,
     for (Component* c : all) {
         if (!c->enableIssued_) continue;
         c->enableIssued_ = false;
-        c->OnDisable();
+        GuardedCallback(*c, "OnDisable", [c] { c->OnDisable(); });
     }
     for (Component* c : all) {
-        if (c->awoken_) c->OnDestroy();
+        if (c->awoken_) GuardedCallback(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
 }
 
@@ -343,7 +344,7 @@ void World::RunStarts() {
     Walk(starts_, std::numeric_limits<std::uint64_t>::max(), [this](Component& c) {
         c.started_ = true;
         Track(c);
-        c.Start();
+        GuardedCallback(c, "Start", [&] { c.Start(); });
     });
 }
 
@@ -352,13 +353,15 @@ void World::RunPass(Pass pass) {
     const std::uint64_t limit = nextSeq_;
     switch (pass) {
         case Pass::Update:
-            Walk(updates_, limit, [](Component& c) { c.Update(); });
+            Walk(updates_, limit, [](Component& c) { GuardedCallback(c, "Update", [&] { c.Update(); }); });
             break;
         case Pass::LateUpdate:
-            Walk(lateUpdates_, limit, [](Component& c) { c.LateUpdate(); });
+            Walk(lateUpdates_, limit,
+                 [](Component& c) { GuardedCallback(c, "LateUpdate", [&] { c.LateUpdate(); }); });
             break;
         case Pass::FixedUpdate:
-            Walk(fixedUpdates_, limit, [](Component& c) { c.FixedUpdate(); });
+            Walk(fixedUpdates_, limit,
+                 [](Component& c) { GuardedCallback(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
             break;
     }
 }

@@ -7,6 +7,15 @@
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/Text.h"
 
+#include <stdexcept>
+#include <string>
+
+// A screen whose update breaks, as a programming error would.
+class BrokenScreen : public engine::Component {
+  public:
+    void Update() override { throw std::out_of_range("no such pen"); }
+};
+
 namespace devaidstest {
 namespace {
 
@@ -74,6 +83,20 @@ TEST_F(LogAidsTest, ErrorsAreRedWithTheirTraceAndWarningsStayPlain) {
     menu->OnLogMessage("careful", "at Zoo::Update", engine::LogLevel::Warning);
     menu->OnLogMessage("", "", engine::LogLevel::Error);
     EXPECT_EQ(menu->m_textUI->text, "<color=red>broke\nat Zoo::Update</color>\ncareful\n");
+}
+
+TEST_F(LogAidsTest, AnExceptionThatEscapesAScreenShowsInRedWithTheFramesWhereItWasCaught) {
+    Start("Test_Title");
+    LogMenu* menu = AddLogView();
+    GameObject::Create("Pens")->AddComponent<BrokenScreen>();
+    game->Step();
+    const std::string& shown = menu->m_textUI->text;
+    const std::string red = "<color=red>BrokenScreen.Update on 'Pens' stopped by an exception: no such pen\n";
+    ASSERT_TRUE(shown.starts_with(red) || shown.find("\n" + red) != std::string::npos) << shown;
+    const std::string trace = shown.substr(shown.find(red) + red.size());
+    const std::size_t end = trace.find("</color>");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_NE(trace.substr(0, end).find("engine::Engine::Step(float)\n"), std::string::npos) << trace;
 }
 
 TEST_F(LogAidsTest, EveryLogLineReachesEachLiveViewOnly) {
