@@ -11,6 +11,7 @@ constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
 struct InputState {
     std::vector<InputEvent> queue;
     std::vector<InputEvent> frame;
+    bool pressTaken = false;  // the pointer is down on a press that the taker took
     Vector2 pointer;
     bool pointerHeld = false;
     bool pointerDown = false;
@@ -23,6 +24,33 @@ struct InputState {
 InputState& State() {
     static InputState state;
     return state;
+}
+
+// Outside the state: Reset clears the state, not who takes presses.
+Input::PressTaker& Taker() {
+    static Input::PressTaker taker;
+    return taker;
+}
+
+// Marks the events of a press that the taker wants; `taking` carries a press across frames.
+void MarkTaken(std::vector<InputEvent>& events, bool& taking) {
+    for (InputEvent& e : events) {
+        switch (e.type) {
+            case InputEvent::Type::PointerDown:
+                taking = Taker() && Taker()(e.position);
+                e.taken = taking;
+                break;
+            case InputEvent::Type::PointerMove:
+                e.taken = taking;
+                break;
+            case InputEvent::Type::PointerUp:
+                e.taken = taking;
+                taking = false;
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 std::size_t Index(Key key) {
@@ -113,9 +141,15 @@ std::span<const InputEvent> Input::BeginFrame() {
     s.keyUp.fill(false);
     s.frame = std::move(s.queue);
     s.queue.clear();
-    for (const auto& e : s.frame)
-        Apply(s, e);
+    MarkTaken(s.frame, s.pressTaken);
+    for (const auto& e : s.frame) {
+        if (!e.taken) Apply(s, e);
+    }
     return s.frame;
+}
+
+void Input::SetPressTaker(PressTaker takes) {
+    Taker() = std::move(takes);
 }
 
 void Input::Reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -85,6 +86,7 @@ struct InputEvent {
     Type type = Type::PointerMove;
     Vector2 position;       // window pixels, bottom-left origin, y up (pointer events)
     Key key = Key::Escape;  // key events
+    bool taken = false;     // a pointer event of a press that a layer over the game took (see SetPressTaker)
 
     static InputEvent PointerDown(Vector2 p) { return {Type::PointerDown, p, Key::Escape}; }
     static InputEvent PointerMove(Vector2 p) { return {Type::PointerMove, p, Key::Escape}; }
@@ -110,6 +112,13 @@ class Input {
 
     // The events consumed this frame, in order (UI dispatch wants a down and up in one frame).
     static std::span<const InputEvent> frameEvents();
+
+    // A layer drawn over the game (the debug GUI's buttons) may take a press: when `takes` answers
+    // true for the window point where the pointer goes down, that press, its moves and its release
+    // are marked taken. The UI skips taken events and the pointer state above ignores them, so the
+    // press reaches nothing under the layer. One taker; it stays across Reset. Empty: none.
+    using PressTaker = std::function<bool(Vector2 window)>;
+    static void SetPressTaker(PressTaker takes);
 
     // Engine use: move the queue into this frame's state and return it.
     static std::span<const InputEvent> BeginFrame();

@@ -232,6 +232,13 @@ void DebugGui::Install() {
     auto& state = State();
     if (state.installed) return;
     state.installed = true;
+    // A press on a button that the last pass drew is the button's alone.
+    Input::SetPressTaker([](Vector2 window) {
+        const Vector2 at = ToGui(window);
+        return std::any_of(State().widgets.begin(), State().widgets.end(), [at](const Widget& widget) {
+            return widget.kind == Kind::Button && Contains(widget.rect, at);
+        });
+    });
     Engine::AddHook(FramePhase::AfterLateUpdate, [] { RunPass(); });
     Graphics::AddLayer(kDebugGuiLayer, [](Renderer& renderer) { Draw(renderer); });
     Engine::AddResetHook([] {

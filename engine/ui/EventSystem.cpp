@@ -136,6 +136,7 @@ void PointerUp(Vector2 screen) {
 }  // namespace
 
 void EventSystem::Handle(const InputEvent& event) {
+    if (event.taken) return;  // a developer aid over the game took the press
     switch (event.type) {
         case InputEvent::Type::PointerDown:
             PointerDown(event.position);
