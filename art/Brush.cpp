@@ -13,25 +13,30 @@ Brush::Brush(const engine::PaintRequest& request)
     : cairo_(request.cairo), name_(request.name), pixelWidth_(request.width), pixelHeight_(request.height) {
     cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
+    cairo_get_matrix(cairo_, &base_);
 }
 
 void Brush::Design(double width, double height) {
     const double fit = std::min(pixelWidth_ / width, pixelHeight_ / height);
-    cairo_identity_matrix(cairo_);
+    cairo_set_matrix(cairo_, &base_);
     cairo_translate(cairo_, (pixelWidth_ - width * fit) / 2.0, (pixelHeight_ - height * fit) / 2.0);
     cairo_scale(cairo_, fit, fit);
 }
 
 void Brush::DesignStretched(double width, double height) {
-    cairo_identity_matrix(cairo_);
+    cairo_set_matrix(cairo_, &base_);
     cairo_scale(cairo_, pixelWidth_ / width, pixelHeight_ / height);
 }
 
 double Brush::scale() const {
+    // Relative to the picture's box, so that a picture painted inside another keeps its weight.
     double x = 1.0;
     double y = 0.0;
     cairo_user_to_device_distance(cairo_, &x, &y);
-    return std::max(std::hypot(x, y), 1e-6);
+    double baseX = 1.0;
+    double baseY = 0.0;
+    cairo_matrix_transform_distance(&base_, &baseX, &baseY);
+    return std::max(std::hypot(x, y) / std::max(std::hypot(baseX, baseY), 1e-6), 1e-6);
 }
 
 double Brush::line() const {
@@ -89,6 +94,17 @@ void Brush::Polygon(std::span<const std::pair<double, double>> points) {
     cairo_close_path(cairo_);
 }
 
+void Brush::Star(double centreX, double centreY, double outerRadius, double innerRadius, int points) {
+    cairo_new_path(cairo_);
+    const int corners = std::max(points, 2) * 2;
+    for (int i = 0; i < corners; ++i) {
+        const double angle = -std::numbers::pi / 2.0 + i * std::numbers::pi * 2.0 / corners;
+        const double radius = i % 2 == 0 ? outerRadius : innerRadius;
+        cairo_line_to(cairo_, centreX + std::cos(angle) * radius, centreY + std::sin(angle) * radius);
+    }
+    cairo_close_path(cairo_);
+}
+
 void Brush::Fill(Rgb colour) {
     SetColour(colour);
     cairo_fill_preserve(cairo_);
@@ -141,6 +157,38 @@ void Brush::Body(Rgb colour, double depth) {
         cairo_path_destroy(path);
     }
     Outline();
+}
+
+void Brush::Blob(Rgb colour, double depth) {
+    cairo_path_t* path = cairo_copy_path(cairo_);
+    SetColour(palette::kInk);
+    cairo_set_line_width(cairo_, line() * 2.0);
+    cairo_stroke(cairo_);
+    cairo_new_path(cairo_);
+    cairo_append_path(cairo_, path);
+    cairo_path_destroy(path);
+    Shade(colour, depth);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_path_extents(cairo_, &x0, &y0, &x1, &y1);
+    Saved saved(cairo_);
+    cairo_clip(cairo_);
+    Highlight(x0 + (x1 - x0) * 0.32, y0 + (y1 - y0) * 0.26, (x1 - x0) * 0.24, (y1 - y0) * 0.16, 0.42);
+}
+
+void Brush::Tube(double width, Rgb colour) {
+    cairo_path_t* path = cairo_copy_path(cairo_);
+    SetColour(palette::kInk);
+    cairo_set_line_width(cairo_, width + line() * 2.0);
+    cairo_stroke(cairo_);
+    cairo_append_path(cairo_, path);
+    cairo_path_destroy(path);
+    SetColour(colour);
+    cairo_set_line_width(cairo_, width);
+    cairo_stroke(cairo_);
+}
+
+void Brush::Glow(double centreX, double centreY, double radiusX, double radiusY, Rgb colour, double alpha) {
+    SoftSpot(centreX, centreY, radiusX, radiusY, colour, alpha, 0.35);
 }
 
 void Brush::SoftSpot(double centreX, double centreY, double radiusX, double radiusY, Rgb colour, double alpha,

@@ -13,10 +13,11 @@
 
 namespace art {
 
-// The house style over a Cairo context: one outline weight, light from the top left (a lighter top,
-// a darker bottom, one soft highlight on the upper left) and a soft shadow down and to the right.
-// A painter lays a design box over its picture (Design), builds a path in design units and
-// finishes it with Body, or with Shade / Fill and Outline for finer control.
+// The house style over a Cairo context (a picture's own, or a box inside another picture, as
+// the context's transformation places it when the brush is made): one outline weight, light from the top left
+// (a lighter top, a darker bottom, one soft highlight on the upper left) and a soft shadow down and to the
+// right. A painter lays a design box over its picture (Design), builds a path in design units and finishes it
+// with Body, or with Shade / Fill and Outline for finer control.
 class Brush {
   public:
     explicit Brush(const engine::PaintRequest& request);
@@ -40,6 +41,8 @@ class Brush {
     void Circle(double centreX, double centreY, double radius) { Ellipse(centreX, centreY, radius, radius); }
     void Polygon(std::initializer_list<std::pair<double, double>> points);
     void Polygon(std::span<const std::pair<double, double>> points);
+    // A star of `points` tips, the first pointing up.
+    void Star(double centreX, double centreY, double outerRadius, double innerRadius, int points = 5);
     // Adds to the current path (a shape made of several parts).
     void AddEllipse(double centreX, double centreY, double radiusX, double radiusY);
 
@@ -53,10 +56,18 @@ class Brush {
     void Outline(double weight = 1.0, Rgb ink = palette::kInk);
     // Shade, a highlight on the path's upper left, then the outline: a solid thing of the world.
     void Body(Rgb colour, double depth = 0.22);
+    // The same for a shape made of overlapping parts (a head with its muzzle): one outline around
+    // the whole, none where the parts overlap.
+    void Blob(Rgb colour, double depth = 0.22);
+    // The current path stroked as a round tube of `width` with the outline along both sides (a
+    // neck, a leg, a tail), which is then cleared.
+    void Tube(double width, Rgb colour);
 
     // Soft shapes on top of what is painted.
     void Shadow(double centreX, double centreY, double radiusX, double radiusY, double alpha = 0.28);
     void Highlight(double centreX, double centreY, double radiusX, double radiusY, double alpha = 0.5);
+    // A soft spot of light of any colour (an aura, a lamp's glow).
+    void Glow(double centreX, double centreY, double radiusX, double radiusY, Rgb colour, double alpha = 0.5);
     // A large dark eye with one white catch-light.
     void Eye(double centreX, double centreY, double radius);
     // A small curved mouth (a smile when `smile` is positive).
@@ -90,6 +101,7 @@ class Brush {
     double scale() const;
 
     cairo_t* cairo_;
+    cairo_matrix_t base_;  // where the picture's box lies in the context
     std::string_view name_;
     double pixelWidth_;
     double pixelHeight_;

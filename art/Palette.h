@@ -81,6 +81,35 @@ inline constexpr Rgb kSteel = Hex(0xB8C4D4);
 inline constexpr Rgb kRope = Hex(0xC8955A);
 inline constexpr Rgb kSack = Hex(0xC89A62);
 inline constexpr Rgb kString = Hex(0x8A5A34);
+// Fur, feather and hide, by the colour names the animals carry.
+inline constexpr Rgb kFurBrown = Hex(0x9A6B4A);
+inline constexpr Rgb kFurDarkBrown = Hex(0x5E4030);
+inline constexpr Rgb kFurRedBrown = Hex(0xA5533A);
+inline constexpr Rgb kFurOcher = Hex(0xD9A35A);
+inline constexpr Rgb kFurDarkOcher = Hex(0xB07A38);
+inline constexpr Rgb kFurYellow = Hex(0xF2D25C);
+inline constexpr Rgb kFurOrange = Hex(0xEE9245);
+inline constexpr Rgb kFurGray = Hex(0x9AA0A8);
+inline constexpr Rgb kFurLightGray = Hex(0xC9CDD3);
+inline constexpr Rgb kFurDarkGray = Hex(0x5C616B);
+inline constexpr Rgb kFurBlack = Hex(0x3A3844);
+inline constexpr Rgb kFurWhite = Hex(0xF4F1EA);
+inline constexpr Rgb kFurCream = Hex(0xF6E7C8);
+inline constexpr Rgb kFeatherPink = Hex(0xF28BA8);
+inline constexpr Rgb kFeatherPalePink = Hex(0xF8C3D0);
+inline constexpr Rgb kFeatherRed = Hex(0xE0524C);
+inline constexpr Rgb kChick = Hex(0xFFE06A);
+inline constexpr Rgb kBill = Hex(0xF2A23C);
+inline constexpr Rgb kWhale = Hex(0x5A7FA8);
+inline constexpr Rgb kStone = Hex(0xA9A59C);
+inline constexpr Rgb kWater = Hex(0x6FB7E0);
+inline constexpr Rgb kLeaf = Hex(0x6FAE5A);
+// Metals of the trophies.
+inline constexpr Rgb kBronze = Hex(0xC98A52);
+inline constexpr Rgb kSilver = Hex(0xCBD3DC);
+// The laboratory: a capsule's clear window, steel, the office's bricks.
+inline constexpr Rgb kCapsuleGlass = Hex(0xDDF4FF, 0.35);
+inline constexpr Rgb kBrick = Hex(0xC86F52);
 }  // namespace palette
 
 }  // namespace art

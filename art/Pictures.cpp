@@ -1,7 +1,9 @@
 #include "art/Pictures.h"
 
+#include "art/animals/AnimalPictures.h"
 #include "art/ice/IcePictures.h"
 #include "art/items/ItemPictures.h"
+#include "art/places/PlacePictures.h"
 #include "art/stage/StagePictures.h"
 #include "engine/render/PicturePainters.h"
 
@@ -16,6 +18,8 @@ void RegisterPictures() {
     ice::Register(painters);
     items::Register(painters);
     stage::Register(painters);
+    animals::Register(painters);
+    places::Register(painters);
 }
 
 }  // namespace art

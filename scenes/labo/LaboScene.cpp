@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "art/animals/AnimalPictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
@@ -117,21 +118,14 @@ Vector2 SlotPosition(const Capsule_Manager& capsules, int slot) {
     return kSlot0 + offset * kPixelsPerUnit;
 }
 
-// The animal pictures, by area and number: no art ships, so each is a placeholder in its area's hue
-// that carries the animal's name (a star before the rare one's).
+// The animal pictures, by area and number: the same pictures the zoo shows.
 void FillAnimalPictures(Zoo_Small_Sprite_Manager& animals) {
     const std::array<Zoo_Small_Sprite_Manager::Pictures*, Zoo_Small_Sprite_Manager::kAreas> areas{
         &animals._zoo0, &animals._zoo1, &animals._zoo2, &animals._zoo3};
-    constexpr std::array<Color, Zoo_Small_Sprite_Manager::kAreas> hues{
-        Color::From255(240, 170, 110), Color::From255(150, 210, 130), Color::From255(200, 150, 220),
-        Color::From255(130, 200, 230)};
     for (int stg = 0; stg < Zoo_Small_Sprite_Manager::kAreas; ++stg) {
-        for (int nam = 0; nam < Zoo_Small_Sprite_Manager::kAnimals; ++nam) {
-            const std::string name =
-                (Zoo_Small_Sprite_Manager::IsRare(nam) ? "★" : "") + animals.Zoo_name(stg, nam);
+        for (int nam = 0; nam < Zoo_Small_Sprite_Manager::kAnimals; ++nam)
             (*areas[static_cast<std::size_t>(stg)])[static_cast<std::size_t>(nam)] =
-                PlaceholderNear(fmt::format("Zoo{}", stg), name, hues[static_cast<std::size_t>(stg)]);
-        }
+                art::animals::PictureName(stg, nam);
     }
     animals._lock = "Zoo/Lock/？";
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "art/animals/AnimalPictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -36,7 +37,11 @@ using Zoo = Zoo_Small_Sprite_Manager;
 
 // A pen is a row of its page: the signboard on the left, five animals, the feed box on the right.
 constexpr std::array<float, ZooScene::kPens> kPenY{400.0f, 235.0f, 70.0f, -95.0f, -260.0f};
-constexpr Vector2 kFenceSize{600.0f, 150.0f};
+constexpr Vector2 kFenceSize{600.0f, 150.0f};  // a pen's row
+constexpr Vector2 kYardSize{600.0f, 118.0f};
+constexpr Vector2 kYardAt{0.0f, -12.0f};
+constexpr Vector2 kRailsSize{600.0f, 44.0f};
+constexpr Vector2 kRailsAt{0.0f, 50.0f};
 constexpr std::array<float, Zoo::kPerPen> kSlotX{-130.0f, -55.0f, 20.0f, 95.0f, 170.0f};
 constexpr Vector2 kAnimalSize{70.0f, 70.0f};
 // The names take turns below and above the animals, so that each is about two slots wide and a
@@ -60,12 +65,13 @@ constexpr Vector2 kSignSize{120.0f, 120.0f};
 constexpr Vector2 kFeedAt{262.0f, 0.0f};
 constexpr Vector2 kFeedSize{100.0f, 100.0f};
 constexpr Vector2 kAreaTitleAt{-150.0f, 520.0f};
+constexpr int kOrderYard = -6;
 constexpr int kOrderFence = -5;
 constexpr int kOrderAnimal = 1;
-constexpr int kOrderFace = 2;
 constexpr int kOrderSnow = 3;
 constexpr Color kFence = Color::From255(176, 130, 86);
 constexpr Color kSnow = Color::From255(246, 250, 255);
+constexpr Color kYard = Color::From255(236, 244, 250);
 constexpr Color kSign = Color::From255(214, 170, 110);
 constexpr Color kSignOff = Color::From255(150, 140, 130);
 constexpr Color kInk = Color::From255(40, 30, 20);
@@ -81,21 +87,6 @@ constexpr std::array<FeedLook, 4> kFeedLooks{{{"✕", Color::From255(150, 150, 1
                                               {"▂", Color::From255(240, 140, 60)},
                                               {"▄", Color::From255(240, 210, 70)},
                                               {"█", Color::From255(110, 200, 90)}}};
-
-// One hue per area, one shade per pen: the animals of a pen are one species.
-Color SpeciesColor(int stg, int basyo) {
-    constexpr std::array<std::array<Color, ZooScene::kPens>, ZooScene::kAreas> palette{{
-        {Color::From255(240, 170, 110), Color::From255(220, 200, 120), Color::From255(200, 150, 110),
-         Color::From255(250, 210, 160), Color::From255(230, 130, 90)},
-        {Color::From255(150, 210, 130), Color::From255(120, 190, 170), Color::From255(190, 220, 110),
-         Color::From255(140, 170, 110), Color::From255(100, 210, 140)},
-        {Color::From255(200, 150, 220), Color::From255(170, 140, 230), Color::From255(230, 150, 200),
-         Color::From255(150, 120, 190), Color::From255(220, 180, 240)},
-        {Color::From255(130, 200, 230), Color::From255(110, 170, 220), Color::From255(160, 220, 220),
-         Color::From255(120, 150, 200), Color::From255(180, 210, 240)},
-    }};
-    return palette[static_cast<std::size_t>(stg)][static_cast<std::size_t>(basyo)];
-}
 
 // Fed animals hop in place; hungry ones slump.
 std::shared_ptr<engine::AnimatorController> AnimalMoves() {
@@ -133,24 +124,20 @@ GameObject* AddSprite(const std::string& name, GameObject* parent, const Look& l
     return object;
 }
 
-// The animal of one slot: the hopping object with its coin emitter, its picture and the face that
-// tells which way it looks.
+// The animal of one slot: the hopping object with its coin emitter and its picture, which looks
+// left or right.
 Rieki_Zoo* BuildAnimal(ZooScene& zoo, GameObject* slot, int stg, int nam, Zoo_Set& pen, int i) {
     GameObject* animal = GameObject::Create(fmt::format("Zoo_{}_{}", stg, nam), slot);
     auto* moves = animal->AddComponent<engine::Animator>();
     moves->SetController(AnimalMoves());
-    // The picture carries the species colour and the rare one's star; the name is a label below it.
-    const Look look = PlaceholderLook(fmt::format("Zoo{}", stg), Zoo::IsRare(nam) ? "★" : " ",
-                                      SpeciesColor(stg, Zoo::Pen(nam)));
+    // The picture is the animal of its species in its variant's colour; the name is a label below it.
+    const Look look{art::animals::PictureName(stg, nam), Color::white()};
     GameObject* picture = AddSprite(Rieki_Zoo::kSpriteChild, animal, look, kAnimalSize, kOrderAnimal);
     const std::array pictures{&zoo.animals->_zoo0, &zoo.animals->_zoo1, &zoo.animals->_zoo2,
                               &zoo.animals->_zoo3};
     (*pictures[static_cast<std::size_t>(stg)])[static_cast<std::size_t>(nam)] = look.picture;
 
-    GameObject* facing = GameObject::Create("Zoo_Muki", animal);
-    AddSprite("Face", facing, {"Zoo_Face/ ", Color::From255(40, 30, 30)}, {14.0f, 14.0f}, kOrderFace,
-              {24.0f, 18.0f});
-    animal->AddComponent<Zoo_MigiHidari>()->_transform = facing;
+    animal->AddComponent<Zoo_MigiHidari>()->_transform = picture;
 
     pen._zoo_Sprite[static_cast<std::size_t>(i)] = picture->GetComponent<engine::SpriteRenderer>();
     pen._animator[static_cast<std::size_t>(i)] = moves;
@@ -187,7 +174,7 @@ void BuildNames(ZooScene& zoo, GameObject* row, int stg, int basyo) {
         const NamePlace& place = kNames[static_cast<std::size_t>(i)];
         engine::Text* name =
             AddLabel(fmt::format("Text_Zoo_{}_{}", stg, nam), row, place.at, {place.width, kNameHeight},
-                     zoo.animals->Zoo_name(stg, nam), kNameFontSize, Color::white());
+                     zoo.animals->Zoo_name(stg, nam), kNameFontSize, kInk);
         name->resizeTextForBestFit = true;
         name->resizeTextMinSize = engine::Text::kReadableSize;
         name->resizeTextMaxSize = kNameFontSize;
@@ -223,13 +210,16 @@ void BuildZooPenPart(ZooScene& zoo, int stg) {
     AddLabel("Text_Eria", ui, kAreaTitleAt, {300.0f, 60.0f}, Language_Other::Language_Eria(stg, language), 30,
              kTitleInk);
 
+    // The yard is a plain snowy fill with the fence along its back.
+    const Look yard = PlaceholderLook("Pen_Yard", " ", kYard);
     const Look fence = PlaceholderLook("Saku", " ", kFence);
     const Look snow = PlaceholderLook("Yuki", "❄", kSnow);
     for (int basyo = 0; basyo < ZooScene::kPens; ++basyo) {
         const float y = kPenY[static_cast<std::size_t>(basyo)];
         GameObject* pens = GameObject::Create(fmt::format("Zoo_Set_{}_{}", stg, basyo), world);
         pens->transform().localPosition = {0.0f, y / kZooPixelsPerUnit, 0.0f};
-        AddSprite("Saku", pens, fence, kFenceSize, kOrderFence);
+        AddSprite("Yard", pens, yard, kYardSize, kOrderYard, kYardAt);
+        AddSprite("Saku", pens, fence, kRailsSize, kOrderFence, kRailsAt);
         auto* pen = pens->AddComponent<Zoo_Set>();
         pen->_zoo_Small_Sprite_Manager = zoo.animals;
         pen->_stg = stg;

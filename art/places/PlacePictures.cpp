@@ -1,0 +1,10 @@
+#include "art/places/PlacePictures.h"
+
+namespace art::places {
+
+void Register(engine::PicturePainters& painters) {
+    RegisterPens(painters);
+    RegisterTrophies(painters);
+}
+
+}  // namespace art::places
