@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -84,13 +85,11 @@ class FailingTargets {
   public:
     void Failed(const std::filesystem::path& target, std::string_view failureLine, std::string_view reason) {
         std::lock_guard lock(mutex_);
-        const auto [failing, first] = failures_.try_emplace(target.string(), 0);
+        const auto [failing, first] = failures_.try_emplace(target.string(), std::uint64_t{0});
         ++failing->second;
         if (!first) return;
-        const std::string line = failureLine.empty()
-                                     ? fmt::format("AtomicFile: {} could not be written", target.string())
-                                     : std::string(failureLine);
-        Log::Error(fmt::format("{} ({}); while it keeps failing, the failures are counted, not logged", line,
+        Log::Error(fmt::format("{} ({}); while it keeps failing, the failures are counted, not logged",
+                               failureLine.empty() ? "AtomicFile: a file could not be written" : failureLine,
                                reason));
     }
     void Written(const std::filesystem::path& target) {
@@ -104,7 +103,7 @@ class FailingTargets {
 
   private:
     std::mutex mutex_;
-    std::unordered_map<std::string, int> failures_;
+    std::unordered_map<std::string, std::uint64_t> failures_;
 };
 
 FailingTargets& Failing() {
@@ -117,13 +116,14 @@ std::string Replace(const std::filesystem::path& target, std::string_view conten
     TemporaryFile temporary(target.string() + std::string(kTemporaryMark) +
                             std::string(kTemporaryLetters, 'X'));
     if (!temporary.IsOpen())
-        return fmt::format("cannot create a temporary file beside it: {}", std::strerror(errno));
+        return fmt::format("cannot create a temporary file beside {}: {}", target.string(),
+                           std::strerror(errno));
     if (!WriteAll(temporary.Descriptor(), content) ||
         (sync == AtomicFile::Sync::ToDisk && ::fsync(temporary.Descriptor()) != 0) || !temporary.Close()) {
         return fmt::format("writing {} failed: {}", temporary.Path(), std::strerror(errno));
     }
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0)
-        return fmt::format("cannot replace it: {}", std::strerror(errno));
+        return fmt::format("cannot replace {}: {}", target.string(), std::strerror(errno));
     temporary.Release();
     if (sync == AtomicFile::Sync::ToDisk) SyncFolder(target.parent_path());
     return {};

@@ -67,7 +67,8 @@ TEST_F(AtomicFileTest, ARepeatedFailureIsLoggedOnceThenCountedUntilAWriteWorks) 
             engine::AtomicFile::Write(target, "lost", engine::AtomicFile::Sync::Skip, "Saver: not saved"));
     EXPECT_FALSE(engine::AtomicFile::Write(other, "lost"));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[0].starts_with("Saver: not saved (cannot create a temporary file beside it: "))
+    EXPECT_TRUE(lines[0].starts_with("Saver: not saved (cannot create a temporary file beside " +
+                                     target.string() + ": "))
         << lines[0];
     EXPECT_NE(lines[1].find(other.string()), std::string::npos) << lines[1];
 
