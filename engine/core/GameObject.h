@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentLists.h"
 #include "engine/core/MessageArg.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 
 namespace engine {
 
@@ -149,9 +149,8 @@ constexpr bool HearsContacts() {
 
 template <class T>
 constexpr std::uint8_t PhasesOf() {
-    return (DeclaresUpdate<T>() ? World::kUpdateList : 0) |
-           (DeclaresLateUpdate<T>() ? World::kLateUpdateList : 0) |
-           (DeclaresFixedUpdate<T>() ? World::kFixedUpdateList : 0);
+    return (DeclaresUpdate<T>() ? kUpdateList : 0) | (DeclaresLateUpdate<T>() ? kLateUpdateList : 0) |
+           (DeclaresFixedUpdate<T>() ? kFixedUpdateList : 0);
 }
 
 }  // namespace detail
@@ -217,7 +216,7 @@ T* GameObject::GetComponentInParent() const {
 
 template <class T, class F>
 void GameObject::ForEachObjectOfType(F&& visit) {
-    const std::vector<Component*>& members = World::Get().ComponentsOfType<T>();
+    const std::vector<Component*>& members = detail::ComponentsOf<T>();
     for (std::size_t i = 0; i < members.size(); ++i) {
         Component* c = members[i];
         if (c->alive() && c->owner_->alive() && c->owner_->activeInHierarchy_) visit(*static_cast<T*>(c));
@@ -226,7 +225,7 @@ void GameObject::ForEachObjectOfType(F&& visit) {
 
 template <class T, class Match>
 T* GameObject::FindObjectOfType(Match&& match) {
-    const std::vector<Component*>& members = World::Get().ComponentsOfType<T>();
+    const std::vector<Component*>& members = detail::ComponentsOf<T>();
     for (std::size_t i = 0; i < members.size(); ++i) {
         Component* c = members[i];
         if (!c->alive() || !c->owner_->alive() || !c->owner_->activeInHierarchy_) continue;
@@ -245,26 +244,6 @@ std::vector<T*> GameObject::FindObjectsOfType() {
     std::vector<T*> found;
     ForEachObjectOfType<T>([&](T& t) { found.push_back(&t); });
     return found;
-}
-
-template <class T>
-const std::vector<Component*>& World::ComponentsOfType() {
-    static const int id = RegisterType([](const Component& c) {
-        if constexpr (std::is_same_v<T, Component>) {
-            return true;
-        } else {
-            return dynamic_cast<const T*>(&c) != nullptr;
-        }
-    });
-    return types_[static_cast<std::size_t>(id)]->members;
-}
-
-template <class F>
-GameObject* World::FindActiveObject(F&& visit) const {
-    for (const auto& o : objects_) {
-        if (o->alive() && o->activeInHierarchy_ && visit(*o)) return o.get();
-    }
-    return nullptr;
 }
 
 template <class T>

@@ -113,6 +113,22 @@ void World::Untrack(Component& c) {
     c.listed_ = 0;
 }
 
+namespace detail {
+
+int RegisterComponentType(bool (*matches)(const Component&)) {
+    return World::Get().RegisterType(matches);
+}
+
+const std::vector<Component*>& ComponentsOfType(int id) {
+    return World::Get().MembersOfType(id);
+}
+
+}  // namespace detail
+
+const std::vector<Component*>& World::MembersOfType(int id) const {
+    return types_[static_cast<std::size_t>(id)]->members;
+}
+
 int World::RegisterType(bool (*matches)(const Component&)) {
     auto list = std::make_unique<TypeList>();
     list->matches = matches;

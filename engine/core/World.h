@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentLists.h"
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 class Component;
@@ -55,13 +58,18 @@ class World {
     // Components of one type (and its subclasses) on live objects, in object then component order;
     // the caller checks alive and activeInHierarchy. Visiting must not add components of the type.
     template <class T>
-    const std::vector<Component*>& ComponentsOfType();
+    const std::vector<Component*>& ComponentsOfType() {
+        return detail::ComponentsOf<T>();
+    }
 
     // The lists a component may be on.
-    static constexpr std::uint8_t kStartList = 1;
-    static constexpr std::uint8_t kUpdateList = 2;
-    static constexpr std::uint8_t kLateUpdateList = 4;
-    static constexpr std::uint8_t kFixedUpdateList = 8;
+    static constexpr std::uint8_t kStartList = detail::kStartList;
+    static constexpr std::uint8_t kUpdateList = detail::kUpdateList;
+    static constexpr std::uint8_t kLateUpdateList = detail::kLateUpdateList;
+    static constexpr std::uint8_t kFixedUpdateList = detail::kFixedUpdateList;
+
+    int RegisterType(bool (*matches)(const Component&));
+    const std::vector<Component*>& MembersOfType(int id) const;
 
   private:
     // An OnDestroy that always makes another object must not hold the load up for ever.
@@ -79,7 +87,6 @@ class World {
         void Erase(Component& component);
     };
 
-    int RegisterType(bool (*matches)(const Component&));
     void Track(Component& component);
     void Untrack(Component& component);
     std::uint8_t DueLists(const Component& component) const;
@@ -108,5 +115,13 @@ class World {
 
     friend class GameObject;
 };
+
+template <class F>
+GameObject* World::FindActiveObject(F&& visit) const {
+    for (const auto& o : objects_) {
+        if (o->alive() && o->activeInHierarchy_ && visit(*o)) return o.get();
+    }
+    return nullptr;
+}
 
 }  // namespace engine
