@@ -14,9 +14,12 @@
 #include "foundation/DateManager.h"
 #include "foundation/FadeInOut.h"
 #include "foundation/LogoManager.h"
+#include "foundation/SaveData.h"
 #include "framework/OrvaneRec.h"
+#include "framework/ads/LoomcraftAdPCStub.h"
 #include "scenes/devaids/DevAidsBoot.h"
 #include "services/AdMobManager.h"
+#include "texts/Language_Other.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ using engine::GameObject;
 constexpr int kPersistentCanvasOrder = 1000;
 // Dialogs and toasts sit over the screens and under the fade.
 constexpr int kDialogCanvasOrder = 900;
+constexpr int kAdWordRow = 25;  // Language_Game: "Ad"
 
 void BuildTitle() {
     GameObject* root = GameObject::Create("Canvas_Logo");
@@ -43,6 +47,9 @@ void BuildTitle() {
 }
 
 void BuildAdFacade() {
+    // The desktop's placeholder ads say "Ad" in the player's language.
+    com::quenby::loomcraft::plugin::LoomcraftAdPCStub::SetLabel(
+        [] { return Language_Other::Language_Game(kAdWordRow, SaveData::Instance().My_Language); });
     GameObject* facade = GameObject::Create("AdMobManager");
     facade->SetTag(std::string(AdMobManager::kTag));
     facade->AddComponent<AdMobManager>();

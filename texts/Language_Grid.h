@@ -46,7 +46,7 @@ inline constexpr int kLanguageSpokenColumns = 3;
 inline constexpr std::array<Language_Grid_Shape, 25> kLanguageGridShapes{{
     {"Language_Tanka", 9},  {"Language_Btn", 27},     {"Language_Name", 4}, {"Language_Opning", 10},
     {"Language_Tyuto", 29}, {"Language_Message", 13}, {"Language_UI", 33},  {"Language_Kihon", 6},
-    {"Language_Game", 26},  {"Language_Sisetu", 6},   {"Language_Eria", 5}, {"Zoo0_Zoo", 5},
+    {"Language_Game", 30},  {"Language_Sisetu", 6},   {"Language_Eria", 5}, {"Zoo0_Zoo", 5},
     {"Zoo1_Zoo", 5},        {"Zoo2_Zoo", 5},          {"Zoo3_Zoo", 5},      {"Zoo0_Name", 26},
     {"Zoo1_Name", 25},      {"Zoo2_Name", 25},        {"Zoo3_Name", 25},    {"Kyugo_Name", 21},
     {"Kyugo_Serifu", 21},   {"Opning_Serifu", 8},     {"Story_Serifu", 13}, {"End_Serifu", 3},

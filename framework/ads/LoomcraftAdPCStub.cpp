@@ -28,15 +28,34 @@ GameObject* NewCanvas(std::string_view name, int order) {
     return root;
 }
 
+std::function<std::string()>& LabelSource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
 void AddLabel(GameObject* parent, int size) {
     GameObject* label = GameObject::Create("Label", parent);
     label->AddComponent<engine::RectTransform>()->Stretch();
-    auto* text = label->AddComponent<engine::Text>("Ad", size, Color::white());
+    auto* text = label->AddComponent<engine::Text>("", size, Color::white());
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
 }
 
 }  // namespace
+
+void LoomcraftAdPCStub::SetLabel(std::function<std::string()> label) {
+    LabelSource() = std::move(label);
+}
+
+std::string LoomcraftAdPCStub::Label() {
+    const std::function<std::string()>& source = LabelSource();
+    std::string label = source ? source() : std::string();
+    return label.empty() ? std::string("Ad") : label;
+}
+
+void LoomcraftAdPCStub::Relabel(GameObject* root) {
+    if (auto* text = root->GetComponentInChildren<engine::Text>(true)) text->text = Label();
+}
 
 void LoomcraftAdPCStub::Init() {
     engine::Log::Warning("[LoomcraftAdPCStub::Init] Init LoomcraftAdPCStub");
@@ -65,6 +84,7 @@ void LoomcraftAdPCStub::Queue(Action successCallback) {
     queue.push_back(std::move(successCallback));
     if (queue.size() > 1) return;
     shownSeconds = 0.0f;
+    Relabel(Overlay());
     Overlay()->SetActive(true);
 }
 
@@ -86,6 +106,7 @@ void LoomcraftAdPCStub::OnDestroy() {
 }
 
 void LoomcraftAdPCStub::ShowBanner() {
+    Relabel(Banner());
     Banner()->SetActive(true);
 }
 

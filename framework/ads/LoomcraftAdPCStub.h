@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -19,6 +21,10 @@ class LoomcraftAdPCStub : public LoomcraftAdTemplate {
     // 320 x 50 dp on a portrait phone is the width of the screen and about a twelfth of it: in
     // reference units the strip's height, which the game's screens keep clear of their controls.
     static constexpr float kBannerHeight = 100.0f;
+
+    // What the placeholders say ("Ad" until the game gives its word for it in the player's language);
+    // asked each time one is shown, so a change of language shows at the next ad.
+    static void SetLabel(std::function<std::string()> label);
 
     void Init() override;
     void SetBannerListener(ILoomcraftAdBannerListener*) override {}
@@ -39,6 +45,8 @@ class LoomcraftAdPCStub : public LoomcraftAdTemplate {
     bool ShowingBanner() const { return banner && banner->activeSelf(); }
 
   private:
+    static std::string Label();
+    static void Relabel(engine::GameObject* root);
     void Queue(Action successCallback);
     engine::GameObject* Overlay();
     engine::GameObject* Banner();

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/SaveData.h"
 #include "scenes/LanguageSerectStartScene.h"
 #include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
@@ -15,6 +16,7 @@
 #include "services/DeveloperContentServer.h"
 #include "services/TweetSet.h"
 #include "services/ver_Mangaer.h"
+#include "texts/Language_Other.h"
 #include "texts/Language_Serect_Manager.h"
 #include "texts/Word_Btn.h"
 #include "texts/Word_UI.h"
@@ -43,6 +45,8 @@ constexpr float kSwitchLabelX = -110;
 constexpr Vector2 kSwitchSize{120, 84};
 constexpr float kOffX = 70;
 constexpr float kOnX = 195;
+constexpr int kOffRow = 26;  // Language_Game: the switches' "OFF" and "ON"
+constexpr int kOnRow = 27;
 constexpr Vector2 kLinkSize{460, 80};
 constexpr float kFirstLinkY = 170;
 constexpr float kLinkStep = 96;
@@ -87,7 +91,9 @@ void AddSwitchRow(Cregit_Manager* panel, GameObject* window, const SwitchRow& ro
              engine::TextAnchor::MiddleLeft)
         ->gameObject()
         ->AddComponent<Word_UI>();
-    const char* captions[] = {"OFF", "ON"};
+    const int language = SaveData::Instance().My_Language;
+    const std::string captions[] = {Language_Other::Language_Game(kOffRow, language),
+                                    Language_Other::Language_Game(kOnRow, language)};
     const float xs[] = {kOffX, kOnX};
     for (int nam = 0; nam < 2; ++nam) {
         engine::Button* button =

@@ -6,15 +6,19 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/HeadlessGame.h"
+#include "engine/ui/Text.h"
 #include "foundation/SaveData.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/foundation/RootSceneFixture.h"
 #include "tests/scenes/ScreenCheck.h"
+#include "texts/Language_Other.h"
+#include "zoo/lab/Ice_Open_Manager.h"
 
 namespace {
 
@@ -106,7 +110,8 @@ struct Case {
 
 constexpr std::array<const char*, 3> kLanguages = {"zh", "en", "th"};
 
-class ScreenLayoutTest : public roottest::RootTest, public ::testing::WithParamInterface<Case> {
+// Opens a screen of the tour in a language, as a player reaches it.
+class ScreenTour : public roottest::RootTest {
   protected:
     // Taps the tutorial's highlight or line until it reaches that step.
     void FollowTheTutorialTo(int step) {
@@ -122,11 +127,7 @@ class ScreenLayoutTest : public roottest::RootTest, public ::testing::WithParamI
         ASSERT_EQ(SaveData::Instance().Tyuto_Cnt, step);
     }
 
-    const Screen& screen() const { return Screens()[GetParam().screen]; }
-
-    void Open() {
-        const Screen& s = screen();
-        const int language = GetParam().language;
+    void Open(const Screen& s, int language) {
         const std::string code = kLanguages[static_cast<std::size_t>(language)];
         engine::testing::HeadlessOptions options;
         options.scene = s.scene;
@@ -155,6 +156,18 @@ class ScreenLayoutTest : public roottest::RootTest, public ::testing::WithParamI
             EXPECT_TRUE(game->Screenshot(file));
         }
     }
+    void Open(std::string_view name, int language) {
+        for (const Screen& s : Screens()) {
+            if (s.name == name) return Open(s, language);
+        }
+        FAIL() << "no screen " << name;
+    }
+};
+
+class ScreenLayoutTest : public ScreenTour, public ::testing::WithParamInterface<Case> {
+  protected:
+    const Screen& screen() const { return Screens()[GetParam().screen]; }
+    void Open() { ScreenTour::Open(screen(), GetParam().language); }
 };
 
 // Every control a player can tap lies inside the screen and above the banner ad, whole: nothing
@@ -187,5 +200,51 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest, ::testing::ValuesIn(AllC
                              return fmt::format("{}_{}", Screens()[info.param.screen].name,
                                                 kLanguages[static_cast<std::size_t>(info.param.language)]);
                          });
+
+}  // namespace
+
+namespace {
+
+// Every word a player sees follows the language, the words drawn beside the text table's rows too.
+class ScreenWordsTest : public ScreenTour, public ::testing::WithParamInterface<int> {
+  protected:
+    static std::string Caption(std::string_view button) {
+        const engine::GameObject* object = engine::GameObject::Find(button);
+        const auto* text = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
+        return text ? text->text : "(no " + std::string(button) + ")";
+    }
+    int language() const { return GetParam(); }
+    std::string Word(int row) const { return Language_Other::Language_Game(row, language()); }
+};
+
+TEST_P(ScreenWordsTest, TheSoundSwitchesSayOffAndOn) {
+    Open("ZooSettings", language());
+    EXPECT_EQ(Caption("Btn_Se_0"), Word(26));
+    EXPECT_EQ(Caption("Btn_Se_1"), Word(27));
+    EXPECT_EQ(Caption("Btn_Bgm_0"), Word(26));
+    EXPECT_EQ(Caption("Btn_Bgm_1"), Word(27));
+    EXPECT_NE(Word(26), Word(27));
+}
+
+TEST_P(ScreenWordsTest, TheThawedAnimalsBannerSaysNewOrLevelUp) {
+    Open("LaboOpening", language());
+    const auto* open = engine::GameObject::FindObjectOfType<Ice_Open_Manager>();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->_new_text_Obj->GetComponentInChildren<engine::Text>(true)->text, Word(28));
+    EXPECT_EQ(open->_lvup_text_Obj->GetComponentInChildren<engine::Text>(true)->text, Word(29));
+}
+
+// The desktop's banner and video placeholders, from the boot scene on as the player meets them.
+TEST_P(ScreenWordsTest, TheAdPlaceholdersSayAd) {
+    Open(Screen{"BootedZoo", "Boot", Played, {"wait"}}, language());
+    const engine::GameObject* banner =
+        engine::GameObject::Find(com::quenby::loomcraft::plugin::LoomcraftAdPCStub::kBannerName);
+    ASSERT_TRUE(banner && banner->activeInHierarchy()) << "the zoo shows the banner";
+    EXPECT_EQ(banner->GetComponentInChildren<engine::Text>(true)->text, Word(25));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenWordsTest, ::testing::Values(0, 1, 2), [](const auto& info) {
+    return std::string(kLanguages[static_cast<std::size_t>(info.param)]);
+});
 
 }  // namespace

@@ -56,15 +56,15 @@ TEST(Language_Other, ShippedAssetBuildsWithEveryGridInShape) {
     }
 }
 
-// The whole table: 25 grids, 358 rows, 2,506 cells. A grid whose row count drifts would move every
+// The whole table: 25 grids, 362 rows, 2,534 cells. A grid whose row count drifts would move every
 // reader's row numbers behind it.
-TEST(Language_Other, HoldsTwentyFiveGridsOf358RowsInAll) {
+TEST(Language_Other, HoldsTwentyFiveGridsOf362RowsInAll) {
     int rows = 0;
     for (const Language_Grid_Shape& shape : kLanguageGridShapes)
         rows += shape.rows;
     EXPECT_EQ(kLanguageGridShapes.size(), 25u);
-    EXPECT_EQ(rows, 358);
-    EXPECT_EQ(rows * kLanguageColumns, 2506);
+    EXPECT_EQ(rows, 362);
+    EXPECT_EQ(rows * kLanguageColumns, 2534);
     EXPECT_EQ(Language_Other::Zoo0_Name.Rows(), 26);
     EXPECT_EQ(Language_Other::Zoo3_Name.Rows(), 25);
     EXPECT_EQ(Language_Other::Language_UI.Rows(), 33);
