@@ -141,6 +141,15 @@ void Brush::Outline(double weight, Rgb ink) {
     cairo_stroke(cairo_);
 }
 
+void Brush::InkedStroke(Rgb colour, double width) {
+    SetColour(palette::kInk);
+    cairo_set_line_width(cairo_, width);
+    cairo_stroke_preserve(cairo_);
+    SetColour(colour);
+    cairo_set_line_width(cairo_, std::max(width - line() * 2.0, width * 0.3));
+    cairo_stroke(cairo_);
+}
+
 void Brush::Body(Rgb colour, double depth) {
     Shade(colour, depth);
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;

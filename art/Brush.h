@@ -54,6 +54,8 @@ class Brush {
     void Shade(Rgb colour, double depth = 0.22);
     // The ink along the current path at the game's weight (times `weight`), which is then cleared.
     void Outline(double weight = 1.0, Rgb ink = palette::kInk);
+    // A thick line along the current path (an arm, a rope) in `colour`, inked at its edges; cleared.
+    void InkedStroke(Rgb colour, double width);
     // Shade, a highlight on the path's upper left, then the outline: a solid thing of the world.
     void Body(Rgb colour, double depth = 0.22);
     // The same for a shape made of overlapping parts (a head with its muzzle): one outline around

@@ -70,6 +70,25 @@ inline constexpr Rgb kPod = Hex(0xFF9F5A);
 inline constexpr Rgb kPodDeep = Hex(0xC8643A);
 inline constexpr Rgb kGlass = Hex(0xD6F3FF, 0.85);
 inline constexpr Rgb kLifeLight = Hex(0x78FFA0);
+// Each exploration area's own light, from the first to the fourth: the sky from its top to the
+// horizon, the far snow hills, and the cave wall down the shaft.
+struct AreaColours {
+    Rgb skyTop;
+    Rgb skyLow;
+    Rgb hills;
+    Rgb cave;
+};
+inline constexpr std::array<AreaColours, 4> kAreas{{
+    {Hex(0x6FB6F0), Hex(0xD8F0FF), Hex(0xEAF6FF), Hex(0x2A4466)},  // a clear winter morning
+    {Hex(0x3E8FA8), Hex(0xBDEBDF), Hex(0xD9F2EC), Hex(0x1F4650)},  // a green-grey afternoon
+    {Hex(0x5A5AB4), Hex(0xF2C6D8), Hex(0xE4DCF4), Hex(0x2E2A58)},  // a violet dusk
+    {Hex(0x141C44), Hex(0x3A4C8C), Hex(0x8EA2D0), Hex(0x161C3A)},  // a night with the aurora
+}};
+inline constexpr Rgb kAurora = Hex(0x7CF2C0, 0.55);
+inline constexpr Rgb kTruck = Hex(0x4FA3E0);
+inline constexpr Rgb kTyre = Hex(0x2E2A3A);
+inline constexpr Rgb kRoad = Hex(0x6A6F80);
+
 // People of the stage: the player's parka, the seller's coat, the girl's coat, and what they wear.
 inline constexpr Rgb kParka = Hex(0xF0674A);
 inline constexpr Rgb kSellerCoat = Hex(0x5BAF7A);

@@ -35,7 +35,6 @@ using engine::Vector2;
 
 constexpr int kResultOrder = 30;
 constexpr Color kResultBack = Color::From255(24, 44, 78, 235);
-constexpr Color kLane = Color::From255(90, 80, 70);
 constexpr Color kButton = Color::From255(240, 170, 60);
 constexpr Color kButtonInk = Color::From255(40, 30, 20);
 constexpr Vector2 kTruckSize{220.0f, 120.0f};
@@ -88,7 +87,7 @@ Result_Manager* BuildResultScreen(GameObject* root, Zoo_Sprite_Manager* sprites,
                              PlaceholderNear("Result_End_Found", "★", kResultFound)};
 
     GameObject* lane = AddElement("Result_Lane", canvas, {0, -60}, {640, 190});
-    lane->AddComponent<engine::Image>(kLane);
+    lane->AddComponent<engine::Image>(std::string("Result_Road"));
     // Trucks drive 600 units: from half off the right edge to half off the left one.
     GameObject* cars = AddElement("Result_Cars", lane, {300, 0}, {0, 0});
     result->_target_obj = cars;

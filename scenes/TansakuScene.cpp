@@ -78,6 +78,9 @@ constexpr float kFeetSensor = 0.06f;
 constexpr Vector3 kPlayerStart{0.0f, 3.9f, 0.0f};
 constexpr float kStripHeight = 3.0f;
 constexpr float kStripTop = 4.5f;
+// A strip's picture: a little wider and taller than the screen's width and the strips' spacing,
+// so that at the reference size it is painted at one of the painted sizes and copied unscaled.
+constexpr Vector2 kStripPicture{6.639f, 3.1125f};
 constexpr int kStrips = 6;
 constexpr int kOrderBackground = -10;
 constexpr int kOrderBack = 0;
@@ -388,22 +391,18 @@ void BuildBackgrounds(Stage_Manager& stage) {
     auto* pictures = GameObject::Create("Haikei_Sprite_Manager")->AddComponent<Haikei_Sprite_Manager>();
     std::array<Haikei_Sprite_Manager::Pictures*, 4> areas{&pictures->Stage_0, &pictures->Stage_1,
                                                           &pictures->Stage_2, &pictures->Stage_3};
-    // Pale by the name, darkened by the strips' tint, so the blocks stand out.
-    constexpr std::array<Color, 4> hues{Color::From255(150, 200, 240), Color::From255(150, 220, 210),
-                                        Color::From255(180, 170, 240), Color::From255(200, 160, 200)};
+    // Each area's sky over the shaft, then its cave wall in two strips that repeat.
     for (std::size_t area = 0; area < areas.size(); ++area) {
         for (const char* part : {"top", "a", "b"})
-            areas[area]->push_back(
-                PlaceholderLook(fmt::format("Haikei/{}/{}", area, part), " ", hues[area]).picture);
+            areas[area]->push_back(fmt::format("Haikei/{}/{}", area, part));
     }
     stage._haikei_Sprite_Manager = pictures;
     GameObject* group = GameObject::Create("Haikei");
     for (int i = 0; i < kStrips; ++i) {
         GameObject* strip =
-            AddSprite(fmt::format("Haikei_{}", i), group, "", {6.4f, kStripHeight}, kOrderBackground);
+            AddSprite(fmt::format("Haikei_{}", i), group, "", kStripPicture, kOrderBackground);
         strip->transform().localPosition = {0.0f, kStripTop - kStripHeight * static_cast<float>(i), 1.0f};
         auto* renderer = strip->GetComponent<engine::SpriteRenderer>();
-        renderer->color = Color::From255(80, 88, 110);
         stage._haikeiObj.emplace_back(strip);
         stage._haikeiSprite.emplace_back(renderer);
     }

@@ -185,9 +185,11 @@ void PaintBlock(Brush& brush, const IceLook& look, double x, double y, double si
     const Square at{x, y, size};
     cairo_t* cr = brush.cairo();
     const double radius = size * 0.16;
-    const double alpha = look.stone ? 1.0 : 0.86;
+    // Opaque, as if seen against the dark behind it (a see-through block would cost every frame a
+    // blend of each of its pixels); the depth is in the gradient, the edge, the bevel and the gloss.
+    const double behind = look.stone ? 0.0 : 0.1;
     brush.RoundedRect(x + size * 0.03, y + size * 0.03, size * 0.94, size * 0.94, radius);
-    brush.Gradient(WithAlpha(look.top, alpha), WithAlpha(look.bottom, alpha));
+    brush.Gradient(Mix(look.top, palette::kNight, behind * 0.5), Mix(look.bottom, palette::kNight, behind));
     {
         Brush::Saved inside(cr);
         cairo_clip_preserve(cr);

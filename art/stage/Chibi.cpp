@@ -36,12 +36,7 @@ void Arm(Brush& brush, const Rgb& coat, double fromX, double fromY, double toX, 
     cairo_new_path(cr);
     cairo_move_to(cr, fromX, fromY);
     cairo_line_to(cr, toX, toY);
-    cairo_set_line_width(cr, 11);
-    cairo_set_source_rgba(cr, kInk.r, kInk.g, kInk.b, 1);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 11 - brush.line() * 2);
-    cairo_set_source_rgba(cr, coat.r, coat.g, coat.b, 1);
-    cairo_stroke(cr);
+    brush.InkedStroke(coat, 11);
     brush.Circle(toX, toY, 5);  // a mitten
     brush.Body(Darker(coat, 0.35), 0.2);
 }
@@ -281,12 +276,7 @@ void Question(Brush& brush, double x, double y) {
     cairo_new_path(cr);
     cairo_arc(cr, x, y, 6, kPi * 1.1, kPi * 2.3);
     cairo_line_to(cr, x, y + 10);
-    cairo_set_line_width(cr, 4.5);
-    cairo_set_source_rgba(cr, kInk.r, kInk.g, kInk.b, 1);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_source_rgba(cr, kHighlight.r, kHighlight.g, kHighlight.b, 1);
-    cairo_stroke(cr);
+    brush.InkedStroke(kHighlight, 4.5);
     brush.Circle(x, y + 16, 2.6);
     brush.Fill(kHighlight);
     brush.Outline(0.6);

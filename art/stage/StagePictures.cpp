@@ -1,11 +1,14 @@
 #include "art/stage/StagePictures.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "art/Brush.h"
 #include "art/stage/Chibi.h"
+#include "art/stage/Places.h"
 #include "engine/render/PicturePainters.h"
 
 namespace art::stage {
@@ -112,6 +115,14 @@ void Register(engine::PicturePainters& painters) {
     for (const char* result :
          {"Result_Nothing/", "Result_Found/", "Result_End_Nothing/", "Result_End_Found/"})
         painters.Register(result, PaintResultPlayer);
+    painters.Register("Haikei/", PaintBackground);
+    painters.Register("Nawa_Top/", PaintRope);
+    for (int type = 3; type <= 10; ++type)
+        for (int piece = 0; piece < 5; ++piece)
+            painters.Register(fmt::format("Nawa{}_{}/", type, piece), PaintRope);
+    painters.Register("Nawa_Icon/", PaintRopeIcon);
+    painters.Register("Torakku/", PaintTruck);
+    painters.Register("Result_Road", PaintRoad);
     // The girl, until the story's own cast draws her.
     painters.Register("Chara_Kanojyo", PaintGirlPortrait);
 }

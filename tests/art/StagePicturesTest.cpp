@@ -192,3 +192,38 @@ TEST_F(StagePicturesTest, ThePlayerHasADrawnPictureForEveryPoseAndEachPoseItsOwn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StagePicturesTest, EveryPictureOfTheStageItselfIsDrawn) {
+    // The people of the story and the rescue list draw their own cast; the darkness below the lit
+    // shaft is a plain dark band.
+    const auto others = [](const std::string& name) {
+        return name.starts_with("Kyugo") || (name.starts_with("Chara_") && name != "Chara_Kanojyo") ||
+               name.starts_with("Stage/");
+    };
+    int drawn = 0;
+    for (const std::string& name : ScenePictures()) {
+        if (others(name)) continue;
+        EXPECT_TRUE(PaintedPictures::Get().Serves(name)) << name;
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 150);
+}
+
+TEST_F(StagePicturesTest, EachAreaHasItsOwnSkyAndCave) {
+    const auto* backgrounds = All<Haikei_Sprite_Manager>().front();
+    std::set<std::vector<std::uint32_t>> seen;
+    for (const auto* area :
+         {&backgrounds->Stage_0, &backgrounds->Stage_1, &backgrounds->Stage_2, &backgrounds->Stage_3}) {
+        ASSERT_EQ(area->size(), 3u);
+        for (const std::string& strip : *area) {
+            int opaque = 0;
+            const std::vector<std::uint32_t> pixels = Pixels(strip, 48, &opaque);
+            EXPECT_EQ(opaque, static_cast<int>(pixels.size())) << strip << " covers its whole strip";
+            EXPECT_TRUE(seen.insert(pixels).second) << strip;
+        }
+    }
+}
+
+}  // namespace

@@ -7,11 +7,11 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
+#include "foundation/Serifu_Moji.h"
 #include "foundation/Stage_Date.h"
 #include "stage/Mirelund_Car.h"
 #include "stage/Result_Manager.h"
 #include "story/Serifu_Manager.h"
-#include "foundation/Serifu_Moji.h"
 #include "tests/foundation/RootSceneFixture.h"
 #include "tests/stage/SoundProbe.h"
 #include "tests/stage/TansakuFixture.h"
@@ -230,8 +230,10 @@ TEST_F(RescueDialogueTest, TheLetterboxLeavesTheStagesPanelsInFullView) {
     auto light = [](engine::Color c) { return c.r + c.g + c.b; };
     for (std::size_t i = 0; i < during.size(); ++i) {
         SCOPED_TRACE(panels[i]);
-        // The panels' own see-through backing darkens a little over the bar; hidden, they would be black.
-        EXPECT_GT(light(during[i]), 0.6f * light(before[i]));
+        // Hidden under the bar a panel would be black (about 0); over it, the panel's own dark backing
+        // shows (about 0.3), whatever the sky behind it looked like before.
+        EXPECT_GT(light(during[i]), 0.15f);
+        EXPECT_GT(light(before[i]), 0.15f);
     }
     // Leaving the stage stays one tap away, the whole button reachable.
     EXPECT_TRUE(game->Click("Btn_Exit"));
