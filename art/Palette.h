@@ -127,7 +127,8 @@ inline constexpr Rgb kLeaf = Hex(0x6FAE5A);
 inline constexpr Rgb kBronze = Hex(0xC98A52);
 inline constexpr Rgb kSilver = Hex(0xCBD3DC);
 // The laboratory: a capsule's clear window, steel, the office's bricks.
-inline constexpr Rgb kCapsuleGlass = Hex(0xDDF4FF, 0.35);
+inline constexpr Rgb kCapsuleGlass = Hex(0xDDF4FF, 0.2);
+inline constexpr Rgb kSteelDeep = Hex(0x6E8196);
 inline constexpr Rgb kBrick = Hex(0xC86F52);
 }  // namespace palette
 

@@ -27,6 +27,7 @@ using engine::Vector2;
 constexpr Vector2 kPanelAt{0.0f, -153.0f};
 constexpr Vector2 kPanelSize{400.0f, 600.0f};
 constexpr float kAnimalScale = 2.0f;
+constexpr const char* kCardPicture = "Lab/Card";
 constexpr int kStars = 5;
 constexpr float kStarStep = 66.0f;
 constexpr Vector2 kStarSize{58.0f, 58.0f};
@@ -105,10 +106,11 @@ Ice_Open_Manager* BuildOpenScreen(GameObject* root, Zoo_Small_Sprite_Manager* an
     // Takes every touch, so nothing behind the screen can be tapped while it shows.
     AddImage("Dimming", canvas, {0.0f, 0.0f}, {640.0f, 1136.0f}, kScreenDimming);
 
-    GameObject* panel = AddImage("Nakami", canvas, kPanelAt, kPanelSize, kPanelFrame)->gameObject();
+    GameObject* panel = AddElement("Nakami", canvas, kPanelAt, kPanelSize);
+    panel->AddComponent<engine::Image>(std::string(kCardPicture));
     open->_nakamiObj = panel;
     open->_nakami_tween_Poyon = AddBounce(panel, 0.1f, 1.05f);
-    AddImage("Nakami_Panel", panel, {0.0f, 0.0f}, kPanelSize - Vector2(12.0f, 12.0f), kPanel);
+    AddImage("Nakami_Panel", panel, {0.0f, 0.0f}, kPanelSize - Vector2(12.0f, 12.0f), Color::clear());
     GameObject* animal = AddElement("Zoo", panel, {0.0f, 160.0f}, {100.0f, 100.0f});
     animal->transform().localScale = {kAnimalScale, kAnimalScale, 1.0f};
     auto* picture = animal->AddComponent<engine::Image>();

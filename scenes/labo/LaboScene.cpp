@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "art/animals/AnimalPictures.h"
 #include "engine/anim/Animator.h"
@@ -76,13 +77,12 @@ using labo::kLightInk;
 
 // The laboratory's wall behind the capsules; the bubbles and the opening burst are drawn on it,
 // under the screen, so the capsules' glass is see-through.
-constexpr Color kWall = Color::From255(196, 226, 236);
+constexpr Color kWall = Color::From255(164, 200, 220);  // deep enough for the bubbles to show
 constexpr Color kFloor = Color::From255(150, 170, 186);
-constexpr Color kGlass = Color::From255(170, 230, 250, 120);
-constexpr Color kGlassFrame = Color::From255(70, 110, 140);
-constexpr Color kExtension = Color::From255(120, 136, 150, 160);
+constexpr std::string_view kCapsulePicture = "Lab/Capsule";
+constexpr std::string_view kSparePicture = "Lab/Capsule/Spare";
 constexpr Color kLabelPlate = Color::From255(30, 46, 70, 210);
-constexpr Color kBubble = Color::From255(230, 250, 255, 220);
+constexpr Color kBubble = Color::From255(250, 254, 255);
 constexpr Color kBurst = Color::From255(255, 240, 160);
 constexpr float kPixelsPerUnit = 100.0f;
 
@@ -140,7 +140,8 @@ void FillIcePictures(Zoo_Sprite_Manager& pictures, const Zoo_Small_Sprite_Manage
         const std::optional<Capsule_Manager::Zoo_Pick> first = Capsule_Manager::Zoo_First(kind);
         if (!first) continue;
         pictures.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(i)] =
-            engine::SpriteLibrary::PlaceholderName(fmt::format("Ice/{}", kind), kIceBlock,
+            engine::SpriteLibrary::PlaceholderName(fmt::format("Labo_Ice/{}/{}", first->stg, first->nam),
+                                                   kIceBlock,
                                                    animals.Zoo_SyuName(first->stg, first->nam / 5));
     }
 }
@@ -160,7 +161,7 @@ engine::ParticleSystem* AddBubbles(GameObject* parent, Vector2 at) {
     nozzle->transform().localPosition = {at.x / kPixelsPerUnit, (at.y - 90.0f) / kPixelsPerUnit, 0.0f};
     auto* bubbles = nozzle->AddComponent<engine::ParticleSystem>();
     bubbles->startColor = kBubble;
-    bubbles->startSize = 0.09f;
+    bubbles->startSize = 0.11f;
     bubbles->startSpeed = 0.9f;
     bubbles->startLifetime = 1.8f;
     bubbles->coneAngle = 25.0f;
@@ -193,10 +194,9 @@ void BuildSlot(GameObject* canvas, GameObject* world, Capsule_Manager& capsules,
     const Vector2 at = SlotPosition(capsules, slot);
     const std::string n = std::to_string(slot);
 
-    GameObject* glass =
-        AddImage("Capsule_" + n, canvas, at, kCapsuleSize + Vector2(8.0f, 8.0f), kGlassFrame)->gameObject();
-    glass->GetComponent<engine::Image>()->raycastTarget = false;
-    AddImage("Glass", glass, {0.0f, 0.0f}, kCapsuleSize, kGlass)->raycastTarget = false;
+    // The capsule's window is clear glass: the bubbles rising behind it show through.
+    GameObject* glass = AddElement("Capsule_" + n, canvas, at, kCapsuleSize + Vector2(8.0f, 8.0f));
+    glass->AddComponent<engine::Image>(std::string(kCapsulePicture))->raycastTarget = false;
     GameObject* holder = AddElement("Ice_Holder", glass, {0.0f, 0.0f}, {110.0f, 110.0f});
     auto* bob = holder->AddComponent<Mirelund_Move>();
     bob->_small = kIceBand.x;
@@ -209,8 +209,8 @@ void BuildSlot(GameObject* canvas, GameObject* world, Capsule_Manager& capsules,
     capsules._mirelund_Move.emplace_back(bob);
     capsules._particle.emplace_back(AddBubbles(world, at));
 
-    GameObject* extension = AddImage("Zousetu_" + n, canvas, at, kCapsuleSize, kExtension)->gameObject();
-    extension->GetComponent<engine::Image>()->raycastTarget = false;
+    GameObject* extension = AddElement("Zousetu_" + n, canvas, at, kCapsuleSize);
+    extension->AddComponent<engine::Image>(std::string(kSparePicture))->raycastTarget = false;
     AddLabel("Text", extension, {0.0f, 0.0f}, kCapsuleSize, "＋", 90, kLightInk);
     capsules._zousetu_Obj.emplace_back(extension);
 

@@ -168,10 +168,14 @@ void Capsule_Manager::capsule_Syoki(int hai) {
         if (engine::ParticleSystem* bubbles = Get(_particle, hai)) bubbles->Stop();
         return;
     }
-    if (save.Capsule_Time[At(hai)] != 0)
+    if (save.Capsule_Time[At(hai)] != 0) {
         _kaitou_time_max[At(hai)] = Kaitou_Time_Of(held);
-    else
+        // A capsule found thawing when the laboratory opens bubbles as one just started does.
+        engine::ParticleSystem* bubbles = Get(_particle, hai);
+        if (bubbles && !bubbles->isPlaying()) bubbles->Play();
+    } else {
         capsule_Complete(hai);
+    }
     if (Mirelund_Move* bob = Get(_mirelund_Move, hai)) bob->Syoki_Set();
 }
 
