@@ -8,12 +8,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
-constexpr float kButtonInset = 90.0f;
 constexpr float kTop = 200.0f;
-constexpr engine::Vector2 kButtonSize{80.0f, 50.0f};
 constexpr float kBoxHeight = 800.0f;
+// The toggle stands in the top band beside the frame-rate box, clear of every screen's controls
+// (at the right edge it lay over the zoo's rescue button and the ice field). Laid out for a screen
+// whose longer side is 1136 pixels and in proportion on others, as the frame-rate box is.
+constexpr engine::Rect kButton{120.0f, 1.0f, 80.0f, 50.0f};
+constexpr float kLayoutLongSide = 1136.0f;
 constexpr int kFontSize = 24;
 
 // "HH:mm:ss" of the local clock.
@@ -49,8 +54,12 @@ void DebugScreenLogManager::AddLog(std::string_view str) {
 void DebugScreenLogManager::OnGUI() {
     if (!_debug_test) return;
     const float width = static_cast<float>(engine::Platform::screenWidth());
-    if (engine::DebugGui::Button({width - kButtonInset, kTop, kButtonSize.x, kButtonSize.y},
-                                 fmt::format("ログ{}", _logBtn ? "True" : "False")))
+    const float scale =
+        static_cast<float>(std::max(engine::Platform::screenWidth(), engine::Platform::screenHeight())) /
+        kLayoutLongSide;
+    const engine::Rect button{kButton.x * scale, kButton.y * scale, kButton.width * scale,
+                              kButton.height * scale};
+    if (engine::DebugGui::Button(button, fmt::format("ログ{}", _logBtn ? "True" : "False")))
         _logBtn = !_logBtn;
     if (!_logBtn) return;
     const engine::Rect box{0.0f, kTop, width, kBoxHeight};

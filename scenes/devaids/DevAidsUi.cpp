@@ -23,7 +23,9 @@ constexpr Color kGaugeFrame = Color::From255(60, 70, 90);
 constexpr Color kGaugeFill = Color::From255(120, 200, 110);
 constexpr Color kView = Color::From255(255, 255, 255);
 constexpr Color kLogPanel = Color::From255(24, 28, 36, 230);
-constexpr int kLogCanvasOrder = 30;
+// Under the frame-rate box (top left, 38 units high on a phone-shaped screen).
+constexpr Vector2 kLogToggle{-279.0f, 504.0f};
+constexpr Vector2 kLogToggleSize{80.0f, 40.0f};
 
 }  // namespace
 
@@ -53,7 +55,7 @@ void AddDevTutorialCounter(GameObject* parent, float y) {
 LogMenu* AddDevLogView(Vector2 position, Vector2 size, bool shown) {
     // A canvas of its own: the view outlives its scene, and keeping it must not keep the scene's canvas.
     GameObject* canvas = GameObject::Create("Canvas_LogMenu");
-    canvas->AddComponent<engine::Canvas>(kLogCanvasOrder);
+    canvas->AddComponent<engine::Canvas>(kDevLogCanvasOrder);
     canvas->AddComponent<RectTransform>();
     GameObject* holder = AddElement("LogMenu", canvas, position, size);
     auto* menu = canvas->AddComponent<LogMenu>();
@@ -71,7 +73,7 @@ LogMenu* AddDevLogView(Vector2 position, Vector2 size, bool shown) {
     text->richText = true;  // errors in red
     menu->m_textUI = text;
     menu->_scroll_View = view;
-    AddButton("Btn_Log", holder, {size.x / 2 - 40, size.y / 2 + 24}, {80, 40}, "Log", kDevButtonLook)
+    AddButton("Btn_Log", canvas, kLogToggle, kLogToggleSize, "Log", kDevButtonLook)
         ->AddListener(menu, "Btn_OnOff");
     return menu;
 }

@@ -23,8 +23,9 @@ using engine::Vector2;
 constexpr int kPanelCanvasOrder = 40;
 constexpr Color kPanel = Color::From255(20, 24, 32, 220);
 constexpr ButtonLook kCheatLook{.face = Color::From255(200, 90, 60), .fontSize = 20, .captionInset = {8, 6}};
-// Top left, clear of the frame-rate box, the share button below it and the coin counter.
-constexpr Vector2 kToggle{-110, 450};
+// In the top band, right of the frame-rate box and the log overlay's toggle and left of the coin
+// counter: clear of every control of the zoo's pages and panels and of the laboratory's screens.
+constexpr Vector2 kToggle{-54, 537};
 constexpr Vector2 kCheatSize{260, 50};
 constexpr float kColumnX = 140.0f;
 constexpr float kFirstRowY = 440.0f;

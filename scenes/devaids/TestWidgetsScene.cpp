@@ -39,6 +39,7 @@ constexpr Vector2 kListView{560.0f, 360.0f};
 constexpr float kListY = -60.0f;
 constexpr Vector2 kCellSize{272.0f, 90.0f};
 constexpr Vector2 kLogView{560.0f, 240.0f};
+constexpr int kDialogOrder = kDevLogCanvasOrder + 5;  // dialogs and toasts over the log view
 constexpr float kLogY = -390.0f;
 
 void BuildDialogButtons(GameObject* canvas, GameObject* dialogCanvas) {
@@ -109,7 +110,7 @@ void BuildTestWidgetsScene(engine::Scene&) {
     AddDevTutorialCounter(canvas, 460);
 
     GameObject* dialogCanvas = GameObject::Create("Canvas_Dialog");
-    dialogCanvas->AddComponent<engine::Canvas>(20);
+    dialogCanvas->AddComponent<engine::Canvas>(kDialogOrder);
     dialogCanvas->AddComponent<RectTransform>();
 
     BuildDialogButtons(canvas, dialogCanvas);

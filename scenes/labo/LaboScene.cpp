@@ -93,7 +93,8 @@ constexpr Vector2 kIceBand{-8.0f, 8.0f};  // the floating ice's bobbing, from it
 // Controls the tutorial points at. The zoo's banner may stay over the bottom 100 units.
 constexpr Vector2 kStorageButton{0.0f, 445.0f};
 constexpr Vector2 kStorageButtonSize{300.0f, 100.0f};
-constexpr Vector2 kExitButton{-265.0f, 486.0f};
+// Below the top-left corner, where a developer's run shows the frame rate and the log view's toggle.
+constexpr Vector2 kExitButton{-265.0f, 430.0f};
 constexpr Vector2 kExitButtonSize{100.0f, 100.0f};
 constexpr Vector2 kSetubiButton{0.0f, -380.0f};
 constexpr Vector2 kSetubiButtonSize{300.0f, 100.0f};

@@ -5,12 +5,15 @@
 #include "DevAidsFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/Bar.h"
 #include "foundation/BarMove.h"
 #include "foundation/MessageWindow.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 namespace devaidstest {
 namespace {
@@ -71,6 +74,21 @@ TEST_F(WidgetTestScenesTest, ToastsStackAndEachGoesAfterTwoSeconds) {
     EXPECT_EQ(GameObject::Find("Canvas_Dialog")->childCount(), 1);
     game->StepSeconds(0.6f);
     EXPECT_EQ(GameObject::Find("Canvas_Dialog")->childCount(), 0);
+}
+
+TEST_F(WidgetTestScenesTest, ToastsAndDialogsAreDrawnOverTheLogView) {
+    Start("Test_Widgets");
+    ASSERT_TRUE(game->Click("Btn2"));
+    ASSERT_TRUE(game->Click("Btn1"));
+    const auto order = engine::Canvas::RootsInDrawOrder();
+    const auto at = [&](std::string_view name) {
+        return std::find_if(order.begin(), order.end(),
+                            [&](const engine::Canvas* c) { return c->gameObject()->name() == name; });
+    };
+    ASSERT_NE(at("Canvas_LogMenu"), order.end());
+    ASSERT_NE(at("Canvas_Dialog"), order.end());
+    EXPECT_GT(at("Canvas_Dialog"), at("Canvas_LogMenu"));
+    EXPECT_EQ(GameObject::Find("Canvas_Dialog")->childCount(), 2) << "the toast and the dialog";
 }
 
 TEST_F(WidgetTestScenesTest, ACellFilledWithItemThreeShowsItsNumberAndPrice) {

@@ -28,7 +28,7 @@ inline constexpr int kEnglish = 1;
 // Where the laboratory's controls stand, from the middle of the 640 x 1136 screen.
 inline constexpr Vector2 kStorageButton{0.0f, 445.0f};
 inline constexpr Vector2 kFirstThawButton{-208.0f, 245.0f};
-inline constexpr Vector2 kExitButton{-265.0f, 486.0f};
+inline constexpr Vector2 kExitButton{-265.0f, 430.0f};
 inline constexpr Vector2 kSetubiButton{0.0f, -380.0f};
 
 // A returning player (tutorial done, English) who boots the game and walks from the zoo into the
