@@ -71,13 +71,11 @@ std::array<int, 3> MyFunction::TimeSecond(int nam) {
     return {nam % 60, (nam % 3600) / 60, nam / 3600};
 }
 
-std::array<std::string, 3> MyFunction::TimeSecond_Text(int nam) {
-    const std::array<int, 3> parts = TimeSecond(nam);
-    std::array<std::string, 3> texts;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        texts[i] = fmt::format("{:02}", parts[i]);
-    }
-    return texts;
+std::array<std::string, 3> MyFunction::TimeSecond_Text(std::int64_t nam) {
+    if (nam < 0) nam = 0;
+    // The hours of a long count do not fit an int; the rest of the hour always does.
+    const std::array<int, 3> parts = TimeSecond(static_cast<int>(nam % 3600));
+    return {fmt::format("{:02}", parts[0]), fmt::format("{:02}", parts[1]), fmt::format("{:02}", nam / 3600)};
 }
 
 std::vector<int> MyFunction::ListCopyInt(const std::vector<int>& list) {

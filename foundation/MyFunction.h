@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,8 +25,9 @@ class MyFunction {
     static std::string SuujiZero(std::string_view name, int n, int nam);
     // {seconds, minutes, hours}; a negative count reads as 0 (a countdown that has run out).
     static std::array<int, 3> TimeSecond(int nam);
-    // The same three numbers, each at least two digits: {"05", "02", "01"}.
-    static std::array<std::string, 3> TimeSecond_Text(int nam);
+    // The same three numbers, each at least two digits: {"05", "02", "01"}; the hours grow beyond
+    // two digits for a long count.
+    static std::array<std::string, 3> TimeSecond_Text(std::int64_t nam);
 
     static std::vector<int> ListCopyInt(const std::vector<int>& list);
     static std::vector<float> ListCopyFloat(const std::vector<float>& list);

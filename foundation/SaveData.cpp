@@ -150,13 +150,28 @@ class JsonReader {
     std::string error_;
 };
 
-bool Clamp(const char* key, int& field, int low, int high) {
+template <typename T>
+bool Clamp(const char* key, T& field, T low, T high) {
     if (field >= low && field <= high) return false;
-    const int fixed = field < low ? low : high;
+    const T fixed = field < low ? low : high;
     engine::Log::Warning(
         fmt::format("SaveData: \"{}\" was {}, outside {}..{}; it is now {}", key, field, low, high, fixed));
     field = fixed;
     return true;
+}
+
+// Each entry into low..high, with one line for the array when any entry had to move.
+template <typename T, std::size_t N>
+void ClampEach(const char* key, std::array<T, N>& field, T low, T high) {
+    std::size_t moved = 0;
+    for (T& entry : field) {
+        if (entry >= low && entry <= high) continue;
+        entry = entry < low ? low : high;
+        ++moved;
+    }
+    if (moved == 0) return;
+    engine::Log::Warning(fmt::format(
+        "SaveData: {} entries of \"{}\" were outside {}..{}; they are now within", moved, key, low, high));
 }
 
 bool IsIceNumber(int number) {
@@ -343,6 +358,25 @@ void SaveData::BringIntoRange() {
     Clamp("Stage_Open", Stage_Open, 0, Game_Date::Stage_Max - 1);
     Clamp("Syakin_Cnt", Syakin_Cnt, 0, static_cast<int>(Game_Date::Syakin_Hensai.size()));
 
+    // Counters only ever count up from 0.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Clamp("ReviewCnt", ReviewCnt, 0, kMost);
+    Clamp("Ad_Jisya_Cnt", Ad_Jisya_Cnt, 0, kMost);
+    Clamp("Kaitou_Cnt", Kaitou_Cnt, 0, kMost);
+    ClampEach("Book0_Zoo_Cnt", Book0_Zoo_Cnt, 0, kMost);
+    ClampEach("Book1_Zoo_Cnt", Book1_Zoo_Cnt, 0, kMost);
+    ClampEach("Book2_Zoo_Cnt", Book2_Zoo_Cnt, 0, kMost);
+    ClampEach("Book3_Zoo_Cnt", Book3_Zoo_Cnt, 0, kMost);
+
+    // No clock shows a time before the calendar's first tick: such a time reads as none (a finished
+    // thaw, an animal whose next feeding starts now).
+    constexpr Ticks kLatest = std::numeric_limits<Ticks>::max();
+    ClampEach("Capsule_Time", Capsule_Time, Ticks{0}, kLatest);
+    ClampEach("Time_Old_Zoo0", Time_Old_Zoo0, Ticks{0}, kLatest);
+    ClampEach("Time_Old_Zoo1", Time_Old_Zoo1, Ticks{0}, kLatest);
+    ClampEach("Time_Old_Zoo2", Time_Old_Zoo2, Ticks{0}, kLatest);
+    ClampEach("Time_Old_Zoo3", Time_Old_Zoo3, Ticks{0}, kLatest);
+
     BringCapsulesIntoOrder();
 
     const auto dropped = std::erase_if(Mirelund_Box, [](int number) { return !IsIceNumber(number); });
@@ -352,19 +386,18 @@ void SaveData::BringIntoRange() {
     }
 }
 
-// Slots are bought in order, so a bought slot (-1 or an ice number) never follows one not bought (0).
+// Slots are bought in order, so a bought slot (-1 or an ice number) never follows one not bought (0),
+// and the first one comes with every game.
 void SaveData::BringCapsulesIntoOrder() {
-    const auto bought = [](int held) { return held == -1 || IsIceNumber(held); };
+    const auto bought = [](int held) { return held != kCapsuleLocked; };
     for (std::size_t slot = 0; slot < Capsule.size(); ++slot) {
         const int held = Capsule[slot];
-        if (held == 0 || bought(held)) continue;
-        // A damaged slot before a bought one must have been bought itself; after the last one, it was not.
-        const bool boughtLater =
-            std::any_of(Capsule.begin() + static_cast<std::ptrdiff_t>(slot) + 1, Capsule.end(), bought);
-        Capsule[slot] = boughtLater ? -1 : 0;
+        if (held == kCapsuleLocked || held == kCapsuleEmpty || IsIceNumber(held)) continue;
+        // Only a bought slot ever holds something: the damage took the ice, not the capsule.
+        Capsule[slot] = kCapsuleEmpty;
         Capsule_Time[slot] = 0;
-        engine::Log::Warning(fmt::format("SaveData: capsule {} held {}, which is no ice; it is now {}", slot,
-                                         held, boughtLater ? "empty" : "not bought"));
+        engine::Log::Warning(
+            fmt::format("SaveData: capsule {} held {}, which is no ice; it is now empty", slot, held));
     }
     // Bought slots behind an unbought one move up with their thaw times, so no stored ice is lost.
     std::size_t next = 0;
@@ -382,6 +415,12 @@ void SaveData::BringCapsulesIntoOrder() {
         Capsule_Time[slot] = 0;
     if (moved)
         engine::Log::Warning("SaveData: a bought capsule followed one not bought; the bought ones moved up");
+    // The first-run set-up opens the first capsule; without it the player could never thaw again.
+    if (Flg && Capsule[0] == kCapsuleLocked) {
+        Capsule[0] = kCapsuleEmpty;
+        engine::Log::Warning(
+            "SaveData: the first capsule was not bought; every game has it, so it is now empty");
+    }
 }
 
 std::string SaveData::NewRecordJson() {

@@ -92,6 +92,9 @@ class SaveData {
     static constexpr int kFirstIceNumber = 110;
     static constexpr int kLastIceNumber = 339;
     static constexpr int kLanguages = 3;
+    // Capsule slot states besides a stored ice number.
+    static constexpr int kCapsuleLocked = 0;
+    static constexpr int kCapsuleEmpty = -1;
 
   private:
     static constexpr std::array<int, 5> FullPens() {

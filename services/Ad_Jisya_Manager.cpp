@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/platform/OpenURL.h"
 #include "engine/ui/RawImage.h"
@@ -34,7 +35,7 @@ void Ad_Jisya_Manager::Start() {
         return;
     }
     if (_canvas) _canvas->SetActive(false);
-    save.Ad_Jisya_Cnt += 1;
+    save.Ad_Jisya_Cnt = engine::math::SaturatingAdd(save.Ad_Jisya_Cnt, 1);
     if (save.Ad_Jisya_Cnt % My_Date_Constants::Web_Date::Ad_jisya_Kankaku != 0) Kihon::Ad_jisya_chk = false;
     if (Kihon::Ad_jisya_chk) engine::GameObject::Destroy(gameObject());
 }

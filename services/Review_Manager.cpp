@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/platform/OpenURL.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Canvas_MessageMnagaer.h"
@@ -31,7 +32,7 @@ void Review_Manager::Start() {
     SaveData& save = SaveData::Instance();
     // Only players who have gone beyond the first area are asked.
     if (save.Stage_Open == 0) return;
-    save.ReviewCnt += 1;
+    save.ReviewCnt = engine::math::SaturatingAdd(save.ReviewCnt, 1);
     if (save.ReviewCnt == 1 || save.ReviewCnt % My_Date_Constants::Web_Date::Revie_Kankaku == 0)
         StartCoroutine(ask_when_free());
 }

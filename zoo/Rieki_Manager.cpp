@@ -1,13 +1,11 @@
 #include "zoo/Rieki_Manager.h"
 
-#include <algorithm>
-#include <limits>
-
 #include <fmt/format.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Character_Message_Manager.h"
 #include "foundation/Game_Date.h"
@@ -24,14 +22,6 @@ using engine::Clock;
 
 std::size_t Index(int value) {
     return static_cast<std::size_t>(value);
-}
-
-// Whole seconds as an int; a stamp decades off (a damaged save) reads as the longest wait either way
-// instead of wrapping round into a wait that never ends.
-int ElapsedSeconds(std::int64_t now, std::int64_t stamp) {
-    const std::int64_t seconds = (now - stamp) / Clock::kTicksPerSecond;
-    return static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min() / 2,
-                                                     std::numeric_limits<int>::max() / 2));
 }
 
 int Income(int stg, int nam) {
@@ -97,11 +87,11 @@ void Rieki_Manager::OnApplicationPause(bool paused) {
 void Rieki_Manager::old_time_cnt() {
     int total = 0;
     for (int stg = 0; stg < Zoo::kAreas; ++stg)
-        total += old_time_rieki(stg);
+        total = engine::math::SaturatingAdd(total, old_time_rieki(stg));
     // A pass while the popup is still open, or waiting, adds to what it shows: the player has not
     // taken that yet.
     const bool open = _waiting || (_rieki_canvas && _rieki_canvas->activeSelf());
-    _rieki_total = open ? _rieki_total + total : total;
+    _rieki_total = open ? engine::math::SaturatingAdd(_rieki_total, total) : total;
     if (total > 0) {
         if (_text_rieki) _text_rieki->text = MyFunction::Comma(_rieki_total);
         if (_ui_Coin_Manager) _ui_Coin_Manager->Coin_Set_Save(total);
@@ -123,22 +113,22 @@ int Rieki_Manager::Settle(int stg, int nam, std::int64_t now, std::size_t positi
     std::int64_t* stamp = Time_Old(stg, nam);
     if (!stamp) return 0;
     if (*stamp == 0) *stamp = now;
-    int seconds = ElapsedSeconds(now, *stamp);
-    const int interval = Zoo::Zoo_Time(stg, nam);
+    std::int64_t seconds = Clock::SecondsBetween(*stamp, now);
+    const std::int64_t interval = Zoo::Zoo_Time(stg, nam);
     int result = 0;
     for (int cycles = 0;;) {
         if (Zoo::Esa_Get(stg, nam) <= 0) break;
         seconds -= interval;
         if (seconds < 0) {
-            *stamp = now - static_cast<std::int64_t>(seconds + interval) * Clock::kTicksPerSecond;
+            *stamp = now - (seconds + interval) * Clock::kTicksPerSecond;
             break;
         }
-        result += Income(stg, nam);
+        result = engine::math::SaturatingAdd(result, Income(stg, nam));
         Zoo::Esa_Set(stg, nam, -1);
         if (++cycles < kCycleGuard) continue;
         engine::Log::Warning(fmt::format("{}/{}■Do whileの無限ループが回避されました。", stg, position));
-        // What was paid is paid: the stamp moves past it, so the next pass does not pay it again.
-        *stamp += static_cast<std::int64_t>(cycles) * interval * Clock::kTicksPerSecond;
+        // The rest of the gap is dropped: its next feeding runs from now.
+        *stamp = now;
         break;
     }
     return result;
@@ -149,7 +139,7 @@ int Rieki_Manager::old_time_rieki(int stg) {
     const std::int64_t now = Clock::NowTicks();
     int result = 0;
     for (std::size_t i = 0; i < list.size(); ++i)
-        result += Settle(stg, list[i], now, i);
+        result = engine::math::SaturatingAdd(result, Settle(stg, list[i], now, i));
     for (const int nam : list)
         RedrawPen(stg, nam, Zoo::Esa_Get(stg, nam));
     return result;
@@ -175,8 +165,8 @@ void Rieki_Manager::real_time_cnt() {
             const int esa = Zoo::Esa_Get(stg, nam);
             if (esa <= 0) continue;
             std::int64_t* stamp = Time_Old(stg, nam);
-            const int elapsed = ElapsedSeconds(now, *stamp);
-            const int interval = Zoo::Zoo_Time(stg, nam);
+            const std::int64_t elapsed = Clock::SecondsBetween(*stamp, now);
+            const std::int64_t interval = Zoo::Zoo_Time(stg, nam);
             if (elapsed <= interval) continue;
             if (elapsed > interval + 1) {
                 // The frame stalled (a suspended machine, a debugger, a dragged window): the gap is

@@ -1,6 +1,7 @@
 #include "zoo/Zoo_Small_Sprite_Manager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "foundation/Game_Date.h"
 #include "foundation/SaveData.h"
 #include "texts/Language_Other.h"
@@ -96,9 +97,11 @@ int Zoo_Small_Sprite_Manager::Zoo_Kaitou_Cnt_Get(int stg, int nam) {
 }
 
 void Zoo_Small_Sprite_Manager::Zoo_Kaitou_Cnt_Set(int stg, int nam, int delta) {
-    SaveData::Instance().Kaitou_Cnt += delta;
+    int& total = SaveData::Instance().Kaitou_Cnt;
+    total = engine::math::SaturatingAdd(total, delta);
     if (!IsArea(stg)) return;
-    ThawCounts(stg)[Index(nam)] += delta;
+    int& count = ThawCounts(stg)[Index(nam)];
+    count = engine::math::SaturatingAdd(count, delta);
 }
 
 bool Zoo_Small_Sprite_Manager::Zoo_New_Get(int stg, int nam) {

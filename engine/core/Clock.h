@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace engine {
 
@@ -25,6 +26,15 @@ class Clock {
     }
     static constexpr double ToSeconds(std::int64_t ticks) {
         return static_cast<double>(ticks) / kTicksPerSecond;
+    }
+    // Whole seconds from `from` to `to`, truncated towards zero; ticks too far apart to subtract
+    // give the longest span of that sign instead of wrapping round.
+    static constexpr std::int64_t SecondsBetween(std::int64_t from, std::int64_t to) {
+        std::int64_t ticks{};
+        if (__builtin_sub_overflow(to, from, &ticks))
+            ticks = to > from ? std::numeric_limits<std::int64_t>::max()
+                              : std::numeric_limits<std::int64_t>::min();
+        return ticks / kTicksPerSecond;
     }
 };
 

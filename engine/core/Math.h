@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <limits>
 
 namespace engine {
 
@@ -101,6 +103,13 @@ inline float Clamp01(float v) {
 }
 inline constexpr float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
+}
+// a + b, held at the type's limit instead of wrapping round.
+template <std::integral T>
+constexpr T SaturatingAdd(T a, T b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 }  // namespace math
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <numeric>
 #include <set>
 #include <string>
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, CommaTest,
                                            CommaCase{INT_MIN, "-2,147,483,648"}));
 
 struct TimeCase {
-    int seconds;
+    std::int64_t seconds;
     std::array<const char*, 3> texts;  // seconds, minutes, hours
 };
 
@@ -51,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Countdowns, TimeSecondTextTest,
                                            TimeCase{3725, {"05", "02", "01"}},
                                            TimeCase{36000, {"00", "00", "10"}},
                                            TimeCase{363599, {"59", "59", "100"}},
-                                           TimeCase{-5, {"00", "00", "00"}}));
+                                           TimeCase{-5, {"00", "00", "00"}},
+                                           // seventy years, beyond an int of seconds
+                                           TimeCase{2'207'520'005, {"05", "00", "613200"}}));
 
 TEST(MyFunctionTest, TimeSecondSplitsIntoSecondsMinutesHours) {
     EXPECT_EQ(MyFunction::TimeSecond(3725), (std::array<int, 3>{5, 2, 1}));

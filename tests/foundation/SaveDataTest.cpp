@@ -6,12 +6,15 @@
 #include "foundation/StringEncryptor.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -261,7 +264,7 @@ TEST_F(SaveDataTest, TableIndicesOutOfRangeAreBroughtIntoRange) {
     EXPECT_EQ(record.My_Language, 2);
     EXPECT_EQ(record.Stage_Open, 3);
     EXPECT_EQ(record.Syakin_Cnt, 12);
-    EXPECT_EQ(record.Capsule, (std::array<int, 3>{-1, 339, 0}));
+    EXPECT_EQ(record.Capsule, (std::array<int, 3>{-1, 339, -1})) << "damage takes the ice, not the capsule";
     EXPECT_EQ(record.Capsule_Time, (std::array<SaveData::Ticks, 3>{0, 22, 0}));
     EXPECT_EQ(record.Mirelund_Box, (std::vector<int>{110, 339}));
     EXPECT_EQ(warnings_.size(), 10u);
@@ -380,12 +383,12 @@ TEST_F(SaveDataTest, CoinsAndCapsuleSlotsAreBroughtIntoTheirRules) {
     const Case cases[] = {
         {"negative coins", -50, {-1, 0, 0}, {0, 0, 0}, 0, {-1, 0, 0}, {0, 0, 0}},
         {"coins beyond the cap", 10000000, {-1, 0, 0}, {0, 0, 0}, 9999999, {-1, 0, 0}, {0, 0, 0}},
-        {"damage after the last bought slot is not bought",
+        {"unknown ice in a later slot leaves it bought and empty",
          5,
-         {-1, 5000, 0},
+         {-1, 999, 0},
          {0, 9, 0},
          5,
-         {-1, 0, 0},
+         {-1, -1, 0},
          {0, 0, 0}},
         {"damage before a bought slot was bought", 5, {5000, 150, 0}, {9, 8, 0}, 5, {-1, 150, 0}, {0, 8, 0}},
         {"a bought slot after an unbought one moves up with its time",
@@ -408,5 +411,125 @@ TEST_F(SaveDataTest, CoinsAndCapsuleSlotsAreBroughtIntoTheirRules) {
         EXPECT_EQ(record.My_Coin, c.expectedCoin);
         EXPECT_EQ(record.Capsule, c.expectedCapsule);
         EXPECT_EQ(record.Capsule_Time, c.expectedTimes);
+    }
+}
+
+// Values that no play can reach, each in a returning player's save: the loader brings each into
+// the game's rules with one line, and leaves every reachable extreme as it is.
+TEST_F(SaveDataTest, HostileValuesAreBroughtIntoTheGamesRulesWithOneLineEach) {
+    using Slots = std::array<int, 3>;
+    using Times = std::array<SaveData::Ticks, 3>;
+    static constexpr int kIntMin = std::numeric_limits<int>::min();
+    static constexpr int kIntMax = std::numeric_limits<int>::max();
+    static constexpr SaveData::Ticks kTicksMin = std::numeric_limits<SaveData::Ticks>::min();
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::ordered_json&)> edit;
+        std::function<void(const SaveData&)> check;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"a first capsule holding no known ice stays bought and empty",
+         [](auto& o) {
+             o["Capsule"] = {999, 0, 0};
+             o["Capsule_Time"] = {5, 0, 0};
+         },
+         [](const SaveData& r) {
+             EXPECT_EQ(r.Capsule, (Slots{-1, 0, 0}));
+             EXPECT_EQ(r.Capsule_Time, (Times{0, 0, 0}));
+         },
+         1},
+        {"a later capsule holding no known ice stays bought and empty",
+         [](auto& o) {
+             o["Capsule"] = {-1, 999, 0};
+         },
+         [](const SaveData& r) {
+             EXPECT_EQ(r.Capsule, (Slots{-1, -1, 0}));
+         },
+         1},
+        {"a save without the capsule list has a new game's first capsule",
+         [](auto& o) {
+             o.erase("Capsule");
+             o.erase("Capsule_Time");
+         },
+         [](const SaveData& r) {
+             EXPECT_EQ(r.Capsule, (Slots{-1, 0, 0}));
+         },
+         1},
+        {"a save without any capsule bought has the first one",
+         [](auto& o) {
+             o["Capsule"] = {0, 0, 0};
+         },
+         [](const SaveData& r) {
+             EXPECT_EQ(r.Capsule, (Slots{-1, 0, 0}));
+         },
+         1},
+        {"a thaw started before the calendar is finished",
+         [](auto& o) {
+             o["Capsule"] = {150, 0, 0};
+             o["Capsule_Time"] = {kTicksMin, 0, 0};
+         },
+         [](const SaveData& r) {
+             EXPECT_EQ(r.Capsule, (Slots{150, 0, 0}));
+             EXPECT_EQ(r.Capsule_Time, (Times{0, 0, 0}));
+         },
+         1},
+        {"a feeding stamp before the calendar is not set",
+         [](auto& o) {
+             o["Time_Old_Zoo1"][2] = kTicksMin;
+             o["Time_Old_Zoo1"][3] = -1;
+         },
+         [](const SaveData& r) {
+             EXPECT_EQ(r.Time_Old_Zoo1[2], 0);
+             EXPECT_EQ(r.Time_Old_Zoo1[3], 0);
+         },
+         1},
+        {"negative counters start from 0",
+         [](auto& o) {
+             o["Kaitou_Cnt"] = -5;
+             o["ReviewCnt"] = kIntMin;
+             o["Ad_Jisya_Cnt"] = -1;
+         },
+         [](const SaveData& r) {
+             EXPECT_EQ(r.Kaitou_Cnt, 0);
+             EXPECT_EQ(r.ReviewCnt, 0);
+             EXPECT_EQ(r.Ad_Jisya_Cnt, 0);
+         },
+         3},
+        {"negative thaw counts are no thaws",
+         [](auto& o) {
+             o["Book2_Zoo_Cnt"][3] = kIntMin;
+             o["Book2_Zoo_Cnt"][4] = -1;
+             o["Book2_Zoo_Cnt"][5] = kIntMax;
+         },
+         [](const SaveData& r) {
+             EXPECT_EQ(r.Book2_Zoo_Cnt[3], 0);
+             EXPECT_EQ(r.Book2_Zoo_Cnt[4], 0);
+             EXPECT_EQ(r.Book2_Zoo_Cnt[5], kIntMax);
+         },
+         1},
+        {"counters at their top stay there",
+         [](auto& o) {
+             o["Kaitou_Cnt"] = kIntMax;
+             o["ReviewCnt"] = kIntMax;
+             o["Book0_Zoo_Cnt"][0] = kIntMax;
+         },
+         [](const SaveData& r) {
+             EXPECT_EQ(r.Kaitou_Cnt, kIntMax);
+             EXPECT_EQ(r.ReviewCnt, kIntMax);
+             EXPECT_EQ(r.Book0_Zoo_Cnt[0], kIntMax);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(EditedNewGame([&](nlohmann::ordered_json& object) {
+            object["Flg"] = true;
+            object["Capsule"] = {-1, 0, 0};
+            c.edit(object);
+        }));
+        warnings_.clear();
+        c.check(RestartAndLoad());
+        EXPECT_EQ(warnings_.size(), c.lines) << fmt::format("{}", fmt::join(warnings_, "\n"));
     }
 }

@@ -199,24 +199,30 @@ TEST_F(ZooIncomeTest, AStampFromADamagedSaveNeitherWrapsRoundNorPaysMoreThanTheF
     EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[3], 20) << "a stamp far ahead waits";
 }
 
-TEST_F(ZooIncomeTest, TheCycleGuardStopsAtAThousandFeedingsAndTheNextPassDoesNotPayThemAgain) {
-    // A damaged save with far more feed than a pen can hold and an animal 1,500 intervals behind.
+// A damaged save with far more feed than a pen can hold and an animal thousands of intervals behind:
+// one settlement pays at most a thousand feedings, and the rest of the gap is dropped, whether the
+// next settlement comes from a resume or from the real-time pass.
+TEST_F(ZooIncomeTest, TheCycleGuardStopsAtAThousandFeedingsAndDropsTheRestOfTheGap) {
     Load([this](SaveData& save) {
         Thaw(save, 0, 3, 1);  // first in the list, so number 10 is its second animal
         Feed(save, 0, 0) = 0;
         save.Tyuto_Kobetu[2] = true;
         Thaw(save, 0, 10, 1);
         Feed(save, 0, 2) = 5000;
-        Stamp(0, 10) = Before(1500.0 * kPen2Interval + 1);
+        Stamp(0, 10) = Before(3000.0 * kPen2Interval + 1);
     });
     WaitForFirstPass();
     EXPECT_TRUE(game->LogContains("0/1■Do whileの無限ループが回避されました。"));
     EXPECT_EQ(Saved(), 1000 * kPen2Plain);
     EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[2], 4000);
+    EXPECT_NEAR(SecondsSinceStamp(0, 10), 0.0, 0.1) << "the next feeding runs from now";
+    game->Step(30);
     game->SetPaused(true);
     game->SetPaused(false);
-    EXPECT_EQ(Saved(), 1500 * kPen2Plain) << "the second pass settles only the 500 left";
-    EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[2], 3500);
+    EXPECT_EQ(Saved(), 1000 * kPen2Plain) << "no later pass pays the dropped gap";
+    game->StepSeconds(kPen2Interval + 2.0f);
+    EXPECT_EQ(Saved(), 1001 * kPen2Plain) << "then the animal eats in real time";
+    EXPECT_EQ(SaveData::Instance().Zoo_Esa_0[2], 3999);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ int Capsule_Manager::Kaitou_Time_Of(int zoo_nam) {
     return Game_Date::Kaitou_Time[At(index)];
 }
 
-std::string Capsule_Manager::Time_Text(int remaining) {
+std::string Capsule_Manager::Time_Text(std::int64_t remaining) {
     const auto [seconds, minutes, hours] = MyFunction::TimeSecond_Text(remaining);
     return fmt::format("{}:{}:{}", hours, minutes, seconds);
 }
@@ -184,7 +184,8 @@ void Capsule_Manager::Update() {
     const std::int64_t now = engine::Clock::NowTicks();
     for (int i = 0; i < kSlots; ++i) {
         if (save.Capsule[At(i)] <= 0 || save.Capsule_Time[At(i)] == 0) continue;
-        const std::int64_t elapsed = (now - save.Capsule_Time[At(i)]) / engine::Clock::kTicksPerSecond;
+        const std::int64_t elapsed = engine::Clock::SecondsBetween(save.Capsule_Time[At(i)], now);
+        // A start ahead of the clock (the clock was set back) counts down longer than the thaw time.
         const std::int64_t remaining = _kaitou_time_max[At(i)] - elapsed;
         if (remaining < 0) {
             SetSlotLabel(i, _time_zero);
@@ -192,7 +193,7 @@ void Capsule_Manager::Update() {
             capsule_Complete(i);
             continue;
         }
-        SetSlotLabel(i, Time_Text(static_cast<int>(remaining)));
+        SetSlotLabel(i, Time_Text(remaining));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/Game_Date.h"
+#include "foundation/SaveData.h"
 
 namespace engine {
 class ParticleSystem;
@@ -31,8 +33,8 @@ class Zoo_Sprite_Manager;
 class Capsule_Manager : public engine::Component {
   public:
     static constexpr int kSlots = My_Date_Constants::Game_Date::Capsule_Max;
-    static constexpr int kEmpty = -1;
-    static constexpr int kLocked = 0;
+    static constexpr int kEmpty = SaveData::kCapsuleEmpty;
+    static constexpr int kLocked = SaveData::kCapsuleLocked;
     static constexpr float kOpenSeconds = 2.0f;
 
     // Set by the scene.
@@ -90,7 +92,7 @@ class Capsule_Manager : public engine::Component {
     // The thaw seconds of a stored ice number; 0 (logged) for a number that is no animal's.
     static int Kaitou_Time_Of(int zoo_nam);
     // The countdown text of whole seconds left: hours, minutes and seconds, two digits each.
-    static std::string Time_Text(int remaining);
+    static std::string Time_Text(std::int64_t remaining);
 
   private:
     bool IsSlot(int hai) const;

@@ -38,6 +38,11 @@ class LaboTest : public roottest::RootTest {
     static constexpr const char* kClock = "2026-01-01T09:00:00";
 
     void Launch(const std::function<void(SaveData&)>& progress, const std::string& clock = kClock) {
+        SaveProgress(progress);
+        Boot(clock);
+    }
+    // Writes the returning player's save with the progress the test gives, without starting the game.
+    void SaveProgress(const std::function<void(SaveData&)>& progress) {
         data_ = SavedGame([&](SaveData& save) {
             save.Opning = true;
             save.Tyuto_Cnt = 23;
@@ -45,7 +50,6 @@ class LaboTest : public roottest::RootTest {
             save.Capsule = {Capsule_Manager::kEmpty, 0, 0};
             progress(save);
         });
-        Boot(clock);
     }
     // Starts the game again on the same save, the clock at `clock`, and walks into the laboratory.
     void Boot(const std::string& clock) {
