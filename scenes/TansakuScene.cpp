@@ -49,6 +49,7 @@
 #include "stage/Zoo_Sprite_Manager.h"
 #include "story/Serifu_Manager.h"
 #include "texts/Language_Other.h"
+#include "zoo/lab/Capsule_Manager.h"
 
 namespace scenes {
 
@@ -176,14 +177,16 @@ void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice_Pictures& pictures) {
         const auto shape = Zoo_Sprite_Manager::ShapeOf(kind);
         if (!shape) continue;
         const std::string text = ShapeText(*shape);
+        art::ice::Species species;
+        if (const auto first = Capsule_Manager::Zoo_First(kind)) species = {first->stg, first->nam};
         Zoo_Sprite_Manager::Pictures& parts = zoo.*Zoo_Sprite_Manager::kZooParts[static_cast<std::size_t>(k)];
         parts.clear();
         for (int part = 0; part < shape->count; ++part) {
             const Zoo_Sprite_Manager::Cell cell = shape->cells[static_cast<std::size_t>(part)];
-            parts.push_back(art::ice::AnimalCellName(kind, part, text, cell.x, cell.y));
+            parts.push_back(art::ice::AnimalCellName(kind, part, text, cell.x, cell.y, species));
         }
         zoo.*Zoo_Sprite_Manager::kZooWhole[static_cast<std::size_t>(k)] =
-            art::ice::AnimalBlockName(kind, text);
+            art::ice::AnimalBlockName(kind, text, species);
     }
     constexpr Color capsule = Color::From255(255, 160, 90);
     zoo._capsule = {Tinted(pictures, "Zoo/Capsule", "◖", capsule),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/Brush.h"
+#include "art/animals/AnimalPictures.h"
 #include "art/ice/IceBlock.h"
 
 namespace art::ice {
@@ -125,31 +126,17 @@ void AnimalPath(Brush& brush, const Pose& p) {
 }
 
 // The silhouette as a mask: the species' own where a painter serves it, else the generic one.
-cairo_pattern_t* SilhouetteMask(Brush& brush, int kind, const Shape& shape) {
+// The animal inside, as a mask: the zoo's own picture of its species where the name says which,
+// else a generic four-legged one.
+cairo_pattern_t* SilhouetteMask(Brush& brush, const Shape& shape, std::string_view species) {
     cairo_t* cr = brush.cairo();
-    const std::string species = fmt::format("Silhouette/{}", kind);
-    const engine::Painter* painter = engine::PicturePainters::Get().Find(species);
+    const std::size_t dash = species.find('-');
+    const int stg = dash == std::string_view::npos ? -1 : LeadingNumber(species.substr(0, dash), -1);
+    const int nam = dash == std::string_view::npos ? -1 : LeadingNumber(species.substr(dash + 1), -1);
     cairo_push_group(cr);
-    if (painter && *painter) {
-        // The species is painted in pixels into a picture of its own, laid over the occupied box.
-        const double w = shape.width() * kCell - 16;
-        const double h = shape.height() * kCell - 16;
-        double pw = w, ph = h;
-        cairo_user_to_device_distance(cr, &pw, &ph);
-        const int iw = std::max(1, static_cast<int>(std::ceil(std::abs(pw))));
-        const int ih = std::max(1, static_cast<int>(std::ceil(std::abs(ph))));
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iw, ih);
-        cairo_t* own = cairo_create(surface);
-        (*painter)(engine::PaintRequest{own, species, static_cast<double>(iw), static_cast<double>(ih)});
-        cairo_destroy(own);
-        cairo_save(cr);
-        cairo_translate(cr, 8, 8);
-        cairo_scale(cr, w / iw, h / ih);
-        cairo_set_source_surface(cr, surface, 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_surface_destroy(surface);
-    } else {
+    const double inset = 6;
+    if (!animals::Paint(cr, stg, nam, inset, inset, shape.width() * kCell - 2 * inset,
+                        shape.height() * kCell - 2 * inset)) {
         AnimalPath(brush, PoseFor(shape));
         cairo_set_source_rgba(cr, 0, 0, 0, 1);
         cairo_fill(cr);
@@ -157,7 +144,7 @@ cairo_pattern_t* SilhouetteMask(Brush& brush, int kind, const Shape& shape) {
     return cairo_pop_group(cr);
 }
 
-void PaintWhole(Brush& brush, int kind, const Shape& shape) {
+void PaintWhole(Brush& brush, int kind, const Shape& shape, std::string_view species) {
     cairo_t* cr = brush.cairo();
     const IceLook& ice = LookOfKind(1);
     for (int row = 0; row < shape.height(); ++row)
@@ -177,7 +164,7 @@ void PaintWhole(Brush& brush, int kind, const Shape& shape) {
     const std::size_t hue =
         static_cast<std::size_t>(std::max(0, (kind - 110) / 10)) % palette::kAnimalTints.size();
     const Rgb tint = Mix(palette::kAnimalTints[hue], palette::kIceDeep, 0.3);
-    cairo_pattern_t* mask = SilhouetteMask(brush, kind, shape);
+    cairo_pattern_t* mask = SilhouetteMask(brush, shape, species);
     const Rgb halo = Lighter(tint, 0.3);
     for (const auto& [dx, dy] : {std::pair{-3.0, 0.0}, {3.0, 0.0}, {0.0, -3.0}, {0.0, 3.0}}) {
         cairo_save(cr);
@@ -197,12 +184,12 @@ void PaintWhole(Brush& brush, int kind, const Shape& shape) {
 
 }  // namespace
 
-std::string AnimalCellName(int kind, int part, std::string_view shape, int column, int row) {
-    return fmt::format("Zoo/{}-{}/{}/{}-{}", kind, part, shape, column, row);
+std::string AnimalCellName(int kind, int part, std::string_view shape, int column, int row, Species species) {
+    return fmt::format("Zoo/{}-{}/{}/{}-{}/{}-{}", kind, part, shape, column, row, species.stg, species.nam);
 }
 
-std::string AnimalBlockName(int kind, std::string_view shape) {
-    return fmt::format("Zoo/{}/{}", kind, shape);
+std::string AnimalBlockName(int kind, std::string_view shape, Species species) {
+    return fmt::format("Zoo/{}/{}/all/{}-{}", kind, shape, species.stg, species.nam);
 }
 
 void PaintAnimal(const engine::PaintRequest& request) {
@@ -212,9 +199,9 @@ void PaintAnimal(const engine::PaintRequest& request) {
     const int kind = LeadingNumber(id.substr(0, dash), 110);
     const Shape shape = ParseShape(NamePart(request.name, 2));
     const std::string_view cell = NamePart(request.name, 3);
-    if (dash == std::string_view::npos || cell.empty()) {
+    if (dash == std::string_view::npos || cell == "all" || cell.empty()) {
         brush.Design(shape.width() * kCell, shape.height() * kCell);
-        PaintWhole(brush, kind, shape);
+        PaintWhole(brush, kind, shape, NamePart(request.name, 4));
         return;
     }
     const std::size_t split = cell.find('-');
@@ -225,7 +212,7 @@ void PaintAnimal(const engine::PaintRequest& request) {
     cairo_rectangle(cr, 0, 0, kCell, kCell);
     cairo_clip(cr);
     cairo_translate(cr, -column * kCell, -row * kCell);
-    PaintWhole(brush, kind, shape);
+    PaintWhole(brush, kind, shape, NamePart(request.name, 4));
 }
 
 }  // namespace art::ice

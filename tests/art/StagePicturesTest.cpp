@@ -154,19 +154,19 @@ TEST_F(StagePicturesTest, EachBlockKindPaintsAPictureOfItsOwn) {
     }
 }
 
-TEST_F(StagePicturesTest, AnAnimalBlockTakesTheSpeciesSilhouetteOnceOneIsDrawn) {
+TEST_F(StagePicturesTest, AnAnimalFrozenInIceShowsItsOwnSpecies) {
     const Zoo_Sprite_Manager* zoo = All<Zoo_Sprite_Manager>().front();
     const std::string cell = zoo->ZooSprite(120);
-    const std::vector<std::uint32_t> generic = Pixels(cell, 64);
-    ASSERT_FALSE(generic.empty());
-    EXPECT_NE(generic, Pixels(zoo->ZooSprite(121), 64)) << "each cell shows its own part of the animal";
-    engine::PicturePainters::Get().Register("Silhouette/120", [](const engine::PaintRequest& request) {
-        cairo_rectangle(request.cairo, 0, 0, request.width, request.height / 2);
-        cairo_fill(request.cairo);
-    });
-    EXPECT_NE(Pixels(cell, 64), generic);
-    engine::PicturePainters::Get().Remove("Silhouette/120");
-    EXPECT_EQ(Pixels(cell, 64), generic) << "and the generic one again without it";
+    const std::vector<std::uint32_t> drawn = Pixels(cell, 64);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_NE(drawn, Pixels(zoo->ZooSprite(121), 64)) << "each cell shows its own part of the animal";
+    // The same cell with no species named holds the generic animal instead.
+    const std::string generic = cell.substr(0, cell.rfind('/')) + "/-1--1";
+    EXPECT_NE(drawn, Pixels(generic, 64));
+    // Kinds laid in the same shape hold different animals.
+    std::set<std::vector<std::uint32_t>> kinds;
+    for (const int kind : {110, 200, 220})
+        EXPECT_TRUE(kinds.insert(Pixels(zoo->ZooSpriteP(kind), 64)).second) << kind;
 }
 
 }  // namespace
