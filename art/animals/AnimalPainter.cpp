@@ -271,7 +271,9 @@ void Standing(Brush& b, const Species& s, const Coat& coat, bool lying) {
         b.Polygon({{34, 34}, {50, 40}, {52, 62}, {36, 64}});
         b.Body(coat.fur);
     }
-    Head(b, s, coat, 30 - neck * 0.2, 42 - neck, Has(s, kNeckMane) ? 18.0 : 21.0);
+    // A lion's mane needs room before the picture's edge.
+    const double headX = Has(s, kMane) ? 34.0 : 30.0 - neck * 0.2;
+    Head(b, s, coat, headX, 42 - neck, Has(s, kNeckMane) ? 18.0 : (Has(s, kMane) ? 19.0 : 21.0));
 }
 
 void Sitting(Brush& b, const Species& s, const Coat& coat, bool carries) {

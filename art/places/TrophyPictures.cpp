@@ -63,12 +63,32 @@ void PaintStar(const engine::PaintRequest& request) {
     }
 }
 
+// The frame an animal of the encyclopedia stands in: a little scene of sky over snow.
+void PaintBookFrame(const engine::PaintRequest& request) {
+    Brush b(request);
+    b.Design(100, 100);
+    cairo_t* c = b.cairo();
+    b.RoundedRect(3, 3, 94, 94, 16);
+    b.Shade(p::kIceLight, -0.2);
+    {
+        Brush::Saved saved(c);
+        cairo_clip_preserve(c);
+        b.Ellipse(50, 104, 70, 30);
+        b.Shade(p::kSnow, 0.1);
+        cairo_new_path(c);
+        b.Highlight(30, 20, 26, 12, 0.5);
+    }
+    b.RoundedRect(3, 3, 94, 94, 16);
+    b.Outline(0.8, p::kWood);
+}
+
 }  // namespace
 
 void RegisterTrophies(engine::PicturePainters& painters) {
     painters.Register("Cup/", PaintCup);
     painters.Register("Hosi/", PaintStar);
     painters.Register("Star/", PaintStar);
+    painters.Register("Book/Frame", PaintBookFrame);
 }
 
 }  // namespace art::places

@@ -33,7 +33,8 @@ constexpr Color kDimming = Color::From255(0, 0, 0, 140);
 constexpr Color kBookFrame = Color::From255(110, 76, 46);
 constexpr Color kBookPage = Color::From255(252, 244, 224);
 constexpr Color kCell = Color::From255(236, 222, 190);
-constexpr Color kPictureBack = Color::From255(255, 255, 255);
+// Each animal stands in a little framed scene of sky and snow.
+constexpr const char* kPictureBack = "Book/Frame";
 constexpr Color kInk = Color::From255(50, 36, 24);
 constexpr Color kSoftInk = Color::From255(120, 96, 70);
 constexpr Color kNewMark = Color::From255(220, 50, 50);
@@ -63,6 +64,11 @@ constexpr Color kStarOff = Color::From255(140, 160, 200);
 constexpr Color kBronze = Color::From255(205, 127, 50);
 constexpr Color kSilver = Color::From255(200, 210, 225);
 constexpr Color kGold = Color::From255(250, 210, 40);
+
+void AddPicture(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, const char* picture) {
+    AddElement(name, parent, at, size)->AddComponent<engine::Image>(std::string(picture))->raycastTarget =
+        false;
+}
 
 Book_Zoo::StarPictures StarPictures() {
     return {PlaceholderNear("Hosi", "★", kStarOff), PlaceholderNear("Hosi", "★", kStarOn)};
@@ -105,7 +111,7 @@ Book_Zoo* AddCell(int i, GameObject* list, Zoo_Small_Sprite_Manager* sprites) {
     auto* cell = object->AddComponent<Book_Zoo>();
     object->AddComponent<engine::Button>()->AddListener(cell, "Btn_ZooUp");
     cell->_zoo_Small_Sprite_Manager = sprites;
-    AddImage("Picture_Back", object, {kCellPictureX, 0}, {116, 116}, kPictureBack)->raycastTarget = false;
+    AddPicture("Picture_Back", object, {kCellPictureX, 0}, {116, 116}, kPictureBack);
     cell->_zoo_image = AddImage("Zoo_Image", object, {kCellPictureX, 0}, {100, 100}, Color::white());
     cell->_zoo_image->raycastTarget = false;
     cell->_text_syu = AddLabel("Text_Syu", object, {kCellTextX, 28}, {400, 56}, "", 30, kInk);
@@ -128,7 +134,7 @@ Book_PikUp* BuildDetail(GameObject* parent, Zoo_Small_Sprite_Manager* sprites) {
 
     detail->_text_name = AddLabel("Text_Name", page, {0, 370}, {520, 60}, "", 40, kInk);
     detail->_text_eria = AddLabel("Text_Eria", page, {0, 318}, {520, 40}, "", 26, kSoftInk);
-    AddImage("Picture_Back", page, {0, 175}, {236, 236}, kPictureBack)->raycastTarget = false;
+    AddPicture("Picture_Back", page, {0, 175}, {236, 236}, kPictureBack);
     detail->_zoo_image = AddImage("Zoo_Image", page, {0, 175}, {100, 100}, Color::white());
     detail->_zoo_image->raycastTarget = false;
     detail->_zoo_image->transform().localScale = {2.0f, 2.0f, 1.0f};
