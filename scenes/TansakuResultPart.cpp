@@ -43,7 +43,9 @@ constexpr Color kRiceSeller = Color::From255(240, 200, 120);
 constexpr Color kResultWaiting = Color::From255(150, 170, 210);
 constexpr Color kResultFound = Color::From255(250, 200, 90);
 constexpr Color kTruck = Color::From255(130, 200, 110);
-constexpr Vector2 kSellerSize{0.62f, 1.1f};  // narrow enough to stand 0.7 beside the player
+// As large as the player's picture: the drawn figure, about two thirds of its box wide, stands 0.7
+// beside the player.
+constexpr Vector2 kSellerSize{0.8f, 0.96f};
 
 // One state a pose of "Ugoki", each showing its own picture: rope seller 0 to 2, rice-ball 3 to 5.
 std::shared_ptr<engine::AnimatorController> SellerPoses() {
