@@ -11,16 +11,14 @@ void LogMenu::Methods(engine::MethodTable<LogMenu>& table) {
 }
 
 void LogMenu::Awake() {
-    listener_ =
-        engine::Log::AddListener([this](std::string_view text, std::string_view trace,
-                                        engine::LogLevel level) { OnLogMessage(text, trace, level); });
+    listener_ = engine::Log::Listen([this](std::string_view text, std::string_view trace,
+                                           engine::LogLevel level) { OnLogMessage(text, trace, level); });
     engine::GameObject::DontDestroyOnLoad(gameObject());
     ShowScrollView();
 }
 
 void LogMenu::OnDestroy() {
-    if (listener_ >= 0) engine::Log::RemoveListener(listener_);
-    listener_ = -1;
+    listener_.Cancel();
 }
 
 void LogMenu::OnLogMessage(std::string_view i_logText, std::string_view i_stackTrace,

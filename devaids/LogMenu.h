@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/Text.h"
 
 // The log view: every line of the engine's log appended to a text in a scroll view, errors in red
@@ -24,5 +25,5 @@ class LogMenu : public engine::Component {
 
   private:
     void ShowScrollView();
-    int listener_ = -1;
+    engine::Subscription listener_;
 };

@@ -28,8 +28,7 @@ void FadeInOut::Start() {
 
 void FadeInOut::OnDestroy() {
     // The listener holds this component; a destroyed fade must not hear later loads.
-    if (_loadedListener != 0) engine::SceneManager::RemoveSceneLoadedListener(_loadedListener);
-    _loadedListener = 0;
+    _loadedListener.Cancel();
 }
 
 void FadeInOut::Update() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "foundation/SceneSingleton.h"
 
 namespace engine {
@@ -56,6 +57,6 @@ class FadeInOut : public SceneSingleton<FadeInOut> {
     void ApplyColor(float alpha);
     void LoadTarget();
 
-    int _loadedListener = 0;
+    engine::Subscription _loadedListener;
     bool _waitingForScene = false;
 };

@@ -31,7 +31,7 @@ OrvaneRec* OrvaneRec::Instance() {
 
 void OrvaneRec::ForgetCountOnReset() {
     // The launch count belongs to one process; a fresh engine is a fresh start.
-    static const int hook = engine::Engine::AddResetHook([] { app_start_times = 0; });
+    static const bool hook = (engine::Engine::AddResetHook([] { app_start_times = 0; }), true);
     (void)hook;
 }
 

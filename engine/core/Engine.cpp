@@ -169,27 +169,37 @@ void Engine::Step(float deltaSeconds) {
     state.inFrame = false;
 }
 
-int Engine::AddHook(FramePhase phase, Hook hook) {
-    return AddEntry(false, phase, std::move(hook), nullptr);
+void Engine::AddHook(FramePhase phase, Hook hook) {
+    AddEntry(false, phase, std::move(hook), nullptr);
 }
 
-int Engine::AddHook(FramePhase phase, const Object& owner, Hook hook) {
-    return AddEntry(false, phase, std::move(hook), &owner);
+void Engine::AddHook(FramePhase phase, const Object& owner, Hook hook) {
+    AddEntry(false, phase, std::move(hook), &owner);
 }
 
-int Engine::AddResetHook(Hook hook) {
-    return AddEntry(true, FramePhase::AfterInput, std::move(hook), nullptr);
+void Engine::AddResetHook(Hook hook) {
+    AddEntry(true, FramePhase::AfterInput, std::move(hook), nullptr);
 }
 
-void Engine::RemoveHook(int id) {
-    for (auto& entry : State().hooks) {
-        if (entry->id == id) entry->removed = true;
-    }
-    if (State().running == 0) std::erase_if(State().hooks, [](const auto& e) { return e->removed; });
+namespace {
+
+Subscription Removing(int id) {
+    return Subscription([id] {
+        for (auto& entry : State().hooks) {
+            if (entry->id == id) entry->removed = true;
+        }
+        if (State().running == 0) std::erase_if(State().hooks, [](const auto& e) { return e->removed; });
+    });
 }
+
+}  // namespace
 
 Subscription Engine::Subscribe(FramePhase phase, Hook hook) {
-    return Subscription([id = AddHook(phase, std::move(hook))] { RemoveHook(id); });
+    return Removing(AddEntry(false, phase, std::move(hook), nullptr));
+}
+
+Subscription Engine::SubscribeReset(Hook hook) {
+    return Removing(AddEntry(true, FramePhase::AfterInput, std::move(hook), nullptr));
 }
 
 void Engine::Reset() {

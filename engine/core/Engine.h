@@ -29,14 +29,14 @@ class Engine {
 
     static void Step(float deltaSeconds);
 
-    // Hooks stay across Reset; remove them with the id that AddHook returned.
-    static int AddHook(FramePhase phase, Hook hook);
+    // A hook for the process: it stays across Reset (the engine's own systems hook in this way).
+    static void AddHook(FramePhase phase, Hook hook);
     // Ends with its owner: not called once the owner is destroyed.
-    static int AddHook(FramePhase phase, const Object& owner, Hook hook);
-    static int AddResetHook(Hook hook);
-    static void RemoveHook(int id);
-    // A hook that ends when the returned subscription goes.
+    static void AddHook(FramePhase phase, const Object& owner, Hook hook);
+    static void AddResetHook(Hook hook);
+    // Hooks that end when the returned subscription goes.
     static Subscription Subscribe(FramePhase phase, Hook hook);
+    static Subscription SubscribeReset(Hook hook);
 
     // A fresh engine for the next test: objects destroyed (with OnDisable and OnDestroy), scenes,
     // listeners, delayed calls, routines, input, time and the quit flag cleared, then reset hooks run.

@@ -119,22 +119,19 @@ bool Log::Enabled() {
     return State().enabled;
 }
 
-int Log::AddListener(Listener listener, LogLevel minimum) {
-    std::lock_guard lock(State().mutex);
-    int id = State().nextId++;
-    State().listeners.emplace(id, ListenerEntry{std::move(listener), minimum});
-    UpdateLowestListened(State());
-    return id;
-}
-
 Subscription Log::Listen(Listener listener, LogLevel minimum) {
-    return Subscription([id = AddListener(std::move(listener), minimum)] { RemoveListener(id); });
-}
-
-void Log::RemoveListener(int id) {
-    std::lock_guard lock(State().mutex);
-    State().listeners.erase(id);
-    UpdateLowestListened(State());
+    int id = 0;
+    {
+        std::lock_guard lock(State().mutex);
+        id = State().nextId++;
+        State().listeners.emplace(id, ListenerEntry{std::move(listener), minimum});
+        UpdateLowestListened(State());
+    }
+    return Subscription([id] {
+        std::lock_guard lock(State().mutex);
+        State().listeners.erase(id);
+        UpdateLowestListened(State());
+    });
 }
 
 void Log::RemoveAllListeners() {

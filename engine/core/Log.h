@@ -57,10 +57,8 @@ class Log {
     static void SetEnabled(bool enabled);
     static bool Enabled();
 
-    static int AddListener(Listener listener, LogLevel minimum = LogLevel::Debug);
     // A listener that stops listening when the subscription goes.
     static Subscription Listen(Listener listener, LogLevel minimum = LogLevel::Debug);
-    static void RemoveListener(int id);
     static void RemoveAllListeners();
 
   private:

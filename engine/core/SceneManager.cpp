@@ -54,14 +54,10 @@ Scene& SceneManager::GetActiveScene() {
     return *State().active;
 }
 
-int SceneManager::AddSceneLoadedListener(LoadedListener listener) {
+Subscription SceneManager::AddSceneLoadedListener(LoadedListener listener) {
     const int id = State().nextListenerId++;
     State().listeners.emplace(id, std::move(listener));
-    return id;
-}
-
-void SceneManager::RemoveSceneLoadedListener(int id) {
-    State().listeners.erase(id);
+    return Subscription([id] { State().listeners.erase(id); });
 }
 
 bool SceneManager::ProcessPendingLoad() {

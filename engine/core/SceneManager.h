@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
@@ -23,8 +24,8 @@ class SceneManager {
     static bool loadPending();
     static Scene& GetActiveScene();
 
-    static int AddSceneLoadedListener(LoadedListener listener);
-    static void RemoveSceneLoadedListener(int id);
+    // Hears every scene load until the subscription goes.
+    static Subscription AddSceneLoadedListener(LoadedListener listener);
 
     // Engine use: run the requested load, if any; true when a scene was loaded.
     static bool ProcessPendingLoad();

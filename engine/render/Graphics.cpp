@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 struct LayerEntry {
-    int id;
     int order;
     Graphics::Layer draw;
 };
@@ -22,7 +21,6 @@ struct LayerEntry {
 struct State {
     Renderer* renderer = nullptr;
     std::vector<LayerEntry> layers;
-    int nextId = 1;
 };
 
 State& GetState() {
@@ -75,18 +73,11 @@ Renderer* Graphics::renderer() {
     return GetState().renderer;
 }
 
-int Graphics::AddLayer(int order, Layer layer) {
+void Graphics::AddLayer(int order, Layer layer) {
     State& state = GetState();
-    const int id = state.nextId++;
-    state.layers.push_back({id, order, std::move(layer)});
+    state.layers.push_back({order, std::move(layer)});
     std::stable_sort(state.layers.begin(), state.layers.end(),
                      [](const LayerEntry& a, const LayerEntry& b) { return a.order < b.order; });
-    return id;
-}
-
-void Graphics::RemoveLayer(int id) {
-    auto& layers = GetState().layers;
-    std::erase_if(layers, [id](const LayerEntry& entry) { return entry.id == id; });
 }
 
 namespace {

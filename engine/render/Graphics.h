@@ -18,9 +18,8 @@ class Graphics {
     static void SetRenderer(Renderer* renderer);
     static Renderer* renderer();
 
-    // Returns an id for RemoveLayer. Layers live for the process (they survive Engine::Reset).
-    static int AddLayer(int order, Layer layer);
-    static void RemoveLayer(int id);
+    // Layers live for the process (they survive Engine::Reset).
+    static void AddLayer(int order, Layer layer);
 
     // False when there is no renderer.
     static bool RenderFrame();

@@ -160,12 +160,11 @@ Scrollbar* ScrollRect::verticalScrollbar() const {
 }
 
 void ScrollRect::Attach(Scrollbar* bar, int axis) {
-    if (Scrollbar* old = bars_[axis].get()) old->onValueChanged.RemoveListener(barListeners_[axis]);
+    barListeners_[axis].Cancel();
     bars_[axis] = bar;
-    barListeners_[axis] = 0;
     if (!bar) return;
-    barListeners_[axis] = bar->onValueChanged.AddListener(
-        *this, [this, axis](float value) { SetNormalizedPosition(value, axis); });
+    barListeners_[axis] =
+        bar->onValueChanged.Subscribe([this, axis](float value) { SetNormalizedPosition(value, axis); });
     UpdateScrollbars(CalculateOffset({}));
 }
 

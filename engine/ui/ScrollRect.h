@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollRectEvent.h"
 
@@ -94,7 +95,8 @@ class ScrollRect : public Component, public PointerDragHandler {
     Bounds previousView_;
     Bounds previousContent_;
     Ref<Scrollbar> bars_[2];
-    int barListeners_[2] = {0, 0};
+    // Ended with the scroll view, or when another bar is attached.
+    Subscription barListeners_[2];
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
@@ -16,16 +17,22 @@ class ScrollRectEvent {
   public:
     using Listener = std::function<void(Value)>;
 
-    int AddListener(Listener listener) {
-        listeners_.emplace(nextId_, Entry{std::move(listener), nullptr});
-        return nextId_++;
+    // Heard as long as the event lives.
+    void AddListener(Listener listener) {
+        listeners_.emplace(nextId_++, Entry{std::move(listener), nullptr});
     }
     // Ends with its owner: not called, and dropped, once the owner is destroyed.
-    int AddListener(const Object& owner, Listener listener) {
-        listeners_.emplace(nextId_, Entry{std::move(listener), owner.lifeToken()});
-        return nextId_++;
+    void AddListener(const Object& owner, Listener listener) {
+        listeners_.emplace(nextId_++, Entry{std::move(listener), owner.lifeToken()});
     }
-    void RemoveListener(int id) { listeners_.erase(id); }
+    // Heard until the subscription goes; a subscription that outlives the event ends nothing.
+    [[nodiscard]] Subscription Subscribe(Listener listener) {
+        const int id = nextId_++;
+        listeners_.emplace(id, Entry{std::move(listener), nullptr});
+        return Subscription([alive = std::weak_ptr<bool>(alive_), this, id] {
+            if (alive.lock()) listeners_.erase(id);
+        });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     bool empty() const { return listeners_.empty(); }
 
@@ -46,6 +53,7 @@ class ScrollRectEvent {
     };
     std::map<int, Entry> listeners_;
     int nextId_ = 1;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine

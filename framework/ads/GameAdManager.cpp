@@ -41,7 +41,8 @@ LoomcraftAdMgr& Ads() {
 
 void GameAdManager::ForgetCountOnReset() {
     // The exits per interstitial belong to one run of the game; a fresh engine is a fresh run.
-    static const int hook = engine::Engine::AddResetHook([] { mDefaultInstCounter = kDefaultInstCount; });
+    static const bool hook =
+        (engine::Engine::AddResetHook([] { mDefaultInstCounter = kDefaultInstCount; }), true);
     (void)hook;
 }
 

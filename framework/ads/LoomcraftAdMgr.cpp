@@ -52,10 +52,11 @@ LoomcraftAdTemplate* LoomcraftAdMgr::Choose(PlatformField field) {
 
 const ScriptableLCADConfig* LoomcraftAdMgr::GetConfig() {
     // A fresh engine is a fresh process for the loaded asset too.
-    static const int forgetOnReset = engine::Engine::AddResetHook([] {
-        mScriptableLCADConfig.reset();
-        configTried = false;
-    });
+    static const bool forgetOnReset = (engine::Engine::AddResetHook([] {
+                                           mScriptableLCADConfig.reset();
+                                           configTried = false;
+                                       }),
+                                       true);
     (void)forgetOnReset;
     // One try a process: a missing or broken asset does not come right while the game runs.
     if (!configTried) {

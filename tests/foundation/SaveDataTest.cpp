@@ -55,12 +55,12 @@ class SaveDataTest : public ::testing::Test {
         SaveData::SetDataFolder(folder_.path());
         SaveData::UnloadForTests();
         listener_ =
-            engine::Log::AddListener([this](std::string_view text, std::string_view, engine::LogLevel level) {
+            engine::Log::Listen([this](std::string_view text, std::string_view, engine::LogLevel level) {
                 if (level >= engine::LogLevel::Warning) warnings_.emplace_back(text);
             });
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
+        listener_.Cancel();
         SaveData::UnloadForTests();
         SaveData::SetDataFolder({});
     }
@@ -92,7 +92,7 @@ class SaveDataTest : public ::testing::Test {
 
     engine::testing::TemporaryFolder folder_{"mirelund-save"};
     std::vector<std::string> warnings_;
-    int listener_ = 0;
+    engine::Subscription listener_;
 };
 
 }  // namespace

@@ -60,12 +60,12 @@ TEST_F(LCAppStateTest, FocusChangesWhilePausedRunTheMatchingActionsOnce) {
 
 TEST_F(LCAppStateTest, GoingToTheBackgroundAndComingBackAreLogged) {
     std::vector<std::string> lines;
-    const int id = engine::Log::AddListener(
+    engine::Subscription id = engine::Log::Listen(
         [&](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
     Notify(Type::Pause);
     Notify(Type::FocusLost);
     Notify(Type::FocusGained);
-    engine::Log::RemoveListener(id);
+    id.Cancel();
     EXPECT_EQ(lines,
               (std::vector<std::string>{"[LCAppState]应用切入到了后台", "[LCAppState]应用回到了前台"}));
 }

@@ -91,11 +91,11 @@ TEST_F(LoomcraftTrackerTest, UnusableSettingsStillStartTheServiceWithEmptyIds) {
         Restart();
         sdk->calls.clear();
         std::vector<std::string> info;
-        const int id = engine::Log::AddListener(
+        engine::Subscription id = engine::Log::Listen(
             [&](std::string_view text, std::string_view, engine::LogLevel) { info.emplace_back(text); });
         OnAndroid(c.config);
         LoomcraftTrackerMgr::Instance()->Init();
-        engine::Log::RemoveListener(id);
+        id.Cancel();
 
         EXPECT_NE(std::ranges::find(info, "Load QConfigFile... failed"), info.end());
         ASSERT_EQ(sdk->calls.size(), 3u);

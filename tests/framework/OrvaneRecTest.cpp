@@ -32,11 +32,11 @@ class OrvaneRecTest : public FrameworkTest {
     void SetUp() override {
         FrameworkTest::SetUp();
         GameEventMgr::Instance().CleanUpAll();
-        listener = engine::Log::AddListener(
+        listener = engine::Log::Listen(
             [this](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener);
+        listener.Cancel();
         FrameworkTest::TearDown();
         GameEventMgr::Instance().CleanUpAll();
     }
@@ -63,7 +63,7 @@ class OrvaneRecTest : public FrameworkTest {
 
     static constexpr int kCountFrames = 2 * 60 + 5;
     std::vector<std::string> lines;
-    int listener = 0;
+    engine::Subscription listener;
 };
 
 TEST_F(OrvaneRecTest, OnlineLaunchesCountUpToAHundredAndAskForARatingOnTheFourthToSeventh) {
@@ -193,11 +193,12 @@ TEST_F(OrvaneRecTest, RatingHookOnlyLogsAsAWarningOnAnAndroidDeviceAndAsANoteEls
         LCCoreUtils::UseBridge(std::move(bridge));
         LoomcraftAppRate::Init();
         std::vector<engine::LogLevel> levels;
-        const int probe = engine::Log::AddListener([&](std::string_view text, std::string_view, auto level) {
-            if (text == "Show RateApp") levels.push_back(level);
-        });
+        engine::Subscription probe =
+            engine::Log::Listen([&](std::string_view text, std::string_view, auto level) {
+                if (text == "Show RateApp") levels.push_back(level);
+            });
         LoomcraftAppRate::ShowRateApp();
-        engine::Log::RemoveListener(probe);
+        probe.Cancel();
         const auto platform = static_cast<int>(c.platform);
         ASSERT_EQ(static_cast<int>(levels.size()), c.lines)
             << "platform " << platform << " editor " << c.editor;

@@ -101,9 +101,10 @@ TEST_F(XPrefsTest, ADeeplyNestedRecordStartsEmptyAndIsSavedOver) {
 
 TEST_F(XPrefsTest, SavedLineOnlyWhenSomethingWasStoredOrConfirmed) {
     std::vector<std::string> info;
-    const int id = engine::Log::AddListener([&](std::string_view text, std::string_view, engine::LogLevel) {
-        if (text.starts_with("[XPrefs]data saved")) info.emplace_back(text);
-    });
+    engine::Subscription id =
+        engine::Log::Listen([&](std::string_view text, std::string_view, engine::LogLevel) {
+            if (text.starts_with("[XPrefs]data saved")) info.emplace_back(text);
+        });
     XPrefs::SetInt("lc_ad_remove", 1);
     XPrefs::Save();
     XPrefs::Save();
@@ -111,7 +112,7 @@ TEST_F(XPrefsTest, SavedLineOnlyWhenSomethingWasStoredOrConfirmed) {
     XPrefs::SetInt("lc_ad_remove", 1);
     XPrefs::Save();
     EXPECT_EQ(info.size(), 2u) << "the same value again: nothing written, the save still confirmed";
-    engine::Log::RemoveListener(id);
+    id.Cancel();
 }
 
 TEST_F(XPrefsTest, DeleteAllIsSavedAtOnce) {

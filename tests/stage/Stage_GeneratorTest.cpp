@@ -26,18 +26,18 @@ class StageGeneratorTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Stage_Date::ResetForTests();
-        _listener = engine::Log::AddListener(
+        _listener = engine::Log::Listen(
             [this](std::string_view text, std::string_view, engine::LogLevel) { _log.emplace_back(text); });
     }
     void TearDown() override {
-        engine::Log::RemoveListener(_listener);
+        _listener.Cancel();
         Stage_Date::ResetForTests();
     }
     bool Logged(const std::string& line) const { return std::ranges::find(_log, line) != _log.end(); }
 
     std::array<bool, 50> _book{};
     std::vector<std::string> _log;
-    int _listener = 0;
+    engine::Subscription _listener;
 };
 
 int Animals(const std::vector<int>& content) {

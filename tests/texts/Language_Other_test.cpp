@@ -31,16 +31,15 @@ const Language_Grid& GridOf(Language_Grid_Id id) {
 class LoggedErrors {
   public:
     LoggedErrors() {
-        id_ =
-            engine::Log::AddListener([this](std::string_view text, std::string_view, engine::LogLevel level) {
-                if (level == engine::LogLevel::Error) lines.emplace_back(text);
-            });
+        id_ = engine::Log::Listen([this](std::string_view text, std::string_view, engine::LogLevel level) {
+            if (level == engine::LogLevel::Error) lines.emplace_back(text);
+        });
     }
-    ~LoggedErrors() { engine::Log::RemoveListener(id_); }
+    ~LoggedErrors() { id_.Cancel(); }
     std::vector<std::string> lines;
 
   private:
-    int id_ = 0;
+    engine::Subscription id_;
 };
 
 TEST(Language_Other, ShippedAssetBuildsWithEveryGridInShape) {

@@ -162,13 +162,13 @@ TEST_F(PickerTest, LanguageButtonsAndTheCloseButtonPlayTheButtonSound) {
 
 TEST_F(PickerTest, APickerOrMarkThatWentIsSkippedAndReported) {
     std::vector<std::string> errors;
-    const int id =
-        engine::Log::AddListener([&](std::string_view text, std::string_view, engine::LogLevel level) {
+    engine::Subscription id =
+        engine::Log::Listen([&](std::string_view text, std::string_view, engine::LogLevel level) {
             if (level == engine::LogLevel::Error) errors.emplace_back(text);
         });
     Open("PickerGone");
     Frame();
-    engine::Log::RemoveListener(id);
+    id.Cancel();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("no language picker"), std::string::npos);
 }

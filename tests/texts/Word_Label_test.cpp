@@ -50,12 +50,12 @@ class LabelTest : public testing::Test {
         engine::Engine::Reset();
         SaveData::UnloadForTests();
         listener_ =
-            engine::Log::AddListener([this](std::string_view text, std::string_view, engine::LogLevel level) {
+            engine::Log::Listen([this](std::string_view text, std::string_view, engine::LogLevel level) {
                 if (level == engine::LogLevel::Error) errors.emplace_back(text);
             });
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
+        listener_.Cancel();
         engine::Engine::Reset();
         SaveData::UnloadForTests();
     }
@@ -77,7 +77,7 @@ class LabelTest : public testing::Test {
     std::vector<std::string> errors;
 
   private:
-    int listener_ = 0;
+    engine::Subscription listener_;
 };
 
 TEST_F(LabelTest, EachLabelShowsItsRowInTheCurrentLanguage) {

@@ -146,12 +146,12 @@ TEST_F(AnimatorTest, PlayWrapsNormalisedTimeAndTimeScaleZeroHoldsThePose) {
 
 TEST_F(AnimatorTest, UnknownNamesAndWrongTypesAreLoggedAndIgnored) {
     std::vector<std::string> lines;
-    const int id = engine::Log::AddListener(
+    engine::Subscription listening = engine::Log::Listen(
         [&](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
     animator_->SetInteger("Speed", 3);
     animator_->SetBool("Ugoki", true);
     animator_->Play("Fly");
-    engine::Log::RemoveListener(id);
+    listening.Cancel();
     EXPECT_EQ(lines.size(), 3u);
     EXPECT_EQ(animator_->GetInteger("Ugoki"), 1);
     EXPECT_EQ(animator_->currentStateName(), "Stand");

@@ -55,7 +55,7 @@ const std::vector<std::string> kGameClips = {
 class AudioClipTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        listener_ = engine::Log::AddListener(
+        listener_ = engine::Log::Listen(
             [this](std::string_view text, std::string_view, engine::LogLevel) { lines_.emplace_back(text); });
         temp_ = std::filesystem::temp_directory_path() /
                 ("mirelund-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -63,7 +63,7 @@ class AudioClipTest : public ::testing::Test {
         std::filesystem::remove_all(temp_);
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
+        listener_.Cancel();
         engine::AudioClip::SetRoots({});
         std::filesystem::remove_all(temp_);
     }
@@ -74,7 +74,7 @@ class AudioClipTest : public ::testing::Test {
                                    root / (to + ".wav"));
     }
 
-    int listener_ = 0;
+    engine::Subscription listener_;
     std::vector<std::string> lines_;
     std::filesystem::path temp_;
 };

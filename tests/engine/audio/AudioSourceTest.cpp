@@ -21,7 +21,7 @@ class AudioSourceTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
-        listener_ = engine::Log::AddListener(
+        listener_ = engine::Log::Listen(
             [this](std::string_view text, std::string_view, engine::LogLevel) { lines_.emplace_back(text); });
         source_ = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
         clip_ = engine::AudioClip::Load("Audio/SE/Riza_Ng");
@@ -29,7 +29,7 @@ class AudioSourceTest : public ::testing::Test {
         source_->SetClip(clip_);
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener_);
+        listener_.Cancel();
         engine::Engine::Reset();
     }
     void Frames(int count) {
@@ -40,7 +40,7 @@ class AudioSourceTest : public ::testing::Test {
 
     engine::AudioSource* source_ = nullptr;
     std::shared_ptr<engine::AudioClip> clip_;
-    int listener_ = 0;
+    engine::Subscription listener_;
     std::vector<std::string> lines_;
 };
 

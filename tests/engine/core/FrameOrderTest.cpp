@@ -189,12 +189,12 @@ INSTANTIATE_TEST_SUITE_P(FromOnDestroyAndFromOnDisable, DyingObject, ::testing::
 TEST_F(FrameOrder, AHookRemovedOrWhoseOwnerWentDoesNotRunAgain) {
     std::vector<std::string> ran;
     auto* owner = engine::GameObject::Create("owner");
-    int second = 0;
-    const int first = engine::Engine::AddHook(engine::FramePhase::AfterUpdate, [&] {
+    engine::Subscription second;
+    const engine::Subscription first = engine::Engine::Subscribe(engine::FramePhase::AfterUpdate, [&] {
         ran.push_back("first");
-        engine::Engine::RemoveHook(second);
+        second.Cancel();
     });
-    second = engine::Engine::AddHook(engine::FramePhase::AfterUpdate, [&] { ran.push_back("second"); });
+    second = engine::Engine::Subscribe(engine::FramePhase::AfterUpdate, [&] { ran.push_back("second"); });
     engine::Engine::AddHook(engine::FramePhase::AfterUpdate, *owner, [&] { ran.push_back("owned"); });
     {
         auto scoped =
@@ -204,7 +204,6 @@ TEST_F(FrameOrder, AHookRemovedOrWhoseOwnerWentDoesNotRunAgain) {
     engine::GameObject::Destroy(owner);
     Frames(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "owned", "scoped", "first"}));
-    engine::Engine::RemoveHook(first);
 }
 
 }  // namespace

@@ -143,15 +143,15 @@ TEST_F(Frame, HooksRunAtTheirPlaceInTheFrameAndSurviveReset) {
     };
     engine::GameObject::Create("o")->AddComponent<Orderly>()->order = &order;
     using P = engine::FramePhase;
-    std::vector<int> ids;
+    std::vector<engine::Subscription> hooks;
     for (auto [phase, label] : {std::pair{P::Render, "Render"}, std::pair{P::AfterInput, "AfterInput"},
                                 std::pair{P::Tweens, "Tweens"}, std::pair{P::AfterUpdate, "AfterUpdate"},
                                 std::pair{P::AfterLateUpdate, "AfterLateUpdate"}}) {
-        ids.push_back(
-            engine::Engine::AddHook(phase, [&order, label = std::string(label)] { order.push_back(label); }));
+        hooks.push_back(engine::Engine::Subscribe(
+            phase, [&order, label = std::string(label)] { order.push_back(label); }));
     }
     int resets = 0;
-    ids.push_back(engine::Engine::AddResetHook([&] { ++resets; }));
+    hooks.push_back(engine::Engine::SubscribeReset([&] { ++resets; }));
     Frames(1);
     const std::vector<std::string> expected = {"AfterInput", "Update",          "AfterUpdate", "Tweens",
                                                "LateUpdate", "AfterLateUpdate", "Render"};
@@ -162,8 +162,6 @@ TEST_F(Frame, HooksRunAtTheirPlaceInTheFrameAndSurviveReset) {
     Frames(1);
     EXPECT_EQ(order,
               (std::vector<std::string>{"AfterInput", "AfterUpdate", "Tweens", "AfterLateUpdate", "Render"}));
-    for (int id : ids)
-        engine::Engine::RemoveHook(id);
 }
 
 }  // namespace

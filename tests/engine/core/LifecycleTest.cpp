@@ -58,10 +58,11 @@ TEST_F(Lifecycle, SceneAwakesEveryObjectBeforeAnyStartAndInCreationOrder) {
         engine::GameObject::Create("a")->AddComponent<Recorder>("a");
         engine::GameObject::Create("b")->AddComponent<Recorder>("b");
     });
-    engine::SceneManager::AddSceneLoadedListener([&](engine::Scene& s) {
-        atLoaded = calls;
-        calls.push_back("loaded " + s.name());
-    });
+    const engine::Subscription listening =
+        engine::SceneManager::AddSceneLoadedListener([&](engine::Scene& s) {
+            atLoaded = calls;
+            calls.push_back("loaded " + s.name());
+        });
     engine::SceneManager::LoadScene("Zoo");
     EXPECT_TRUE(calls.empty()) << "a load never runs inside the caller";
     Frames(1);

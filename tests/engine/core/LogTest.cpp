@@ -7,39 +7,40 @@
 
 TEST(Log, ListenersHearLinesEvenWhileStderrIsOff) {
     std::vector<std::string> heard;
-    int id = engine::Log::AddListener(
+    engine::Subscription id = engine::Log::Listen(
         [&](std::string_view text, std::string_view, engine::LogLevel) { heard.emplace_back(text); });
     engine::Log::SetEnabled(false);
     engine::Log::Info("quiet line");
     engine::Log::SetEnabled(true);
-    engine::Log::RemoveListener(id);
+    id.Cancel();
     engine::Log::Info("after removal");
     EXPECT_EQ(heard, std::vector<std::string>{"quiet line"});
 }
 
 TEST(Log, AListenerThatLogsIsNotCalledBackForItsOwnLines) {
     int calls = 0;
-    const int id = engine::Log::AddListener([&](std::string_view, std::string_view, engine::LogLevel) {
+    engine::Subscription id = engine::Log::Listen([&](std::string_view, std::string_view, engine::LogLevel) {
         ++calls;
         engine::Log::Warning("said by the listener");
     });
     engine::Log::Info("outer line");
     engine::Log::Info("second line");
-    engine::Log::RemoveListener(id);
+    id.Cancel();
     EXPECT_EQ(calls, 2);
 }
 
 TEST(Log, AListenerRemovedByAnEarlierOneDoesNotHearTheLine) {
     std::vector<std::string> heard;
-    int second = 0;
-    const int first = engine::Log::AddListener([&](std::string_view, std::string_view, engine::LogLevel) {
-        heard.emplace_back("first");
-        engine::Log::RemoveListener(second);
-    });
-    second = engine::Log::AddListener(
+    engine::Subscription second;
+    engine::Subscription first =
+        engine::Log::Listen([&](std::string_view, std::string_view, engine::LogLevel) {
+            heard.emplace_back("first");
+            second.Cancel();
+        });
+    second = engine::Log::Listen(
         [&](std::string_view, std::string_view, engine::LogLevel) { heard.emplace_back("second"); });
     engine::Log::Info("line");
-    engine::Log::RemoveListener(first);
+    first.Cancel();
     EXPECT_EQ(heard, std::vector<std::string>{"first"});
 }
 
@@ -59,7 +60,7 @@ struct fmt::formatter<FormatProbe> : fmt::formatter<int> {
 
 TEST(Log, DebugLinesGoNowhereUnlessAskedForAndAreNotFormatted) {
     std::vector<std::string> heard;
-    const int id = engine::Log::AddListener(
+    engine::Subscription id = engine::Log::Listen(
         [&](std::string_view text, std::string_view, engine::LogLevel) { heard.emplace_back(text); },
         engine::LogLevel::Info);
     int formatted = 0;
@@ -69,16 +70,16 @@ TEST(Log, DebugLinesGoNowhereUnlessAskedForAndAreNotFormatted) {
     engine::Log::Debug("shown {}", FormatProbe{&formatted});
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     engine::Log::Warning("kept at {}", "info");
-    engine::Log::RemoveListener(id);
+    id.Cancel();
     EXPECT_EQ(heard, (std::vector<std::string>{"kept at info"})) << "the listener asked for info and above";
     EXPECT_EQ(formatted, 1) << "formatted once, for stderr";
 }
 
 TEST(Log, AListenerThatAsksForDebugLinesHearsThem) {
     std::vector<std::string> heard;
-    const int id = engine::Log::AddListener(
+    engine::Subscription id = engine::Log::Listen(
         [&](std::string_view text, std::string_view, engine::LogLevel) { heard.emplace_back(text); });
     engine::Log::Debug("step {}", 3);
-    engine::Log::RemoveListener(id);
+    id.Cancel();
     EXPECT_EQ(heard, (std::vector<std::string>{"step 3"}));
 }

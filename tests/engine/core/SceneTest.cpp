@@ -136,7 +136,7 @@ TEST_F(Scenes, InputOfTheFrameASceneArrivesInFindsItStarted) {
         "Menu", [](engine::Scene&) { engine::GameObject::Create("menu")->AddComponent<Screen>(); });
     bool startedAtInput = false;
     bool sawScreen = false;
-    const int id = engine::Engine::AddHook(engine::FramePhase::AfterInput, [&] {
+    const engine::Subscription hook = engine::Engine::Subscribe(engine::FramePhase::AfterInput, [&] {
         engine::GameObject* menu = engine::GameObject::Find("menu");
         if (!menu) return;
         sawScreen = true;
@@ -144,7 +144,6 @@ TEST_F(Scenes, InputOfTheFrameASceneArrivesInFindsItStarted) {
     });
     engine::SceneManager::LoadScene("Menu");
     Frames(1);
-    engine::Engine::RemoveHook(id);
     EXPECT_TRUE(sawScreen);
     EXPECT_TRUE(startedAtInput);
 }

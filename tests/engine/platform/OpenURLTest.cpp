@@ -38,11 +38,11 @@ TEST(OpenURL, OnlyWebLinksLeaveTheGame) {
 
 TEST(OpenURL, StoreLinkIsLoggedOnTheDesktop) {
     std::vector<std::string> lines;
-    const int id = engine::Log::AddListener(
+    engine::Subscription listening = engine::Log::Listen(
         [&](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
     engine::OpenURLRecorder recorder;
     engine::OpenURL("market://details?id=com.example.zoo");
-    engine::Log::RemoveListener(id);
+    listening.Cancel();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("market://details?id=com.example.zoo"), std::string::npos);
     EXPECT_TRUE(recorder.Opened().empty());

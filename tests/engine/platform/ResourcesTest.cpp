@@ -166,15 +166,15 @@ TEST_F(ResourcesTest, AnInertTemplateNeverWakesAndItsCopiesComeOutActive) {
 
 TEST_F(ResourcesTest, MissingTemplateOrUncopyableObjectIsLoggedAndGivesAnEmptyObject) {
     std::vector<std::string> errors;
-    const int id =
-        engine::Log::AddListener([&](std::string_view text, std::string_view, engine::LogLevel level) {
+    engine::Subscription id =
+        engine::Log::Listen([&](std::string_view text, std::string_view, engine::LogLevel level) {
             if (level == engine::LogLevel::Error) errors.emplace_back(text);
         });
     GameObject* parent = GameObject::Create("Parent");
     GameObject* missing = Resources::Instantiate("Kyugo/Kyugo99", parent);
     GameObject* plain = GameObject::Create("Plain");
     GameObject* copy = Resources::Instantiate(*plain, parent);
-    engine::Log::RemoveListener(id);
+    id.Cancel();
 
     EXPECT_EQ(missing->name(), "Kyugo99(Clone)");
     EXPECT_EQ(missing->parent(), parent);

@@ -32,11 +32,11 @@ class AdsTest : public FrameworkTest {
         LCCoreUtils::UseBridge(std::move(bridge));
         std::filesystem::create_directories(assets());
         engine::Resources::SetAssetDir(assets());
-        listener = engine::Log::AddListener(
+        listener = engine::Log::Listen(
             [this](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
     }
     void TearDown() override {
-        engine::Log::RemoveListener(listener);
+        listener.Cancel();
         com::quenby::loomcraft::OrvaneAdAdc::SetEndpointBase("");
         AdSdkBridge::Use(nullptr);
         engine::Resources::SetAssetDir(engine::Resources::SourceAssetDir());
@@ -82,5 +82,5 @@ class AdsTest : public FrameworkTest {
     std::vector<std::string> lines;
 
   private:
-    int listener = 0;
+    engine::Subscription listener;
 };
