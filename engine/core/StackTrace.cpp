@@ -32,12 +32,23 @@ void NameFromSymbolTable(void* data, std::uintptr_t, const char* symbol, std::ui
     if (symbol) *static_cast<std::string*>(data) = symbol;
 }
 
+// The debug information may give a member function its bare name ("TestBody"); the symbol table
+// gives the function holding the address its full one, which is the same function unless this
+// frame was inlined into it.
+std::string FrameName(std::uintptr_t pc, const char* function) {
+    std::string symbol;
+    backtrace_syminfo(State(), pc, NameFromSymbolTable, IgnoreError, &symbol);
+    const std::string holder = symbol.empty() ? std::string() : Demangle(symbol.c_str());
+    if (!function) return holder;
+    const std::string name = Demangle(function);
+    const bool bare = name.find("::") == std::string::npos && name.find('(') == std::string::npos;
+    return bare && holder.find(name + "(") != std::string::npos ? holder : name;
+}
+
 int AddFrame(void* data, std::uintptr_t pc, const char* file, int line, const char* function) {
     auto& walk = *static_cast<Walk*>(data);
-    std::string symbol = function ? function : "";
-    if (symbol.empty()) backtrace_syminfo(State(), pc, NameFromSymbolTable, IgnoreError, &symbol);
-    if (symbol.empty()) return 0;
-    const std::string name = Demangle(symbol.c_str());
+    const std::string name = FrameName(pc, function);
+    if (name.empty()) return 0;
     walk.text += file ? fmt::format("{} ({}:{})\n", name, file, line) : name + "\n";
     // Below main lies only the C library's start-up.
     return name == "main" || ++walk.frames >= kMaxFrames ? 1 : 0;

@@ -96,7 +96,7 @@ TEST_F(LogAidsTest, AnExceptionThatEscapesAScreenShowsInRedWithTheFramesWhereItW
     const std::string trace = shown.substr(shown.find(red) + red.size());
     const std::size_t end = trace.find("</color>");
     ASSERT_NE(end, std::string::npos);
-    EXPECT_NE(trace.substr(0, end).find("engine::Engine::Step(float)\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.substr(0, end).find("engine::Engine::Step(float)"), std::string::npos) << trace;
 }
 
 TEST_F(LogAidsTest, EveryLogLineReachesEachLiveViewOnly) {
