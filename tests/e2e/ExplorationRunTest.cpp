@@ -180,7 +180,7 @@ TEST_F(ExplorationRunTest, TheRopeSellersVideoPlaysOnTheDesktopAndItsRopePullsTh
     EXPECT_FALSE(AdOnScreen());
     EXPECT_EQ(stage->_nawa_cnt, 1);
     EXPECT_EQ(stage->_text_nawa_cnt->text, "× 1");
-    EXPECT_EQ(MessageText(), "I got a rope.\n[ rope＋ 1 ]");
+    EXPECT_EQ(MessageText(), "I got a rope.\n[ Rope＋ 1 ]");
     ASSERT_TRUE(game->Click("Btn_Message0"));  // "Close"
     ASSERT_TRUE(HoldUntil([&] { return !SellerOnScreen() && !keys->Get_Game_Stop(); }, 4.0f));
 
@@ -207,7 +207,7 @@ TEST_F(ExplorationRunTest, TheRiceBallSellersVideoFeedsTenOnceAndTheNextExhausti
     EXPECT_TRUE(AdOnScreen());
     game->StepSeconds(1.2f);
     EXPECT_FALSE(AdOnScreen());
-    EXPECT_EQ(MessageText(), "Your health has recovered.\n[ Power＋ 10 ]");
+    EXPECT_EQ(MessageText(), "Your stamina has recovered.\n[ Stamina＋ 10 ]");
     EXPECT_EQ(player->_tairyoku_cnt, 10);
     EXPECT_TRUE(player->_ad_tairyoku);
     ASSERT_TRUE(game->Click("Btn_Message0"));  // "Close"

@@ -147,7 +147,7 @@ TEST_F(Ad_ManagerTest, WithoutAVideoTheNoticeShowsAndTheSellerLeavesGivingBackTh
 TEST_F(Ad_ManagerTest, DecliningTheRiceBallEndsTheRunWithTheSellerStanding) {
     seller->Syoki_Set(Ad_Manager::kRiceBall);
     game->StepSeconds(kWalk + 0.2f);
-    ASSERT_TRUE(game->Click("Btn_Message1"));  // "Do not look"
+    ASSERT_TRUE(game->Click("Btn_Message1"));  // "Don't watch"
     EXPECT_TRUE(HasEvent("Ad_Onigiri_Serect", false));
     game->StepSeconds(kWalk + 0.5f);
     EXPECT_TRUE(SellerOnScreen());

@@ -218,7 +218,7 @@ TEST_F(RopePullTest, TheSellersOfferWaitsForAnExitQuestionThatIsStillOpen) {
     game->StepSeconds(0.2f);
     ASSERT_TRUE(game->CentreOf("Btn_Message1").has_value()) << "the offer follows the answer";
     EXPECT_TRUE(game->LogContains("Ad_Nawa\"")) << "and is counted";
-    ASSERT_TRUE(game->Click("Btn_Message1"));  // "Do not look"
+    ASSERT_TRUE(game->Click("Btn_Message1"));  // "Don't watch"
     game->StepSeconds(3.0f);
     EXPECT_FALSE(SellerOnScreen());
     EXPECT_FALSE(keys->Get_Game_Stop()) << "the player plays on";

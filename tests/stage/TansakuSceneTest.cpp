@@ -221,7 +221,7 @@ TEST_P(TansakuLanguageTest, TheStagesLabelsSpeakThePlayersLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TansakuLanguageTest,
-                         ::testing::Values(LabelCase{0, "体力", "退出"}, LabelCase{1, "Power", "Exit"},
+                         ::testing::Values(LabelCase{0, "体力", "退出"}, LabelCase{1, "Stamina", "Exit"},
                                            LabelCase{2, "พลังกาย", "ออก"}),
                          [](const auto& info) { return std::to_string(info.param.language); });
 

@@ -108,10 +108,10 @@ TEST_P(RescueHintTest, ThePanelSaysWhereSomeoneNotYetRescuedIsFound) {
 INSTANTIATE_TEST_SUITE_P(
     Hints, RescueHintTest,
     ::testing::Values(
-        HintCase{13, 1, 0, 1, "Appearing area:？？？"}, HintCase{13, 2, 0, 1, "Appearing area:Noisy area"},
+        HintCase{13, 1, 0, 1, "Appearing area:？？？"}, HintCase{13, 2, 0, 1, "Appearing area:Lively area"},
         HintCase{1, 0, 0, 1, "Appearing area:Leisurely area"},
-        HintCase{20, 3, 0, 1, "conditions:Pay off debt"}, HintCase{20, 3, 1, 1, "conditions:Pay off debt"},
-        HintCase{20, 3, 2, 1, "Appearing area:I'm somewhere"},
+        HintCase{20, 3, 0, 1, "Condition:Pay off debt"}, HintCase{20, 3, 1, 1, "Condition:Pay off debt"},
+        HintCase{20, 3, 2, 1, "Appearing area:Somewhere out there"},
         // Thai keeps a space after the label's colon; Chinese has its own wide colon.
         HintCase{13, 2, 0, 2, "พื้นที่ที่พบ: พื้นที่แสนคึกคัก"}, HintCase{20, 0, 0, 2, "เงื่อนไข: ชำระหนี้ให้หมด"},
         HintCase{13, 1, 0, 0, "出现区域：？？？"}));

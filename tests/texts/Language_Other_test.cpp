@@ -97,6 +97,13 @@ TEST(Language_Other, EveryRowIsTranslatedIntoAllThreeLanguagesOrEmptyInAll) {
                 EXPECT_EQ(grid(row, kThai), "");
                 continue;
             }
+            // The capsules' counter word: English counts them bare ("1 ⇒ 2", not "1Machine ⇒ 2Machine").
+            if (shape.name == std::string_view("Language_Tanka") && row == 4) {
+                EXPECT_NE(grid(row, kChinese), "");
+                EXPECT_EQ(grid(row, kEnglish), "");
+                EXPECT_NE(grid(row, kThai), "");
+                continue;
+            }
             const bool empty = grid(row, kEnglish).empty();
             EXPECT_EQ(grid(row, kChinese).empty(), empty);
             EXPECT_EQ(grid(row, kThai).empty(), empty);
@@ -149,7 +156,7 @@ TEST(Language_Other, KeepsTheGamesOwnWording) {
         {Language_Other::Language_Tanka, 2, kEnglish, "＄"},
         {Language_Other::Language_Tanka, 2, kThai, "฿"},
         {Language_Other::Language_Tanka, 4, kThai, "เครื่อง"},
-        {Language_Other::Language_Tanka, 4, kEnglish, "Machine"},
+        {Language_Other::Language_Tanka, 4, kEnglish, ""},
         {Language_Other::Language_Tanka, 5, kChinese, "捆："},
         {Language_Other::Language_Tanka, 6, kThai, "พลังกาย"},
         {Language_Other::Language_Btn, 2, kEnglish, "Close"},
@@ -159,23 +166,22 @@ TEST(Language_Other, KeepsTheGamesOwnWording) {
         {Language_Other::Language_Name, 2, kEnglish, "？？？"},
         {Language_Other::Language_Opning, 7, kEnglish, "How much time has passed since then?"},
         {Language_Other::Language_Message, 3, kEnglish,
-         "The sales person has arrived.\n(I get the money, but sometimes I have to watch the ads too)"},
+         "A salesperson has come.\n(You get money, but sometimes you have to watch an ad too)"},
         {Language_Other::Language_UI, 0, kEnglish, "Sound："},
-        {Language_Other::Language_UI, 2, kEnglish, "Musics:"},
-        {Language_Other::Language_UI, 15, kEnglish, "Number of decompressions required to the next level:"},
-        {Language_Other::Language_Kihon, 0, kEnglish, "How are you?\nCan you enjoy this mirelund?"},
-        {Language_Other::Language_Game, 19, kEnglish, "conditions:"},
-        {Language_Other::Zoo0_Zoo, 1, kEnglish, "Image"},
-        {Language_Other::Zoo1_Zoo, 3, kEnglish, "Ow"},
+        {Language_Other::Language_UI, 2, kEnglish, "Music:"},
+        {Language_Other::Language_UI, 15, kEnglish, "Thaws needed for the next level:"},
+        {Language_Other::Language_Kihon, 0, kEnglish, "Hello!\nAre you enjoying Mirelund?"},
+        {Language_Other::Language_Game, 19, kEnglish, "Condition:"},
+        {Language_Other::Zoo0_Zoo, 1, kEnglish, "Elephant"},
+        {Language_Other::Zoo1_Zoo, 3, kEnglish, "Owl"},
         {Language_Other::Zoo3_Zoo, 0, kEnglish, "Whale・Dolphin"},
         {Language_Other::Zoo1_Name, 0, kEnglish, "Ocher♂"},
-        {Language_Other::Kyugo_Name, 9, kEnglish, "Reindeer (byte)"},
+        {Language_Other::Kyugo_Name, 9, kEnglish, "Reindeer (part-timer)"},
         {Language_Other::End_Serifu, 0, kEnglish,
-         "Finally found her.\nNow I will say the continuation of the words I could not say at that "
-         "time!\nNow, "
-         "let's go back to the ground."},
+         "I finally found her.\nNow I'll finish what I couldn't say back then!\nNow, let's go back up to the "
+         "surface."},
         {Language_Other::Level_Cup, 2, kEnglish,
-         "It's the best trophy that can only be sent to an animal level of ★ 5.\nCongrats!"},
+         "The finest trophy, only for zoos whose animals reach ★5.\nCongratulations!"},
     };
     for (const Quoted& c : cases) {
         EXPECT_EQ(c.grid(c.row, c.column), c.text) << c.grid.Name() << " row " << c.row;

@@ -90,7 +90,7 @@ TEST(Language_Table, LineBreakInsideATextIsOneLineFeed) {
     const Language_Table_Result result = Language_Table::Parse(ShippedAsset().dump());
     ASSERT_TRUE(result.table.has_value()) << result.error;
     EXPECT_EQ(*result.table->Cell(Language_Grid_Id::Language_Message, 7, 1),
-              "At last I paid off my debt.\nCongratulations.");
+              "At last the debt is paid off.\nCongratulations!");
 }
 
 // The game must not come up with half its words: the first read of a broken table ends the program

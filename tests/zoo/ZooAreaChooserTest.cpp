@@ -39,7 +39,7 @@ TEST_F(ZooAreaChooserTest, OnlyOpenAreasShowWithTheirFeesAndTheNextAreaIsMarked)
     EXPECT_FALSE(Shown("Btn_Haikei2"));
     EXPECT_FALSE(Shown("Btn_Haikei3"));
     EXPECT_EQ(parts.chooser->_coin_text[1]->text, "750");
-    EXPECT_EQ(parts.chooser->_eriat_text[1]->text, "Pounding area");
+    EXPECT_EQ(parts.chooser->_eriat_text[1]->text, "Thrilling area");
     ASSERT_TRUE(Shown("NextStg"));
     EXPECT_EQ(parts.chooser->_nextStg->transform().localPosition,
               parts.chooser->_haikeiObj[2]->transform().localPosition);
@@ -79,7 +79,7 @@ TEST_F(ZooAreaChooserTest, ABrokePlayerWithoutAnimalsGetsTheGiftAgainAndAgainThe
         SaveData::Instance().My_Coin = 499;
         parts.coins->_local_coin = 499;
         Tap("Btn_Haikei0", {-200.0f, 60.0f});
-        EXPECT_EQ(MessageText(), "Have no money?\nI'll give you a special one.");
+        EXPECT_EQ(MessageText(), "Out of money?\nHere is some special funding, just this once.");
         EXPECT_EQ(parts.box->_character_Image->sprite, "Chara_Osirase");
         Tap("Btn_Message0");
         EXPECT_EQ(Coins(), 5499);
@@ -102,7 +102,7 @@ TEST_F(ZooAreaChooserTest, APlayerWithAnAnimalButTooFewCoinsMakesNoTrip) {
     });
     Open();
     Tap("Btn_Haikei0");
-    EXPECT_EQ(MessageText(), "Money is insufficient.");
+    EXPECT_EQ(MessageText(), "Not enough money.");
     EXPECT_EQ(parts.box->_character_Image->sprite, "Chara_Hakase");
     Tap("Btn_Message0");
     FinishChange();

@@ -78,12 +78,12 @@ TEST_F(ZooBookTest, TheDetailShowsTheAnimalAndClearsItsNewMarkForGood) {
     EXPECT_TRUE(Detail()->_newObj->activeSelf()) << "the mark shows on the open panel";
     EXPECT_FALSE(SaveData::Instance().Book0_NEW[7]);
     EXPECT_TRUE(Cell(2)->_newObj->activeSelf()) << "the list below keeps it until the panel closes";
-    EXPECT_EQ(TextOf(Detail()->_text_name), "Image");  // the species of pen 1, as the text table has it
+    EXPECT_EQ(TextOf(Detail()->_text_name), "Elephant");  // the species of pen 1, as the text table has it
     EXPECT_EQ(TextOf(Detail()->_text_syurui), "【Ocher】");
     EXPECT_EQ(TextOf(Detail()->_text_eria), "Leisurely area");
     EXPECT_EQ(LitStars(Detail()->_lv_Image, Detail()->_on_off), 2);
     EXPECT_EQ(TextOf(Detail()->_text_kaitou), "2");  // 5 thaws for level 3
-    EXPECT_EQ(TextOf(Detail()->_text_rieki), "20＄/40Second");
+    EXPECT_EQ(TextOf(Detail()->_text_rieki), "20＄/40s");
 
     Tap("Btn_PikUp_Exit");
     EXPECT_FALSE(Shown("Book_PikUp"));
@@ -119,8 +119,8 @@ TEST_F(ZooBookTest, TheTrophyShowsTheTruncatedAverageLevel) {
         int cup;
         std::string message;
     };
-    const std::string low = "Trophies sent to zoos with an average animal level of ★1-2.\n★ Aim for 5!";
-    const std::string mid = "Trophies sent to zoos with an average animal level of ★3-4.\n★ Aim for 5!";
+    const std::string low = "A trophy for zoos whose animals average ★1-2.\nAim for ★5!";
+    const std::string mid = "A trophy for zoos whose animals average ★3-4.\nAim for ★5!";
     const Case cases[] = {
         {"new game", [](SaveData&) {}, "★", 0, low},
         {"ten at level 5 in one area",
@@ -135,7 +135,7 @@ TEST_F(ZooBookTest, TheTrophyShowsTheTruncatedAverageLevel) {
              ThawAll(save, kLv5);
              save.Book3_Zoo_Cnt.fill(kLv5 + 40);
          },
-         "★★★★★", 2, "It's the best trophy that can only be sent to an animal level of ★ 5.\nCongrats!"},
+         "★★★★★", 2, "The finest trophy, only for zoos whose animals reach ★5.\nCongratulations!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,7 +36,7 @@ TEST_F(ZooMenuTest, AFullStorageAsksToGoToTheLaboratoryFirst) {
     ASSERT_TRUE(Asking());
     EXPECT_EQ(Question().substr(0, 20), "The storage is full.");
     game->ClearLog();
-    ASSERT_TRUE(game->Click("Btn_Message1"));  // "Move to laboratory"
+    ASSERT_TRUE(game->Click("Btn_Message1"));  // "Go to the laboratory"
     EXPECT_EQ(Presses(), 3) << "the box's button, the answer and the laboratory button";
     game->StepSeconds(2.0f);
     EXPECT_EQ(Scene(), "Labo");
@@ -71,8 +71,8 @@ TEST_F(ZooMenuTest, TheEndingIsSeenAgainOnlyWhenThePlayerSaysSo) {
     Load();
     ASSERT_TRUE(game->Click("Btn_Ending"));
     ASSERT_TRUE(Asking());
-    EXPECT_EQ(Question(), "Do you see the ending again?");
-    ASSERT_TRUE(game->Click("Btn_Message1"));  // "Do not look"
+    EXPECT_EQ(Question(), "Watch the ending again?");
+    ASSERT_TRUE(game->Click("Btn_Message1"));  // "Don't watch"
     game->StepSeconds(1.0f);
     EXPECT_EQ(Scene(), "Zoo");
     ASSERT_TRUE(game->Click("Btn_Ending"));

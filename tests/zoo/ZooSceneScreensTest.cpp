@@ -112,8 +112,7 @@ TEST_F(ZooSceneScreensTest, ASignboardOpensItsPensEncyclopediaAndTheTrophyExplai
     ASSERT_TRUE(game->Click("Btn_Zoo_0"));
     game->StepSeconds(0.6f);
     ASSERT_TRUE(game->Click("Btn_Cup"));
-    EXPECT_EQ(TextOf("Message_Text"),
-              "Trophies sent to zoos with an average animal level of ★1-2.\n★ Aim for 5!");
+    EXPECT_EQ(TextOf("Message_Text"), "A trophy for zoos whose animals average ★1-2.\nAim for ★5!");
 }
 
 // The zoo's question portraits and trophy cups are drawn with marks, so a Chinese or Thai player
@@ -241,8 +240,9 @@ TEST_F(ZooSceneScreensTest, TheKeeperAndTheVisitorStandWholeBesideThePageButtons
                         << figure << "/" << part->name() << " covers a page button or the banner";
             }
         }
-        for (const auto& [figure, question] : {std::pair{"Btn_Siiku", "Do you feed automatically?"},
-                                               std::pair{"Btn_Eigyo", "The sales person"}}) {
+        for (const auto& [figure, question] :
+             {std::pair{"Btn_Siiku", "Shall the keeper refill all the feed?"},
+              std::pair{"Btn_Eigyo", "A salesperson"}}) {
             const std::optional<engine::Vector2> centre = game->CentreOf(figure);
             ASSERT_TRUE(centre);
             game->Press(*centre + engine::Vector2{12, -20});

@@ -26,9 +26,8 @@ class ZooVisitorKeeperTest : public ZooPartsTest {
     void AcceptVisitor() {
         ASSERT_TRUE(Shown("Btn_Eigyo"));
         Tap("Btn_Eigyo");
-        ASSERT_EQ(
-            MessageText(),
-            "The sales person has arrived.\n(I get the money, but sometimes I have to watch the ads too)");
+        ASSERT_EQ(MessageText(),
+                  "A salesperson has come.\n(You get money, but sometimes you have to watch an ad too)");
         Tap("Btn_Message0", {-40.0f, 12.0f});  // "Receive"
     }
     static int Coins() { return SaveData::Instance().My_Coin; }
@@ -66,7 +65,7 @@ TEST_F(ZooVisitorKeeperTest,
         game->StepSeconds(0.15f);
         EXPECT_EQ(Coins(), kStartCoins + c.amount);
         EXPECT_EQ(Shown_Coins(), kStartCoins + c.amount);
-        EXPECT_EQ(MessageText(), fmt::format("I received a grant. I did!\n［ +{}＄ ］", c.amount));
+        EXPECT_EQ(MessageText(), fmt::format("You received a grant. Hooray!\n［ +{}＄ ］", c.amount));
         EXPECT_TRUE(Shown("Btn_Eigyo")) << "he stays until the message is closed";
         Tap("Btn_Message0");
         EXPECT_FALSE(Shown("Btn_Eigyo"));
@@ -80,7 +79,7 @@ TEST_F(ZooVisitorKeeperTest, ATapOnTheVisitorBeforeHisMoneyArrivesMakesNoSecondO
     AcceptVisitor();
     Tap("Btn_Eigyo");  // within the tenth of a second before the grant
     game->StepSeconds(0.3f);
-    EXPECT_EQ(MessageText(), "I received a grant. I did!\n［ +150＄ ］");
+    EXPECT_EQ(MessageText(), "You received a grant. Hooray!\n［ +150＄ ］");
     Tap("Btn_Message0");
     game->StepSeconds(0.5f);
     EXPECT_EQ(Coins(), kStartCoins + 150);
@@ -109,7 +108,7 @@ TEST_F(ZooVisitorKeeperTest, TheInterstitialPathPaysTheLargerSumOnceAfterTheAdHa
     EXPECT_FALSE(Shown("Ad_Serifu_Panel"));
     EXPECT_EQ(Coins(), kStartCoins + 2000);
     EXPECT_EQ(Shown_Coins(), kStartCoins + 2000);
-    EXPECT_EQ(MessageText(), "I received a grant. I did!\n［ +2,000＄ ］");
+    EXPECT_EQ(MessageText(), "You received a grant. Hooray!\n［ +2,000＄ ］");
     Tap("Btn_Message0");
     game->StepSeconds(2.0f);
     EXPECT_EQ(Coins(), kStartCoins + 2000) << "paid once";
@@ -126,7 +125,7 @@ TEST_F(ZooVisitorKeeperTest, WithAdsSwitchedOffTheInterstitialSumIsStillPaidOnce
     game->StepSeconds(0.4f);
     EXPECT_FALSE(Shown("Ad_Serifu_Panel"));
     EXPECT_EQ(Coins(), kStartCoins + 1000);
-    EXPECT_EQ(MessageText(), "I received a grant. I did!\n［ +1,000＄ ］");
+    EXPECT_EQ(MessageText(), "You received a grant. Hooray!\n［ +1,000＄ ］");
     Tap("Btn_Message0");
     game->StepSeconds(3.0f);
     EXPECT_EQ(Coins(), kStartCoins + 1000);
@@ -149,7 +148,8 @@ class ZooKeeperTest : public ZooVisitorKeeperTest {
 TEST_F(ZooKeeperTest, AWatchedVideoRefillsEveryPenOfTheOpenAreasOnce) {
     LaunchWithKeeper(1);
     Tap("Btn_Siiku", {-20.0f, 30.0f});
-    EXPECT_EQ(MessageText(), "Do you feed automatically?\n(You must watch the video ad to the end)");
+    EXPECT_EQ(MessageText(),
+              "Shall the keeper refill all the feed?\n(You must watch the video ad to the end)");
     Tap("Btn_Message0");  // "Yes"
     EXPECT_TRUE(AdOnScreen());
     EXPECT_EQ(Refills(0), 0);

@@ -53,7 +53,7 @@ TEST_F(LaboTest, ASecondThawLevelsUpBouncesTheStarsInTurnAndShowsEachHintOnceInO
     EXPECT_FLOAT_EQ(scale(1), 1.0f);
     game->StepSeconds(0.5f);
     EXPECT_GT(scale(1), 1.0f) << "the second a second in";
-    EXPECT_EQ(Label("Text_Cnt"), "Number of decompressions required to the next level:3");
+    EXPECT_EQ(Label("Text_Cnt"), "Thaws needed for the next level:3");
 
     std::vector<std::string> expected;
     if (rare) expected.push_back(Hint(26));
@@ -97,7 +97,7 @@ TEST_F(LaboTest, TheTwentyFifthThawLightsEveryStarAndLeavesNothingToCount) {
     for (const auto& star : stars->_lv_Image)
         EXPECT_EQ(star->sprite, stars->_on_off[1]);
     EXPECT_TRUE(Shown("Lvup_Text"));
-    EXPECT_EQ(Label("Text_Cnt"), "Number of decompressions required to the next level:");
+    EXPECT_EQ(Label("Text_Cnt"), "Thaws needed for the next level:");
     EXPECT_FALSE(BoxOpen());
 }
 

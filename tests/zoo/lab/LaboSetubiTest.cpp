@@ -35,7 +35,7 @@ class SetubiTest : public LaboTest {
 TEST_F(SetubiTest, ANewSaveOffersTheFirstStepOfEveryUpgrade) {
     Launch([](SaveData&) {});
     OpenTheScreen();
-    EXPECT_EQ(Nakami(0), "1Machine ⇒ 2Machine");
+    EXPECT_EQ(Nakami(0), "1 ⇒ 2");
     EXPECT_EQ(Price(0), "1,500");
     EXPECT_EQ(Nakami(1), "LV：1 ⇒ LV：2");
     EXPECT_EQ(Price(1), "2,500");
@@ -102,7 +102,7 @@ TEST_P(PurchaseTest, TakesTheCoinsRaisesTheLevelAndRedrawsTheRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PurchaseTest,
-                         ::testing::Values(Purchase{0, 1500, "2Machine ⇒ 3Machine", "3,000"},
+                         ::testing::Values(Purchase{0, 1500, "2 ⇒ 3", "3,000"},
                                            Purchase{1, 2500, "LV：2 ⇒ LV：3", "5,000"},
                                            Purchase{2, 2500, "15 ⇒ 20", "10,000"},
                                            Purchase{3, 10000, "3 ⇒ 4", "30,000"}));
@@ -125,12 +125,12 @@ TEST_F(SetubiTest, TooFewCoinsLeaveEverythingAsItWasWithTheNotice) {
     Launch([](SaveData& save) { save.My_Coin = 1499; });
     OpenTheScreen();
     Tap(BuyButton(0));
-    EXPECT_EQ(BoxText(), "Money is insufficient.");
+    EXPECT_EQ(BoxText(), "Not enough money.");
     const SaveData& save = SaveData::Instance();
     EXPECT_EQ(save.My_Coin, 1499);
     EXPECT_EQ(DisplayedCoins(), 1499);
     EXPECT_EQ(save.Capsule[1], 0);
-    EXPECT_EQ(Nakami(0), "1Machine ⇒ 2Machine");
+    EXPECT_EQ(Nakami(0), "1 ⇒ 2");
     TapBoxButton(0);
     EXPECT_FALSE(BoxOpen());
 }

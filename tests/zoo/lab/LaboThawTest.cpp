@@ -56,7 +56,7 @@ TEST_F(LaboTest, APlayerThawsStoredIceWatchesItCountDownOpensItAndFindsTheAnimal
     EXPECT_EQ(stars->_lv, 1);
     EXPECT_EQ(stars->_lv_Image[0]->sprite, stars->_on_off[1]);
     EXPECT_EQ(stars->_lv_Image[1]->sprite, stars->_on_off[0]);
-    EXPECT_EQ(Label("Text_Cnt"), "Number of decompressions required to the next level:1");
+    EXPECT_EQ(Label("Text_Cnt"), "Thaws needed for the next level:1");
     EXPECT_FALSE(Label("Text_Name").empty());
     EXPECT_EQ(SlotLabel(0), "00:00:00") << "the capsule stands empty once opened";
 
