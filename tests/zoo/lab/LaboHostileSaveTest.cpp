@@ -61,7 +61,7 @@ TEST_F(HostileSaveTest, ACapsuleListWithoutKnownIceKeepsEveryBoughtCapsule) {
              o["Capsule"] = {999, 0, 0};
          },
          {true, false, false},
-         "1Machine ⇒ 2Machine",
+         "1 ⇒ 2",
          "1,500"},
         {"the save has no capsule list",
          [](nlohmann::json& o) {
@@ -69,14 +69,14 @@ TEST_F(HostileSaveTest, ACapsuleListWithoutKnownIceKeepsEveryBoughtCapsule) {
              o.erase("Capsule_Time");
          },
          {true, false, false},
-         "1Machine ⇒ 2Machine",
+         "1 ⇒ 2",
          "1,500"},
         {"the second capsule holds no known ice",
          [](nlohmann::json& o) {
              o["Capsule"] = {-1, 999, 0};
          },
          {true, true, false},
-         "2Machine ⇒ 3Machine",
+         "2 ⇒ 3",
          "3,000"},
     };
     for (const Case& c : cases) {
