@@ -17,6 +17,7 @@ struct Coat {
     Rgb accent;
     Rgb shade;  // the far legs, the wings
     bool stone = false;
+    bool hungry = false;  // eyes shut
 };
 
 bool Has(const Species& species, unsigned mark) {
@@ -36,6 +37,13 @@ void Spot(Brush& b, double x, double y, double rx, double ry, Rgb colour) {
 void AnimalEye(Brush& b, const Coat& coat, double x, double y, double r) {
     if (coat.stone) {
         Spot(b, x, y, r * 0.7, r * 0.8, Darker(p::kStone, 0.45));
+        return;
+    }
+    if (coat.hungry) {
+        // Shut and drooping: an arc that sags in the middle.
+        cairo_new_path(b.cairo());
+        cairo_arc(b.cairo(), x, y - r * 0.2, r * 0.85, 0.15 * std::numbers::pi, 0.85 * std::numbers::pi);
+        b.Outline(0.7);
         return;
     }
     b.Eye(x, y, r);
@@ -637,11 +645,32 @@ void Sparkle(Brush& b, double x, double y, double r) {
 
 }  // namespace
 
-void PaintAnimal(Brush& b, const Animal& animal) {
+// A drop of sweat by the head and a rumble by the belly of a hungry animal.
+void HungerMarks(Brush& b) {
+    cairo_t* c = b.cairo();
+    cairo_new_path(c);
+    cairo_move_to(c, 56, 8);
+    cairo_curve_to(c, 50, 18, 50, 24, 56, 24);
+    cairo_curve_to(c, 62, 24, 62, 18, 56, 8);
+    cairo_close_path(c);
+    b.Body(p::kIceLight, 0.3);
+    cairo_new_path(c);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 72 + i * 6;
+        cairo_move_to(c, x, 86);
+        cairo_curve_to(c, x + 2, 82, x + 4, 90, x + 6, 86);
+    }
+    b.Outline(0.5, p::kIceDeep);
+}
+
+void PaintAnimal(Brush& b, const Animal& animal, bool hungry) {
     const Species& s = SpeciesOf(animal.kind);
     const bool stone = (animal.variant & kStatue) != 0;
-    const Coat coat{
-        .fur = animal.fur, .accent = animal.accent, .shade = Darker(animal.fur, 0.14), .stone = stone};
+    const Coat coat{.fur = animal.fur,
+                    .accent = animal.accent,
+                    .shade = Darker(animal.fur, 0.14),
+                    .stone = stone,
+                    .hungry = hungry && !stone};
     const bool rare = (animal.variant & kRare) != 0;
     if (rare) b.Glow(50, 56, 48, 44, p::kGold, 0.45);
     if (s.plan != Plan::Swimmer && s.plan != Plan::Floater && s.plan != Plan::Seal)
@@ -670,6 +699,7 @@ void PaintAnimal(Brush& b, const Animal& animal) {
     } else {
         One(b, animal, s, coat);
     }
+    if (coat.hungry) HungerMarks(b);
     if (rare) {
         Sparkle(b, 86, 16, 9);
         Sparkle(b, 12, 28, 5);

@@ -14,6 +14,7 @@ namespace art::animals {
 namespace {
 
 constexpr std::string_view kFolder = "Animal/";
+constexpr std::string_view kHungry = "Hungry";
 
 int NumberIn(std::string_view text) {
     int value = -1;
@@ -23,7 +24,7 @@ int NumberIn(std::string_view text) {
 
 void PaintPicture(const engine::PaintRequest& request) {
     Paint(request.cairo, NumberIn(NamePart(request.name, 1)), NumberIn(NamePart(request.name, 2)), 0.0, 0.0,
-          request.width, request.height);
+          request.width, request.height, NamePart(request.name, 3) == kHungry);
 }
 
 }  // namespace
@@ -32,7 +33,11 @@ std::string PictureName(int stg, int nam) {
     return fmt::format("{}{}/{}", kFolder, stg, nam);
 }
 
-bool Paint(cairo_t* cairo, int stg, int nam, double x, double y, double width, double height) {
+std::string HungryPictureName(int stg, int nam) {
+    return fmt::format("{}/{}", PictureName(stg, nam), kHungry);
+}
+
+bool Paint(cairo_t* cairo, int stg, int nam, double x, double y, double width, double height, bool hungry) {
     const Animal* animal = AnimalAt(stg, nam);
     if (!animal) return false;
     cairo_save(cairo);
@@ -40,7 +45,7 @@ bool Paint(cairo_t* cairo, int stg, int nam, double x, double y, double width, d
     const std::string name = PictureName(stg, nam);
     Brush brush({cairo, name, width, height});
     brush.Design(100, 100);
-    PaintAnimal(brush, *animal);
+    PaintAnimal(brush, *animal, hungry);
     cairo_restore(cairo);
     return true;
 }

@@ -12,10 +12,13 @@
 namespace art::animals {
 
 std::string PictureName(int stg, int nam);
+// The same animal hungry: eyes shut, a drop of sweat and a rumbling belly ("Animal/0/4/Hungry").
+std::string HungryPictureName(int stg, int nam);
 
 // Paints the animal into the box (x, y, width, height) of any context, as its picture shows it.
 // False, painting nothing, for an area or number outside the zoo.
-bool Paint(cairo_t* cairo, int stg, int nam, double x, double y, double width, double height);
+bool Paint(cairo_t* cairo, int stg, int nam, double x, double y, double width, double height,
+           bool hungry = false);
 // Its silhouette in one colour (frozen in ice, behind glass), softened at its edge when `soft`.
 bool PaintSilhouette(cairo_t* cairo, int stg, int nam, double x, double y, double width, double height,
                      Rgb colour, bool soft = true);

@@ -16,6 +16,7 @@
 #include "foundation/Tween_Poyon.h"
 #include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
+#include "scenes/zoo/ZooHungryLook.h"
 #include "scenes/zoo/ZooOwnParts.h"
 #include "scenes/zoo/ZooSceneParts.h"
 #include "texts/Language_Other.h"
@@ -88,7 +89,7 @@ constexpr std::array<FeedLook, 4> kFeedLooks{{{"✕", Color::From255(150, 150, 1
                                               {"▄", Color::From255(240, 210, 70)},
                                               {"█", Color::From255(110, 200, 90)}}};
 
-// Fed animals hop in place; hungry ones slump.
+// Fed animals hop in place; hungry ones slump, and their picture shows them hungry.
 std::shared_ptr<engine::AnimatorController> AnimalMoves() {
     static const auto controller = [] {
         auto made = std::make_shared<engine::AnimatorController>();
@@ -98,11 +99,14 @@ std::shared_ptr<engine::AnimatorController> AnimalMoves() {
                         .positionKeys = {{0.0f, {0.0f, 0.0f, 0.0f}},
                                          {0.3f, {0.0f, 0.1f, 0.0f}},
                                          {0.6f, {0.0f, 0.0f, 0.0f}},
-                                         {1.2f, {0.0f, 0.0f, 0.0f}}}});
+                                         {1.2f, {0.0f, 0.0f, 0.0f}}},
+                        .events = {{0.0f, "Fed"}}});
         made->AddState({.name = "Hara",
                         .length = 1.0f,
+                        .loop = false,
                         .positionKeys = {{0.0f, {0.0f, -0.08f, 0.0f}}},
-                        .scaleKeys = {{0.0f, {1.1f, 0.75f, 1.0f}}}});
+                        .scaleKeys = {{0.0f, {1.1f, 0.75f, 1.0f}}},
+                        .events = {{0.0f, "Hungry"}}});
         made->AddTransition(
             {.to = "zoo", .conditions = {{"Ugoki", engine::AnimatorConditionMode::Equals, Zoo_Set::kFed}}});
         made->AddTransition(
@@ -138,6 +142,10 @@ Rieki_Zoo* BuildAnimal(ZooScene& zoo, GameObject* slot, int stg, int nam, Zoo_Se
     (*pictures[static_cast<std::size_t>(stg)])[static_cast<std::size_t>(nam)] = look.picture;
 
     animal->AddComponent<Zoo_MigiHidari>()->_transform = picture;
+    auto* mood = animal->AddComponent<ZooHungryLook>();
+    mood->_picture = picture->GetComponent<engine::SpriteRenderer>();
+    mood->_fed = look.picture;
+    mood->_hungry = art::animals::HungryPictureName(stg, nam);
 
     pen._zoo_Sprite[static_cast<std::size_t>(i)] = picture->GetComponent<engine::SpriteRenderer>();
     pen._animator[static_cast<std::size_t>(i)] = moves;

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "art/animals/AnimalPictures.h"
 #include "engine/render/PaintedPictures.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -65,6 +66,34 @@ TEST_F(ZooPicturesTest, EveryPictureOfThePensTheAnimalsAndThePlacesIsDrawn) {
             EXPECT_TRUE(painted.Serves(
                 engine::GameObject::FindObjectOfType<Zoo_Small_Sprite_Manager>()->Zoo_sprite(stg, nam)))
                 << stg << "/" << nam;
+}
+
+Zoo_Set* FirstPen() {
+    for (auto* pen : engine::GameObject::FindObjectsOfType<Zoo_Set>())
+        if (pen->_stg == 0 && pen->_basyo == 0) return pen;
+    return nullptr;
+}
+
+// A pen without feed shows its animals hungry, and fed again once the feed box is filled.
+TEST_F(ZooPicturesTest, AnAnimalLooksHungryWhileItsPenHasNoFeedAndFedAfterARefill) {
+    Load([](SaveData& save) {
+        save.Book0_Zoo_Cnt[0] = 1;
+        save.Book0_Zoo_Cnt[4] = 1;
+        save.Zoo_Esa_0 = {0, 20, 20, 20, 20};
+    });
+    game->StepSeconds(1.0f);
+    Zoo_Set* pen = FirstPen();
+    ASSERT_NE(pen, nullptr);
+    for (const int slot : {0, 4})
+        EXPECT_EQ(pen->_zoo_Sprite[static_cast<std::size_t>(slot)]->sprite,
+                  art::animals::HungryPictureName(0, slot));
+    EXPECT_TRUE(engine::PaintedPictures::Get().Serves(art::animals::HungryPictureName(0, 4)));
+
+    pen->Esa_Set(20);
+    game->StepSeconds(0.5f);
+    for (const int slot : {0, 4})
+        EXPECT_EQ(pen->_zoo_Sprite[static_cast<std::size_t>(slot)]->sprite,
+                  art::animals::PictureName(0, slot));
 }
 
 }  // namespace
