@@ -8,8 +8,10 @@
 #include "devaids/FPSCounter.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/DebugGui.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Letterbox.h"
 #include "foundation/Kihon.h"
 #include "scenes/devaids/DevAidsBoot.h"
@@ -105,6 +107,26 @@ TEST_P(DevAidsPlacementTest, AidsOverlapNoControlOfTheScreen) {
                 ADD_FAILURE() << Screens()[GetParam().screen].name << ": " << aid.name << " over "
                               << screencheck::Describe(control.object, control.rect);
         }
+    }
+}
+
+// A press on a debug GUI button (the log overlay's toggle) is the button's alone: no game control
+// under it is pressed and the pointer the screens read stays up.
+TEST_P(DevAidsPlacementTest, APressOnADebugButtonReachesNoGameControl) {
+    Open();
+    std::vector<engine::Vector2> centres;
+    for (const auto& widget : engine::DebugGui::widgets()) {
+        if (widget.kind == engine::DebugGui::Kind::Button)
+            centres.push_back(ToReference(widget.rect).center());
+    }
+    ASSERT_FALSE(centres.empty());
+    for (const engine::Vector2 at : centres) {
+        game->Press(at);
+        EXPECT_EQ(engine::EventSystem::pressedObject(), nullptr)
+            << Screens()[GetParam().screen].name << ": " << engine::EventSystem::pressedObject()->name();
+        EXPECT_FALSE(engine::Input::GetMouseButton(0));
+        game->Release(at);
+        EXPECT_FALSE(engine::Input::GetMouseButtonUp(0));
     }
 }
 
