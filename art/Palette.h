@@ -130,6 +130,20 @@ inline constexpr Rgb kSilver = Hex(0xCBD3DC);
 inline constexpr Rgb kCapsuleGlass = Hex(0xDDF4FF, 0.2);
 inline constexpr Rgb kSteelDeep = Hex(0x6E8196);
 inline constexpr Rgb kBrick = Hex(0xC86F52);
+// The interface: button faces by what they do (go ahead, a good deal, a calm choice, a quiet
+// "no"), what a control looks like when it cannot be used, cards and the counters' plates.
+inline constexpr Rgb kButtonGo = Hex(0xFF9F3C);
+inline constexpr Rgb kButtonGood = Hex(0x4CB85C);
+inline constexpr Rgb kButtonCalm = Hex(0x4A9EDB);
+inline constexpr Rgb kButtonQuiet = Hex(0x8A97B0);
+inline constexpr Rgb kUnavailable = Hex(0xB4B8C0);
+inline constexpr Rgb kUnavailableInk = Hex(0x6E7380);
+inline constexpr Rgb kCard = Hex(0xFFF8EA);
+inline constexpr Rgb kCardCool = Hex(0xEAF6FF);
+inline constexpr Rgb kCardInk = Hex(0x3A3244);
+inline constexpr Rgb kCardFrame = Hex(0xB07A48);
+inline constexpr Rgb kPlate = Hex(0x1F2A44, 0.78);
+inline constexpr Rgb kDimming = Hex(0x141A2C, 0.55);
 }  // namespace palette
 
 }  // namespace art

@@ -5,6 +5,7 @@
 #include "art/items/ItemPictures.h"
 #include "art/places/PlacePictures.h"
 #include "art/stage/StagePictures.h"
+#include "art/ui/UiPictures.h"
 #include "engine/render/PicturePainters.h"
 
 namespace art {
@@ -20,6 +21,7 @@ void RegisterPictures() {
     stage::Register(painters);
     animals::Register(painters);
     places::Register(painters);
+    ui::Register(painters);
 }
 
 }  // namespace art

@@ -47,7 +47,7 @@ Language_Serect_Manager* BuildLanguagePicker(GameObject* parent) {
     panel->AddComponent<engine::Image>(kDim);  // takes every touch meant for the screen below
     manager->_canvas = panel;
 
-    GameObject* window = AddImage("Window", panel, {0, 40}, {540, 760}, kWindow)->gameObject();
+    GameObject* window = AddCard("Window", panel, {0, 40}, {540, 760}, kWindow)->gameObject();
     AddLabel("UI_11", window, {0, 310}, {480, 80}, "Language settings", 40, kInk)
         ->gameObject()
         ->AddComponent<Word_UI>();

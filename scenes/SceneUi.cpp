@@ -1,5 +1,8 @@
 #include "scenes/SceneUi.h"
 
+#include <cmath>
+
+#include "art/ui/UiPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,10 +44,51 @@ engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 posi
 
 engine::Button* AddButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                           std::string caption, const ButtonLook& look) {
-    GameObject* object = AddImage(name, parent, position, size, look.face)->gameObject();
+    GameObject* object = AddImage(name, parent, position, size, Color::white())->gameObject();
     auto* button = object->AddComponent<engine::Button>();
-    AddLabel("Text", object, {0, 0}, size - look.captionInset, std::move(caption), look.fontSize, look.ink);
+    UseButtonLook(button, look.face);
+    AddLabel("Text", object, {0, CaptionLift(size)}, size - look.captionInset, std::move(caption),
+             look.fontSize, CaptionInk(look.face, look.ink));
     return button;
+}
+
+void UseButtonLook(engine::Button* button, Color face) {
+    using art::ui::ButtonPicture;
+    using art::ui::ButtonState;
+    button->normalSprite = ButtonPicture(face, ButtonState::Normal);
+    button->pressedSprite = ButtonPicture(face, ButtonState::Pressed);
+    button->disabledSprite = ButtonPicture(face, ButtonState::Unavailable);
+    // The pictures show the states; the tints would only muddy them.
+    button->pressedColor = Color::white();
+    button->disabledColor = Color::From255(255, 255, 255, 230);
+    if (auto* image = button->GetComponent<engine::Image>()) image->sprite = button->normalSprite;
+}
+
+Color CaptionInk(Color face, Color ink) {
+    constexpr double kReadable = 0.38;
+    if (std::abs(art::ui::Lightness(face) - art::ui::Lightness(ink)) >= kReadable) return ink;
+    return art::ui::InkOn(face);
+}
+
+float CaptionLift(Vector2 buttonSize) {
+    return buttonSize.y * 0.07f;
+}
+
+engine::Image* AddCard(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                       Color face) {
+    engine::Image* image = AddImage(name, parent, position, size, Color::white());
+    UseCardLook(image, face);
+    return image;
+}
+
+void UseCardLook(engine::Image* image, Color face) {
+    image->sprite = art::ui::CardPicture(face);
+    image->color = Color::white();
+}
+
+void UsePlateLook(engine::Image* image, Color face) {
+    image->sprite = art::ui::PlatePicture(face);
+    image->color = Color::white();
 }
 
 std::pair<engine::ScrollRect*, engine::RectTransform*> AddScrollView(const std::string& name,

@@ -45,9 +45,27 @@ engine::Text* AddLabel(const std::string& name, engine::GameObject* parent, engi
                        engine::Vector2 size, std::string content, int fontSize, engine::Color ink,
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
-// A button with its caption in a child named "Text".
+// A button with its caption in a child named "Text", drawn as the kit's pill of the look's face
+// colour, with its pressed and unavailable pictures. A caption ink that would not read on the face
+// (white on cream) is replaced by one that does.
 engine::Button* AddButton(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                           engine::Vector2 size, std::string caption, const ButtonLook& look);
+
+// Gives a button on an Image the kit's pill of `face` with its pressed and unavailable pictures;
+// the image's own colour stays free for the game's tints (a dimmed choice).
+void UseButtonLook(engine::Button* button, engine::Color face);
+// The ink a caption takes on `face`: `ink` where it reads, else dark on light and white on dark.
+engine::Color CaptionInk(engine::Color face, engine::Color ink);
+// How far up from the button's middle its caption sits, so that it stands on the face, not the lip.
+float CaptionLift(engine::Vector2 buttonSize);
+
+// A rounded card with a shadow: the kit's panel.
+engine::Image* AddCard(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                       engine::Vector2 size, engine::Color face);
+// Gives an existing image the kit's card of `face`.
+void UseCardLook(engine::Image* image, engine::Color face);
+// The dark rounded plate a counter's figures stand on.
+void UsePlateLook(engine::Image* image, engine::Color face);
 
 enum class ScrollAxis { Vertical, Horizontal };
 

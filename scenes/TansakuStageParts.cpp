@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "art/ui/UiPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -43,9 +44,11 @@ constexpr Vector2 kCounterSize{260.0f, 64.0f};
 constexpr Vector2 kCoinIconSize{52.0f, 52.0f};
 constexpr float kFieldCoinSize = 0.36f;
 constexpr Color kBoxDimming = Color::From255(0, 0, 0, 120);
-constexpr Color kBoxFrame = Color::From255(120, 90, 60);
-constexpr Color kBoxPanel = Color::From255(255, 250, 236);
-constexpr Color kBoxInk = Color::From255(30, 36, 48);
+constexpr Color kBoxFrame = art::ui::ToColor(art::palette::kCardFrame);
+constexpr Color kBoxPanel = art::ui::ToColor(art::palette::kCard);
+constexpr Color kBoxInk = art::ui::ToColor(art::palette::kCardInk);
+constexpr Color kBoxAnswer = art::ui::ToColor(art::palette::kButtonGo);
+constexpr Color kBoxOtherAnswer = art::ui::ToColor(art::palette::kButtonCalm);
 constexpr Color kNoticePanel = Color::From255(20, 20, 30, 220);
 constexpr Color kNoticeInk = Color::From255(255, 255, 255);
 constexpr int kMessageBoxOrder = 40;
@@ -179,8 +182,8 @@ Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
     AddElement("Dimming", boxCanvas, {0, 0}, {640, 1136})->AddComponent<engine::Image>(kBoxDimming);
 
     GameObject* frame = AddElement("Message_Frame", boxCanvas, {0, -180}, {580, 420});
-    frame->AddComponent<engine::Image>(kBoxFrame);
-    AddElement("Message_Panel", frame, {0, 0}, {564, 404})->AddComponent<engine::Image>(kBoxPanel);
+    UseCardLook(frame->AddComponent<engine::Image>(), kBoxFrame);
+    AddCard("Message_Panel", frame, {-3, 3}, {556, 396}, kBoxPanel);
     auto* bounce = frame->AddComponent<Tween_Poyon>();
     bounce->Speed = 0.1f;
     bounce->End_scale = 1.1f;
@@ -202,12 +205,17 @@ Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
     text->alignment = engine::TextAnchor::UpperLeft;
     box->_text = text;
     for (int i = 0; i < 2; ++i) {
-        GameObject* button = AddElement(fmt::format("Btn_Message{}", i), frame, {0, -130}, {260, 90});
+        constexpr Vector2 kButtonSize{260, 90};
+        GameObject* button = AddElement(fmt::format("Btn_Message{}", i), frame, {0, -130}, kButtonSize);
         box->_btn_Image[static_cast<std::size_t>(i)] = button->AddComponent<engine::Image>(Color::white());
-        button->AddComponent<engine::Button>()->AddListener(box, "Btn_Exit_End", i);
+        auto* press = button->AddComponent<engine::Button>();
+        press->AddListener(box, "Btn_Exit_End", i);
+        // The first answer is the one the box leads to; the second a calmer choice beside it.
+        const Color face = i == 0 ? kBoxAnswer : kBoxOtherAnswer;
+        UseButtonLook(press, face);
         box->_btn_Obj[static_cast<std::size_t>(i)] = button;
-        box->_text_btn[static_cast<std::size_t>(i)] =
-            AddLabel("Text", button, {0, 0}, {250, 80}, "", 28, kBoxInk);
+        box->_text_btn[static_cast<std::size_t>(i)] = AddLabel("Text", button, {0, CaptionLift(kButtonSize)},
+                                                               {240, 70}, "", 28, CaptionInk(face, kBoxInk));
     }
     return box;
 }

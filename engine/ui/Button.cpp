@@ -6,6 +6,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -67,11 +68,29 @@ void Button::OnDisable() {
 void Button::ApplyTint() {
     Graphic* graphic = targetGraphic();
     if (!graphic) return;
-    if (!IsInteractable()) {
+    const bool unavailable = !IsInteractable() || looksUnavailable;
+    if (unavailable) {
         graphic->stateTint = disabledColor;
     } else {
         graphic->stateTint = pressed_ ? pressedColor : normalColor;
     }
+    ApplySprite(unavailable);
+}
+
+void Button::ApplySprite(bool unavailable) {
+    if (normalSprite.empty()) return;
+    auto* image = dynamic_cast<Image*>(targetGraphic());
+    if (!image) return;
+    // A picture that the game put in place of these (a switch showing its choice) is its own.
+    if (image->sprite != normalSprite && image->sprite != pressedSprite && image->sprite != disabledSprite)
+        return;
+    const std::string* chosen = &normalSprite;
+    if (unavailable) {
+        if (!disabledSprite.empty()) chosen = &disabledSprite;
+    } else if (pressed_ && !pressedSprite.empty()) {
+        chosen = &pressedSprite;
+    }
+    if (image->sprite != *chosen) image->sprite = *chosen;
 }
 
 }  // namespace engine

@@ -15,13 +15,21 @@ class Graphic;
 
 // Fires its click handlers when the pointer is pressed and released over it while it is
 // interactable (its own flag and every canvas group above it). Its target graphic (by default
-// the graphic on its object) shows the pressed and disabled tints.
+// the graphic on its object) shows the pressed and disabled tints, and pictures when it swaps them.
 class Button : public Component, public PointerPressHandler {
   public:
     bool interactable = true;
     Color normalColor = Color::white();
     Color pressedColor = Color::From255(200, 200, 200);
     Color disabledColor = Color::From255(200, 200, 200, 128);
+    // A sprite swap: where these are set and the target graphic is an Image, each state shows its
+    // own picture (the tints still apply over it). An empty name keeps the normal picture.
+    std::string normalSprite;
+    std::string pressedSprite;
+    std::string disabledSprite;
+    // Shows the disabled look while still answering a press: a control that explains why it
+    // cannot act (a price the player cannot pay) rather than ignoring the tap.
+    bool looksUnavailable = false;
 
     void AddListener(std::function<void()> handler);
     // Skipped once the owner is destroyed.
@@ -46,6 +54,7 @@ class Button : public Component, public PointerPressHandler {
 
   private:
     void ApplyTint();
+    void ApplySprite(bool unavailable);
 
     std::vector<UiCall> handlers_;
     Ref<Graphic> target_;

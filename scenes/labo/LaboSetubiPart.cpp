@@ -49,7 +49,7 @@ void BuildRow(GameObject* canvas, Setubi_Manager& setubi, int row) {
     const std::size_t at = static_cast<std::size_t>(row);
     const float y = kFirstRowY - kRowStep * static_cast<float>(row);
     GameObject* panel =
-        AddImage(fmt::format("Setubi_{}", row), canvas, {0.0f, y}, kRowSize, kRowPanel)->gameObject();
+        AddCard(fmt::format("Setubi_{}", row), canvas, {0.0f, y}, kRowSize, kRowPanel)->gameObject();
     AddElement("Picture", panel, {-240.0f, 0.0f}, {96.0f, 96.0f})
         ->AddComponent<engine::Image>(
             PlaceholderNear("Setubi", kRowPictures[at].label, kRowPictures[at].colour))

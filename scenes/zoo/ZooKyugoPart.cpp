@@ -47,8 +47,8 @@ constexpr Vector2 kPanelSize{520, 700};
 
 GameObject* AddWindow(const char* name, GameObject* parent, Vector2 size) {
     GameObject* panel = AddZooDimming(parent, name)->gameObject();
-    GameObject* frame = AddImage("Frame", panel, {0, 20}, size + Vector2{12, 12}, kWindowEdge)->gameObject();
-    return AddImage("Window", frame, {0, 0}, size, kWindow)->gameObject();
+    GameObject* frame = AddCard("Frame", panel, {0, 20}, size + Vector2{12, 12}, kWindowEdge)->gameObject();
+    return AddCard("Window", frame, {-4, 4}, size - Vector2{8, 8}, kWindow)->gameObject();
 }
 
 // A row's picture of each person: a face in the colour of their clothes.

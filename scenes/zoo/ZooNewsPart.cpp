@@ -43,7 +43,7 @@ GameObject* AddPanel(ZooScene& zoo, const std::string& name, Vector2 window, Gam
     *inside = AddElement(name, canvas, {0, 0}, {640, 1136});
     (*inside)->SetActive(false);  // closed until its component opens it
     AddZooDimming(*inside);
-    return AddImage("Window", *inside, {0, 0}, window, kWindow)->gameObject();
+    return AddCard("Window", *inside, {0, 0}, window, kWindow)->gameObject();
 }
 
 engine::Button* AddClose(const std::string& name, GameObject* window, float y) {

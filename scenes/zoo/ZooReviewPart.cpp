@@ -53,7 +53,7 @@ void BuildZooReviewPart(ZooScene& zoo) {
     GameObject* panel = AddElement("Review", canvas, {0, 0}, {640, 1136});
     panel->SetActive(false);
     AddZooDimming(panel);
-    GameObject* window = AddImage("Window", panel, {0, 0}, {540, 480}, kWindow)->gameObject();
+    GameObject* window = AddCard("Window", panel, {0, 0}, {540, 480}, kWindow)->gameObject();
     AddLabel("Stars", window, {0, 150}, {480, 80}, "★★★★★", 56, kStars);
     AddLabel("Kihon_2", window, {0, 30}, {480, 140}, "", 32, kInk)->gameObject()->AddComponent<Word_Kihon>();
 

@@ -120,7 +120,7 @@ void BuildSettingsPanel(ZooScene& zoo) {
     inside->SetActive(false);
     panel->_canvas = inside;
     AddZooDimming(inside);  // the zoo below takes no taps
-    GameObject* window = AddImage("Window", inside, {0, kWindowY}, kWindowSize, kWindow)->gameObject();
+    GameObject* window = AddCard("Window", inside, {0, kWindowY}, kWindowSize, kWindow)->gameObject();
     AddSwitchRow(panel, window, {1, "Btn_Se", kSeY}, panel->_btn_Sprite_Se);
     AddSwitchRow(panel, window, {2, "Btn_Bgm", kBgmY}, panel->_btn_Sprite_Bgm);
 

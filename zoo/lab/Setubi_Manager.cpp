@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Character_Message_Manager.h"
@@ -62,6 +63,16 @@ void Setubi_Manager::Start() {
 
 void Setubi_Manager::Syoki_Set() {
     if (_canvas) _canvas->SetActive(true);
+    ShowAffordable();
+}
+
+void Setubi_Manager::ShowAffordable() {
+    const int coins = SaveData::Instance().My_Coin;
+    for (std::size_t i = 0; i < _btn.size(); ++i) {
+        auto* button = _btn[i] ? _btn[i]->GetComponent<engine::Button>() : nullptr;
+        // Still pressable: the press says why nothing is bought.
+        if (button) button->looksUnavailable = coins < _kakaku[i];
+    }
 }
 
 void Setubi_Manager::Btn_Exit() {
@@ -125,6 +136,7 @@ void Setubi_Manager::setubi_Set() {
                   kSetumeiRows[kNawaRow],
                   Kara_Made(Stage_Date::Nawa_Max[static_cast<std::size_t>(nawa)],
                             Stage_Date::Nawa_Max[static_cast<std::size_t>(nawa + 1)], kPieceUnit));
+    ShowAffordable();
 }
 
 void Setubi_Manager::kenkyu_Set() {

@@ -49,6 +49,8 @@ class Setubi_Manager : public engine::Component {
   private:
     void setubi_Set();
     void kenkyu_Set();
+    // The buy buttons whose price the saved coins do not reach look unavailable.
+    void ShowAffordable();
     void Row_Max(int row);
     void Row_Offer(int row, int lvcnt, int price, int setumei, std::string nakami);
 };

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -133,6 +134,31 @@ TEST_F(SetubiTest, TooFewCoinsLeaveEverythingAsItWasWithTheNotice) {
     EXPECT_EQ(Nakami(0), "1 ⇒ 2");
     TapBoxButton(0);
     EXPECT_FALSE(BoxOpen());
+}
+
+// A price the saved coins do not reach shows on its button: the unavailable picture, unlike the
+// one the player can pay; a press still buys nothing and says why.
+TEST_F(SetubiTest, AnUpgradeThePlayerCannotPayLooksUnavailableAndBuysNothing) {
+    Launch([](SaveData& save) { save.My_Coin = 2000; });  // the capsule (1,500) but not the drill (2,500)
+    OpenTheScreen();
+    game->Step(1);
+    const auto look = [&](int row) {
+        return setubi->_btn[static_cast<std::size_t>(row)]->GetComponent<engine::Image>()->sprite;
+    };
+    const auto* drill = setubi->_btn[1]->GetComponent<engine::Button>();
+    ASSERT_FALSE(drill->disabledSprite.empty());
+    EXPECT_EQ(look(1), drill->disabledSprite);
+    EXPECT_NE(look(1), look(0));
+    EXPECT_EQ(look(0), setubi->_btn[0]->GetComponent<engine::Button>()->normalSprite);
+    Tap(BuyButton(1));
+    EXPECT_EQ(BoxText(), "Money is insufficient.");
+    EXPECT_EQ(SaveData::Instance().My_Coin, 2000);
+    EXPECT_EQ(SaveData::Instance().Lv_Doriru, 0);
+    TapBoxButton(0);
+    // Buying the capsule leaves 500: now the capsule's next step is out of reach too.
+    Tap(BuyButton(0));
+    game->Step(1);
+    EXPECT_EQ(look(0), setubi->_btn[0]->GetComponent<engine::Button>()->disabledSprite);
 }
 
 TEST_F(SetubiTest, RowsAtTheirLastLevelSaySoAndCannotBeBought) {
