@@ -151,7 +151,7 @@ TEST_F(SetubiTest, AnUpgradeThePlayerCannotPayLooksUnavailableAndBuysNothing) {
     EXPECT_NE(look(1), look(0));
     EXPECT_EQ(look(0), setubi->_btn[0]->GetComponent<engine::Button>()->normalSprite);
     Tap(BuyButton(1));
-    EXPECT_EQ(BoxText(), "Money is insufficient.");
+    EXPECT_EQ(BoxText(), "Not enough money.");
     EXPECT_EQ(SaveData::Instance().My_Coin, 2000);
     EXPECT_EQ(SaveData::Instance().Lv_Doriru, 0);
     TapBoxButton(0);
