@@ -19,8 +19,6 @@ class BusyStage {
   public:
     BusyStage() {
         engine::Log::SetEnabled(false);
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
         engine::testing::HeadlessOptions options;
         options.scene = "Tansaku";
         options.registerScenes = scenes::RegisterAllScenes;
@@ -32,8 +30,6 @@ class BusyStage {
     }
     ~BusyStage() {
         game.reset();
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
         engine::Log::SetEnabled(true);
     }
     BusyStage(const BusyStage&) = delete;

@@ -23,8 +23,6 @@ class LateGame {
   public:
     LateGame() {
         engine::Log::SetEnabled(false);
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
         engine::testing::HeadlessOptions options;
         options.registerScenes = scenes::RegisterAllScenes;
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
@@ -35,8 +33,6 @@ class LateGame {
     }
     ~LateGame() {
         game.reset();
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
         engine::Log::SetEnabled(true);
     }
     LateGame(const LateGame&) = delete;

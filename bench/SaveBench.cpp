@@ -9,7 +9,6 @@ namespace {
 // One encrypted, atomic write of the save record, as every scene change makes.
 void BM_Save(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    SaveData::UnloadForTests();
     {
         engine::testing::HeadlessGame game;  // its own data folder, removed afterwards
         SaveData& save = SaveData::Instance();
@@ -18,7 +17,6 @@ void BM_Save(benchmark::State& state) {
             save.Save();
         }
     }
-    SaveData::UnloadForTests();
     engine::Log::SetEnabled(true);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);

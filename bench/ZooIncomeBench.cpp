@@ -17,7 +17,6 @@ namespace {
 // runs over every one of them each frame.
 void BM_ZooRealTimePass100Animals(benchmark::State& state) {
     engine::Log::SetEnabled(false);
-    SaveData::UnloadForTests();
     engine::testing::HeadlessOptions options;
     options.registerScenes = scenes::RegisterAllScenes;
     auto game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
@@ -40,7 +39,6 @@ void BM_ZooRealTimePass100Animals(benchmark::State& state) {
         income->real_time_cnt();
     state.SetItemsProcessed(state.iterations() * 100);
     game.reset();
-    SaveData::UnloadForTests();
     engine::Log::SetEnabled(true);
 }
 BENCHMARK(BM_ZooRealTimePass100Animals)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "devaids/DebugScreenLogManager.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/DebugGui.h"
@@ -32,7 +33,14 @@ std::string ClockText() {
 
 }  // namespace
 
+void DebugScreenLogManager::ForgetOnReset() {
+    // The overlay's state belongs to one run of the game: a fresh engine starts without it.
+    static const bool hook = (engine::Engine::AddResetHook(&ResetForTests), true);
+    (void)hook;
+}
+
 void DebugScreenLogManager::Awake() {
+    ForgetOnReset();
     if (!My_Date_Constants::Kihon::Debug_Log_Screen) {
         engine::GameObject::Destroy(gameObject());
         return;

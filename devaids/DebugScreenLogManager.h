@@ -20,6 +20,9 @@ class DebugScreenLogManager : public engine::DebugGuiBehaviour {
     static inline bool _debug_test = false;
     static inline bool _logBtn = true;
     static inline std::string _logText;
-    // Forgets the overlay's state, as a new process would (tests).
+    // Forgets the overlay's state, as a new process would; every engine reset does this.
     static void ResetForTests();
+
+  private:
+    static void ForgetOnReset();
 };

@@ -1,5 +1,6 @@
 #include "foundation/SaveData.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFile.h"
@@ -235,6 +236,7 @@ SaveData& SaveData::Instance() {
 }
 
 void SaveData::Load() {
+    ForgetRecordOnReset();
     engine::AtomicFile::RemoveStaleTemporaries(GetSaveFilePath());
     auto record = std::make_unique<SaveData>();
     std::string reason;
@@ -312,6 +314,12 @@ void SaveData::OnAfterDeserialize() {
 
 void SaveData::SetDataFolder(std::filesystem::path folder) {
     g_dataFolder = std::move(folder);
+}
+
+void SaveData::ForgetRecordOnReset() {
+    // A fresh engine is a fresh process for the record: the next use reads the file again.
+    static const bool hook = (engine::Engine::AddResetHook(&UnloadForTests), true);
+    (void)hook;
 }
 
 void SaveData::UnloadForTests() {

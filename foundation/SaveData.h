@@ -85,7 +85,7 @@ class SaveData {
 
     // Puts the save file elsewhere than the platform's data folder (tests, tools); empty goes back to it.
     static void SetDataFolder(std::filesystem::path folder);
-    // Forgets the record and the cached text, as a new process would.
+    // Forgets the record and the cached text, as a new process would; every engine reset does this.
     static void UnloadForTests();
 
     // Part-cell numbers that the laboratory can turn back into an animal (kind = number rounded to tens).
@@ -113,6 +113,7 @@ class SaveData {
     void BringCapsulesIntoOrder();
     static std::string NewRecordJson();
     static void SetAsideUnreadableFile(const std::string& reason);
+    static void ForgetRecordOnReset();
 
     static inline bool _angouka = true;
     static inline std::unique_ptr<SaveData> _instance;

@@ -74,7 +74,8 @@ struct Stage_Date {
     static constexpr int Kyugo_Kanojyo_Nam = 20;
     static constexpr Ints<21> Kyugo_Syutu{0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 1, 3, 3, 3, 3};
 
-    // Tests start every case from the table's first order and zeroed run-time values.
+    // Back to the tables' first order and zeroed run-time values, as a new process starts; every
+    // engine reset does this.
     static void ResetForTests() {
         Serect_Stage = 0;
         Kyugo_Nam = 0;
@@ -87,6 +88,11 @@ struct Stage_Date {
         Stage_Date_Hukuro = kHukuro;
         Stage_Date_Onigiri = kOnigiri;
     }
+
+  private:
+    // Registers the reset above with the engine: once, before anything of this program runs.
+    static bool ForgetRunOnReset();
+    static inline const bool kForgottenOnReset = ForgetRunOnReset();
 };
 
 }  // namespace My_Date_Constants

@@ -34,19 +34,13 @@ using engine::PaintedPictures;
 class StagePicturesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
         engine::testing::HeadlessOptions options;
         options.scene = "Tansaku";
         options.registerScenes = scenes::RegisterAllScenes;
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
         game->Step();
     }
-    void TearDown() override {
-        game.reset();
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
-    }
+    void TearDown() override { game.reset(); }
 
     template <class T>
     static std::vector<T*> All() {

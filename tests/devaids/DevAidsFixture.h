@@ -27,12 +27,9 @@ class DevAidsTest : public ::testing::Test {
         Reset();
     }
     static void Reset() {
-        SaveData::UnloadForTests();
         SaveData::SetDataFolder({});
         My_Date_Constants::Kihon::TestMode = false;
         My_Date_Constants::Kihon::Debug_Log_Screen = false;
-        My_Date_Constants::Stage_Date::ResetForTests();
-        DebugScreenLogManager::ResetForTests();
     }
 
     void Start(std::string scene, engine::Vector2 screen = {640.0f, 1136.0f}) {

@@ -9,6 +9,7 @@
 #include "foundation/Game_Date.h"
 #include "scenes/devaids/GameTestPanel.h"
 #include "stage/UI_Coin_Manager.h"
+#include "tests/common/SavedRecord.h"
 #include "zoo/Canvas_Scroll.h"
 
 #include <filesystem>
@@ -115,8 +116,7 @@ TEST_F(Game_Test_MangaerTest, AResetWithALanguageWritesANewThaiGameAndForgetsThe
     OpenAndPress("Btn_Gngo2");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("bgm_volume_key"));
     EXPECT_TRUE(std::filesystem::exists(SaveData::GetSaveFilePath()));
-    SaveData::UnloadForTests();
-    EXPECT_EQ(SaveData::Instance().My_Language, 2);
+    EXPECT_EQ(testcommon::SavedRecord().My_Language, 2);
     EXPECT_EQ(SaveData::Instance().My_Coin, SaveData{}.My_Coin);
 }
 

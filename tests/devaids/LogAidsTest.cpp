@@ -76,6 +76,19 @@ TEST_F(LogAidsTest, OneOverlayAProcessKeptAcrossLoadsAndItsButtonHidesTheBox) {
         EXPECT_EQ(w.text.find("line"), std::string::npos);
 }
 
+TEST_F(LogAidsTest, TheNextGameStartsWithAnEmptyOverlayWithItsBoxShown) {
+    Start("Test_Title");
+    AddOverlay();
+    DebugScreenLogManager::AddLog("line");
+    DebugScreenLogManager::_logBtn = false;
+    game.reset();
+
+    EXPECT_EQ(DebugScreenLogManager::_logText, "");
+    EXPECT_TRUE(DebugScreenLogManager::_logBtn);
+    DebugScreenLogManager::AddLog("before any overlay");
+    EXPECT_EQ(DebugScreenLogManager::_logText, "") << "no overlay takes lines until one wakes";
+}
+
 TEST_F(LogAidsTest, ErrorsAreRedWithTheirTraceAndWarningsStayPlain) {
     Start("Test_Title");
     LogMenu* menu = AddLogView();

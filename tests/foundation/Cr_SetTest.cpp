@@ -19,13 +19,9 @@ struct CreditCase {
     std::vector<bool> shown;  // rows for rescue numbers 0, 3, 20 and one without a number
 };
 
-class Cr_SetTest : public testing::TestWithParam<CreditCase> {
-  protected:
-    void TearDown() override { SaveData::UnloadForTests(); }
-};
+class Cr_SetTest : public testing::TestWithParam<CreditCase> {};
 
 TEST_P(Cr_SetTest, RowsOfCharactersNotYetRescuedAreHidden) {
-    SaveData::UnloadForTests();
     const std::vector<int> rescued = GetParam().rescued;
     engine::testing::HeadlessGame game(
         {.scene = "Credits", .registerScenes = [rescued] {

@@ -85,8 +85,7 @@ TEST_F(LogoManagerTest, ResumedTutorialSectionIsSavedAndItsSceneOpens) {
     FinishChange();
 
     EXPECT_EQ(roottest::ActiveScene(), "Labo");
-    SaveData::UnloadForTests();
-    EXPECT_EQ(SaveData::Instance().Tyuto_Cnt, 13);
+    EXPECT_EQ(testcommon::SavedRecord().Tyuto_Cnt, 13);
 }
 
 TEST_F(LogoManagerTest, WaitsForTheSplashScreenAndTheRootManager) {

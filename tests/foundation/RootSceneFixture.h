@@ -28,6 +28,7 @@
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
 #include "foundation/StringEncryptor.h"
+#include "tests/common/SavedRecord.h"
 
 namespace roottest {
 
@@ -70,8 +71,9 @@ inline std::string PlayingTrack() {
     return audio->_bgmSource->clip()->name();
 }
 
-// Fresh process state for each test: no record in memory, the boot flag down, the run-time values
-// of the stage tables back at their start.
+// Fresh process state for each test: the save file in the game's data folder and the boot flag
+// down. (A game's start and end reset the engine, which forgets the record in memory and the
+// run-time values of the stage tables.)
 class RootTest : public ::testing::Test {
   protected:
     void SetUp() override { ResetProcess(); }
@@ -83,10 +85,8 @@ class RootTest : public ::testing::Test {
     }
 
     static void ResetProcess() {
-        SaveData::UnloadForTests();
         SaveData::SetDataFolder({});
         My_Date_Constants::Kihon::LoadCheck = false;
-        My_Date_Constants::Stage_Date::ResetForTests();
     }
 
     // A data folder holding a save file, as a player who has played before has one.
@@ -127,10 +127,7 @@ class RootTest : public ::testing::Test {
     }
 
     // What a new process would read from the save file (the game's record is replaced by it).
-    static SaveData& SavedRecord() {
-        SaveData::UnloadForTests();
-        return SaveData::Instance();
-    }
+    static SaveData& SavedRecord() { return testcommon::SavedRecord(); }
 
     void Start(std::function<void()> registerScenes, std::filesystem::path dataDir = {}) {
         engine::testing::HeadlessOptions options;

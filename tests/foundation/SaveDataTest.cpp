@@ -1,9 +1,12 @@
 #include "foundation/SaveData.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/testing/HeadlessGame.h"
 #include "engine/testing/TemporaryFolder.h"
 #include "foundation/SampleDictForm.h"
 #include "foundation/StringEncryptor.h"
+#include "tests/common/SavedRecord.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -52,8 +55,8 @@ std::string NewGameJson() {
 class SaveDataTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        engine::Engine::Reset();
         SaveData::SetDataFolder(folder_.path());
-        SaveData::UnloadForTests();
         listener_ =
             engine::Log::Listen([this](std::string_view text, std::string_view, engine::LogLevel level) {
                 if (level >= engine::LogLevel::Warning) warnings_.emplace_back(text);
@@ -61,15 +64,12 @@ class SaveDataTest : public ::testing::Test {
     }
     void TearDown() override {
         listener_.Cancel();
-        SaveData::UnloadForTests();
+        engine::Engine::Reset();
         SaveData::SetDataFolder({});
     }
 
     // What a new process of the game would see.
-    static SaveData& RestartAndLoad() {
-        SaveData::UnloadForTests();
-        return SaveData::Instance();
-    }
+    static SaveData& RestartAndLoad() { return testcommon::SavedRecord(); }
     std::filesystem::path FilePath(std::string_view name = "SaveData") const { return folder_ / name; }
     void WriteFile(std::string_view content, std::string_view name = "SaveData") const {
         std::ofstream(FilePath(name), std::ios::binary) << content;
@@ -161,6 +161,26 @@ TEST_F(SaveDataTest, ProgressSurvivesASaveAndANewProcess) {
     EXPECT_EQ(loaded.Time_Old_Zoo3[7], 9'000'000'000'000'000'001);
     EXPECT_NE(DecryptedFile().find(R"("Snd_Se":0.7,)"), std::string::npos);
     EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SaveDataTest, AnEngineResetForgetsTheRecordInMemoryAndTheNextUseReadsTheFile) {
+    SaveData::Instance().My_Coin = 5;
+    SaveData::Instance().Save();
+    SaveData::Instance().My_Coin = 7;  // never saved
+
+    engine::Engine::Reset();
+    EXPECT_EQ(SaveData::Instance().My_Coin, 5);
+}
+
+// A save file set up before the game starts is what the game reads, whatever record was in memory.
+TEST_F(SaveDataTest, AFreshGameReadsTheSaveFileOfItsDataFolder) {
+    SaveData::Instance().My_Coin = 5;
+    SaveData::Instance().Save();
+    SaveData::Instance().My_Coin = 7;
+    SaveData::SetDataFolder({});
+
+    engine::testing::HeadlessGame game({.dataDir = folder_.path()});
+    EXPECT_EQ(SaveData::Instance().My_Coin, 5);
 }
 
 TEST_F(SaveDataTest, ALineBreakAfterTheCipherTextDoesNoHarm) {

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "foundation/Game_Date.h"
 #include "foundation/Kihon.h"
 #include "foundation/Stage_Date.h"
@@ -187,11 +188,10 @@ TEST(Tables, ANewProcessPlaysArea0) {
         std::exit(fresh ? 0 : 1);
     };
     EXPECT_EXIT(freshValues(), ::testing::ExitedWithCode(0), "");
-    Stage_Date::ResetForTests();
 }
 
-TEST(Tables, AShuffleThroughEitherNameIsSeenThroughBothAndResetRestoresTheOrder) {
-    Stage_Date::ResetForTests();
+TEST(Tables, AShuffleThroughEitherNameIsSeenThroughBothAndAnEngineResetRestoresTheOrder) {
+    engine::Engine::Reset();
     std::reverse(Stage_Date::Stage_Date_Zoo[2].begin(), Stage_Date::Stage_Date_Zoo[2].end());
     EXPECT_EQ(Stage_Date::Stage_Date_Zoo_2.front(), 270);
     std::swap(Stage_Date::Stage_Date_Zoo_0[0], Stage_Date::Stage_Date_Zoo_0[1]);
@@ -200,7 +200,14 @@ TEST(Tables, AShuffleThroughEitherNameIsSeenThroughBothAndResetRestoresTheOrder)
         EXPECT_EQ(Stage_Date::Stage_Date_Zoo[area].size(), std::size_t(area == 2 ? 14 : area == 3 ? 12 : 10));
     }
 
-    Stage_Date::ResetForTests();
+    Stage_Date::Serect_Stage = 2;
+    Stage_Date::Kyugo_Nam = 7;
+    Stage_Date::Result_Cnt = 3;
+
+    engine::Engine::Reset();  // as a game's end and the next game's start do
+    EXPECT_EQ(Stage_Date::Serect_Stage, 0);
+    EXPECT_EQ(Stage_Date::Kyugo_Nam, 0);
+    EXPECT_EQ(Stage_Date::Result_Cnt, 0);
     EXPECT_EQ(Stage_Date::Stage_Date_Zoo_2.front(), 210);
     EXPECT_EQ(Stage_Date::Stage_Date_Zoo[0][0], 110);
 }

@@ -67,7 +67,6 @@ class DevAidsPlacementTest : public screentour::ScreenTour, public ::testing::Wi
         ScreenTour::TearDown();
         My_Date_Constants::Kihon::TestMode = false;
         My_Date_Constants::Kihon::Debug_Log_Screen = false;
-        DebugScreenLogManager::ResetForTests();
     }
     void Open() {
         ScreenTour::Open(Screens()[GetParam().screen], 1, GetParam().window, [] {

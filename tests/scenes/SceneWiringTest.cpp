@@ -14,17 +14,7 @@ namespace {
 
 // Every scene only built: a button or trigger wired to a name its screen does not answer is a typo
 // in the builder, reported while the scene builds.
-class SceneWiring : public ::testing::TestWithParam<std::string> {
-  protected:
-    void SetUp() override {
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
-    }
-    void TearDown() override {
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
-    }
-};
+class SceneWiring : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SceneWiring, EveryHandlerNamesAMethodOfItsScreen) {
     engine::testing::HeadlessGame game({.scene = GetParam(), .registerScenes = scenes::RegisterAllScenes});

@@ -49,7 +49,6 @@ class StageRecorder : public engine::Component {
 class StageAdsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SaveData::UnloadForTests();
         auto tracker = std::make_unique<RecordingTrackerSdk>();
         trackerSdk = tracker.get();
         TrackerSdk::Use(std::move(tracker));
@@ -65,8 +64,6 @@ class StageAdsTest : public ::testing::Test {
     void TearDown() override {
         game.reset();
         TrackerSdk::Use(nullptr);
-        SaveData::UnloadForTests();
-        Stage_Date::Result_Cnt = 0;
     }
 
     void Build() {

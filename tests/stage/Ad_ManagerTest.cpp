@@ -49,7 +49,6 @@ class Ad_ManagerTest : public ::testing::Test {
     static constexpr float kWalk = 2.5f;
 
     void SetUp() override {
-        SaveData::UnloadForTests();
         engine::testing::HeadlessOptions options;
         options.scene = "Seller";
         options.registerScenes = [this] {
@@ -58,10 +57,7 @@ class Ad_ManagerTest : public ::testing::Test {
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
         game->Step();
     }
-    void TearDown() override {
-        game.reset();
-        SaveData::UnloadForTests();
-    }
+    void TearDown() override { game.reset(); }
 
     void Build() {
         SaveData::Instance().My_Language = 1;

@@ -50,15 +50,7 @@ inline CoinField* BuildCoinField(CoinField& field) {
 // Each test starts with a new record holding `startCoins` and the counter's scene running.
 class CoinFieldTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
-    }
-    void TearDown() override {
-        game.reset();
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
-    }
+    void TearDown() override { game.reset(); }
 
     void Start(int startCoins, std::function<void()> extra = {}) {
         engine::testing::HeadlessOptions options;

@@ -104,8 +104,10 @@ TEST_F(Coin_ManagerTest, CoinReportedAgainBeforeItIsGoneIsNotPaidAgain) {
 }
 
 TEST_F(Coin_ManagerTest, EndOfRunCollectsEveryCoinLeftInTheFieldAtTheAreasValue) {
-    Stage_Date::Serect_Stage = 3;
-    Start(1000, [] { AddFloor(-2.0f); });
+    Start(1000, [] {
+        Stage_Date::Serect_Stage = 3;  // in the fresh game, whose start resets the run's values
+        AddFloor(-2.0f);
+    });
     for (int i = 0; i < 3; ++i)
         Drop({-1.0f + static_cast<float>(i), -1.0f});
     game->StepSeconds(1.0f);

@@ -1,5 +1,6 @@
 #include "stage/Stage_Generator.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/Stage_Date.h"
 #include "tests/stage/ScriptedStageRandom.h"
@@ -25,13 +26,13 @@ constexpr int kColumns = Stage_Generator::kColumns;
 class StageGeneratorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Stage_Date::ResetForTests();
+        engine::Engine::Reset();
         _listener = engine::Log::Listen(
             [this](std::string_view text, std::string_view, engine::LogLevel) { _log.emplace_back(text); });
     }
     void TearDown() override {
         _listener.Cancel();
-        Stage_Date::ResetForTests();
+        engine::Engine::Reset();
     }
     bool Logged(const std::string& line) const { return std::ranges::find(_log, line) != _log.end(); }
 

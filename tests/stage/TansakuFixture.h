@@ -31,12 +31,13 @@ class TansakuTest : public ::testing::Test {
     static constexpr engine::Vector2 kFinger{320.0f, 500.0f};
 
     void SetUp() override {
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
-        if (language) SaveData::Instance().My_Language = *language;
         engine::testing::HeadlessOptions options;
         options.scene = "Tansaku";
-        options.registerScenes = scenes::RegisterAllScenes;
+        options.registerScenes = [this] {
+            // Set in the fresh game's own record, before the scene reads it.
+            if (language) SaveData::Instance().My_Language = *language;
+            scenes::RegisterAllScenes();
+        };
         if (seed) options.seed = *seed;
         if (screen) options.screenSize = *screen;
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
@@ -49,11 +50,7 @@ class TansakuTest : public ::testing::Test {
         ASSERT_NE(keys, nullptr);
         ASSERT_EQ(stage->Stage_cnt_x, kColumns);
     }
-    void TearDown() override {
-        game.reset();
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
-    }
+    void TearDown() override { game.reset(); }
 
     // Refills a ring cell, as the ring does.
     void Lay(int row, int column, int kind) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -89,8 +90,8 @@ struct HintCase {
 
 class RescueHintTest : public ::testing::TestWithParam<HintCase> {
   protected:
-    void SetUp() override { SaveData::UnloadForTests(); }
-    void TearDown() override { SaveData::UnloadForTests(); }
+    void SetUp() override { engine::Engine::Reset(); }
+    void TearDown() override { engine::Engine::Reset(); }
 };
 
 TEST_P(RescueHintTest, ThePanelSaysWhereSomeoneNotYetRescuedIsFound) {

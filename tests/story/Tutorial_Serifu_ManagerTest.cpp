@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/SaveData.h"
-#include "scenes/story/StoryParts.h"
 #include "foundation/Tutorial_Serifu_Manager.h"
+#include "scenes/story/StoryParts.h"
 #include "tests/stage/SoundProbe.h"
 
 namespace {
@@ -27,7 +27,6 @@ class Caller : public engine::Component {
 class SpeakerBoxTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SaveData::UnloadForTests();
         engine::testing::HeadlessOptions options;
         options.scene = "SpeakerBox";
         options.registerScenes = [] {
@@ -43,10 +42,7 @@ class SpeakerBoxTest : public ::testing::Test {
         caller = engine::GameObject::FindObjectOfType<Caller>();
         ASSERT_NE(box, nullptr);
     }
-    void TearDown() override {
-        game.reset();
-        SaveData::UnloadForTests();
-    }
+    void TearDown() override { game.reset(); }
     void Open(const std::string& line, int koe = 0) {
         box->Syoki_Set("Director", line, caller->gameObject(), "Kaiwa_Set", false, koe);
     }

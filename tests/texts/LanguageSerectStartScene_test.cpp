@@ -5,6 +5,7 @@
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/Text.h"
 #include "foundation/SaveData.h"
+#include "tests/common/SavedRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,9 @@ namespace {
 // The first-start scene as the player meets it, on a device of the given language.
 class FirstStartScene : public testing::Test {
   protected:
-    void TearDown() override {
-        game_.reset();
-        SaveData::UnloadForTests();
-    }
+    void TearDown() override { game_.reset(); }
 
     engine::testing::HeadlessGame& Boot(std::string device) {
-        SaveData::UnloadForTests();
         engine::testing::HeadlessOptions options;
         options.scene = "Language_Serect_Start";
         options.language = std::move(device);
@@ -62,8 +59,7 @@ TEST_F(FirstStartScene, ChosenLanguageIsTakenIntoTheOpening) {
     game.Step();
     EXPECT_EQ(ActiveScene(), "Opning");
     EXPECT_EQ(SaveData::Instance().My_Language, 0);
-    SaveData::UnloadForTests();
-    EXPECT_EQ(SaveData::Instance().My_Language, 0) << "the scene change saved the choice";
+    EXPECT_EQ(testcommon::SavedRecord().My_Language, 0) << "the scene change saved the choice";
 }
 
 TEST_F(FirstStartScene, ClosingAtOnceKeepsTheDevicesLanguageAndMovesOn) {

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
+#include "tests/common/SavedRecord.h"
 #include "texts/Language_Serect_Start.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,6 @@ class PickerTest : public testing::Test {
         folder_ = std::filesystem::temp_directory_path() / ("mirelund_picker_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         SaveData::SetDataFolder(folder_);
-        SaveData::UnloadForTests();
         SaveData::Instance().Flg = true;  // past the first-run set-up, as the boot scene leaves it
         engine::SceneManager::RegisterScene("Language_Serect_Start", [](engine::Scene&) {
             BuildPicker();
@@ -68,7 +68,6 @@ class PickerTest : public testing::Test {
     void TearDown() override {
         engine::Platform::SetLanguageOverride("");
         engine::Engine::Reset();
-        SaveData::UnloadForTests();
         SaveData::SetDataFolder({});
         std::filesystem::remove_all(folder_);
     }
@@ -88,10 +87,7 @@ class PickerTest : public testing::Test {
         }
         return shown;
     }
-    static int SavedLanguage() {
-        SaveData::UnloadForTests();
-        return SaveData::Instance().My_Language;
-    }
+    static int SavedLanguage() { return testcommon::SavedRecord().My_Language; }
 
     std::filesystem::path folder_;
 };

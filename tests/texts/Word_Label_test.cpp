@@ -48,7 +48,6 @@ class LabelTest : public testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
-        SaveData::UnloadForTests();
         listener_ =
             engine::Log::Listen([this](std::string_view text, std::string_view, engine::LogLevel level) {
                 if (level == engine::LogLevel::Error) errors.emplace_back(text);
@@ -57,7 +56,6 @@ class LabelTest : public testing::Test {
     void TearDown() override {
         listener_.Cancel();
         engine::Engine::Reset();
-        SaveData::UnloadForTests();
     }
 
     template <class Label>

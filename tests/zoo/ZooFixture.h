@@ -26,17 +26,11 @@ class ZooTest : public ::testing::Test {
   protected:
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
-    void TearDown() override {
-        game.reset();
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
-    }
+    void TearDown() override { game.reset(); }
 
     // Crafts the save (language English unless the test says otherwise), then loads the zoo.
     void Load(const std::function<void(SaveData&)>& craft = {}, const std::string& language = "en") {
         game.reset();  // one engine at a time: a game's end resets the engine
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
         engine::testing::HeadlessOptions options;
         options.registerScenes = scenes::RegisterAllScenes;
         options.language = language;
