@@ -16,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/DisplayCheck.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PicturePainters.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/session/GameSession.h"
@@ -227,6 +228,26 @@ void Translate(const SDL_Event& event, Window& window, Presence& presence) {
     }
 }
 
+// The window's icon, as the game's pictures draw it ("Icon"); without a painter the system's own.
+void SetIcon(SDL_Window* window) {
+    const engine::Painter* painter = engine::PicturePainters::Get().Find("Icon");
+    if (!painter) return;
+    constexpr int kSize = 64;
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+    cairo_t* cairo = cairo_create(canvas);
+    (*painter)({cairo, "Icon", kSize, kSize});
+    cairo_destroy(cairo);
+    cairo_surface_flush(canvas);
+    // Cairo's pixels are premultiplied: at the icon's soft rim that only darkens it a little.
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(canvas), kSize, kSize, 32, cairo_image_surface_get_stride(canvas),
+            SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    cairo_surface_destroy(canvas);
+}
+
 }  // namespace
 
 int RunWindow(const LaunchOptions& options) {
@@ -250,6 +271,7 @@ int RunWindow(const LaunchOptions& options) {
         return 2;
     }
     engine::Graphics::SetRenderer(&window.renderer());
+    SetIcon(window.handle());
 
     int failures = 0;
     Presence presence;

@@ -94,6 +94,14 @@ void Brush::Polygon(std::span<const std::pair<double, double>> points) {
     cairo_close_path(cairo_);
 }
 
+void Brush::Heart(double x, double y, double r) {
+    cairo_new_path(cairo_);
+    cairo_move_to(cairo_, x, y + r);
+    cairo_curve_to(cairo_, x - r * 1.6, y - r * 0.2, x - r * 0.8, y - r * 1.4, x, y - r * 0.5);
+    cairo_curve_to(cairo_, x + r * 0.8, y - r * 1.4, x + r * 1.6, y - r * 0.2, x, y + r);
+    cairo_close_path(cairo_);
+}
+
 void Brush::Star(double centreX, double centreY, double outerRadius, double innerRadius, int points) {
     cairo_new_path(cairo_);
     const int corners = std::max(points, 2) * 2;

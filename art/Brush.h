@@ -43,6 +43,8 @@ class Brush {
     void Polygon(std::span<const std::pair<double, double>> points);
     // A star of `points` tips, the first pointing up.
     void Star(double centreX, double centreY, double outerRadius, double innerRadius, int points = 5);
+    // A heart whose point lies `radius` below the centre.
+    void Heart(double centreX, double centreY, double radius);
     // Adds to the current path (a shape made of several parts).
     void AddEllipse(double centreX, double centreY, double radiusX, double radiusY);
 

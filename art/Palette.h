@@ -144,6 +144,42 @@ inline constexpr Rgb kCardInk = Hex(0x3A3244);
 inline constexpr Rgb kCardFrame = Hex(0xB07A48);
 inline constexpr Rgb kPlate = Hex(0x1F2A44, 0.78);
 inline constexpr Rgb kDimming = Hex(0x141A2C, 0.55);
+// The cast: hair and clothes of the people of the zoo, the laboratory and the rescue list.
+inline constexpr Rgb kHairBlack = Hex(0x2E2A36);
+inline constexpr Rgb kHairChestnut = Hex(0x8A5232);
+inline constexpr Rgb kHairBlond = Hex(0xE8C060);
+inline constexpr Rgb kHairAuburn = Hex(0xA8502E);
+inline constexpr Rgb kHairGrey = Hex(0xC4C6CE);
+inline constexpr Rgb kHairWhite = Hex(0xF2F2F4);
+inline constexpr Rgb kNavy = Hex(0x2F3F6E);
+inline constexpr Rgb kSuitGrey = Hex(0x5A6070);
+inline constexpr Rgb kSanta = Hex(0xD8343C);
+inline constexpr Rgb kGuardBlue = Hex(0x34527A);
+inline constexpr Rgb kLabCoat = Hex(0xF4F6FA);
+inline constexpr Rgb kOveralls = Hex(0x4E8A5A);
+inline constexpr Rgb kCapYellow = Hex(0xF2C84A);
+inline constexpr Rgb kPlum = Hex(0x9A78B8);
+inline constexpr Rgb kSkyBlue = Hex(0x7CC4F0);
+inline constexpr Rgb kIcing = Hex(0xF4A6C0);
+inline constexpr Rgb kLavender = Hex(0xA8A8E0);
+inline constexpr Rgb kMagenta = Hex(0xC8509A);
+inline constexpr Rgb kMoss = Hex(0x5A9A68);
+inline constexpr Rgb kRose = Hex(0xF490AC);
+inline constexpr Rgb kRoyal = Hex(0x4A70C8);
+inline constexpr Rgb kRust = Hex(0xB06048);
+inline constexpr Rgb kMustard = Hex(0xE6B85A);
+inline constexpr Rgb kTieRed = Hex(0xD8403C);
+inline constexpr Rgb kTweed = Hex(0x8A6A4A);
+inline constexpr Rgb kMouth = Hex(0xC0404A);
+// The story's rooms and memories: a dim laboratory, torchlight, a night sky, a warm dusk.
+inline constexpr Rgb kRoomWall = Hex(0x3A4460);
+inline constexpr Rgb kRoomFloor = Hex(0x565F78);
+inline constexpr Rgb kFlame = Hex(0xFF9A3C);
+inline constexpr Rgb kFlameCore = Hex(0xFFE27A);
+inline constexpr Rgb kDusk = Hex(0xF0A070);
+inline constexpr Rgb kDuskDeep = Hex(0xB05A78);
+inline constexpr Rgb kStar = Hex(0xFFF4C0);
+inline constexpr Rgb kPhoto = Hex(0xFBF7EE);
 }  // namespace palette
 
 }  // namespace art

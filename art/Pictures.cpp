@@ -3,9 +3,11 @@
 #include "art/animals/AnimalPictures.h"
 #include "art/ice/IcePictures.h"
 #include "art/items/ItemPictures.h"
+#include "art/people/PeoplePictures.h"
 #include "art/places/PlacePictures.h"
 #include "art/stage/StagePictures.h"
 #include "art/ui/UiPictures.h"
+#include "art/story/StoryPictures.h"
 #include "engine/render/PicturePainters.h"
 
 namespace art {
@@ -22,6 +24,9 @@ void RegisterPictures() {
     animals::Register(painters);
     places::Register(painters);
     ui::Register(painters);
+    // After the stage, whose stand-in portrait of the girl the cast's own replaces.
+    people::Register(painters);
+    story::Register(painters);
 }
 
 }  // namespace art

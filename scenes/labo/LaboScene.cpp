@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "art/animals/AnimalPictures.h"
+#include "art/people/PeoplePictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
@@ -101,9 +102,6 @@ constexpr Vector2 kSetubiButtonSize{300.0f, 100.0f};
 constexpr Vector2 kCoinCounter{185.0f, 532.0f};
 constexpr float kResearcherY = -250.0f;
 constexpr Vector2 kResearcherSize{90.0f, 120.0f};
-constexpr Color kCoat = Color::From255(244, 246, 248);
-constexpr Color kSkin = Color::From255(246, 208, 170);
-constexpr Color kHair = Color::From255(70, 60, 50);
 constexpr Color kFlask = Color::From255(150, 220, 150);
 constexpr Color kFlaskBubbling = Color::From255(120, 200, 240);
 constexpr Color kNote = Color::From255(250, 230, 150);
@@ -243,14 +241,15 @@ std::shared_ptr<engine::AnimatorController> Poses(const std::array<std::string, 
     return controller;
 }
 
-// A researcher in a white coat whose mark tells the pose (a cup at rest, a raised hand, writing),
-// with a flask beside the head that bubbles or turns into a notebook.
+// A researcher in a white coat, each with hair of their own, in the pose the animator picks (a cup
+// at rest, a raised hand, writing), with a flask beside the head that bubbles or turns into a
+// notebook.
 template <typename Figure>
 GameObject* AddResearcher(GameObject* canvas, int index, float x) {
-    using engine::SpriteLibrary;
-    const std::array<std::string, 3> poses{SpriteLibrary::PlaceholderName("Kenkyu/Rest", kCoat, "☕"),
-                                           SpriteLibrary::PlaceholderName("Kenkyu/Wave", kCoat, "☝"),
-                                           SpriteLibrary::PlaceholderName("Kenkyu/Work", kCoat, "✍")};
+    const std::string who = fmt::format("Kenkyu{}", index);
+    const std::array<std::string, 3> poses{art::people::FigureName(who, "Rest"),
+                                           art::people::FigureName(who, "Wave"),
+                                           art::people::FigureName(who, "Work")};
     const std::array<std::string, 3> tools{PlaceholderNear("Lab/Flask", "⚗", kFlask),
                                            PlaceholderNear("Lab/Flask_Bubbling", "⚗", kFlaskBubbling),
                                            PlaceholderNear("Lab/Note", "✎", kNote)};
@@ -259,8 +258,6 @@ GameObject* AddResearcher(GameObject* canvas, int index, float x) {
     body->AddComponent<engine::Image>(poses[0])->raycastTarget = false;
     auto* pose = body->AddComponent<engine::Animator>();
     pose->SetController(Poses(poses));
-    AddImage("Head", body, {0.0f, 40.0f}, {48.0f, 40.0f}, kSkin)->raycastTarget = false;
-    AddImage("Hair", body, {0.0f, 62.0f}, {52.0f, 10.0f}, kHair)->raycastTarget = false;
     GameObject* flask = AddElement("Flask", body, {38.0f, 70.0f}, {44.0f, 40.0f});
     flask->AddComponent<engine::Image>(tools[0])->raycastTarget = false;
     auto* tool = flask->AddComponent<engine::Animator>();

@@ -9,10 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "scenes/SceneUi.h"
 #include "scenes/story/StoryParts.h"
 #include "story/Opning_Manager.h"
-#include "foundation/Tutorial_Serifu_Manager.h"
 
 namespace scenes {
 namespace {
@@ -31,19 +31,15 @@ constexpr float kDirectorStartX = -4.2f;
 constexpr float kTorchX = -2.5f;
 constexpr Color kRoomWall = Color::From255(58, 70, 92);
 constexpr Color kFloor = Color::From255(44, 50, 62);
-constexpr Color kGlass = Color::From255(150, 220, 240, 200);
-constexpr Color kCapsuleFrame = Color::From255(160, 170, 190);
 constexpr Color kDark = Color::From255(4, 6, 12, 225);  // the capsule glimmers through
 constexpr Color kCaptionInk = Color::From255(230, 236, 246);
 
 GameObject* BuildCapsule(GameObject* room, Opning_Manager& opening) {
     GameObject* capsule = AddElement("Capsel", room, {kCapsuleX, kFloorY + 1.3f}, {1.6f, 2.6f});
-    AddImage("Frame", capsule, {0, 0}, {1.6f, 2.6f}, kCapsuleFrame);
-    AddImage("Glass", capsule, {0, 0.05f}, {1.3f, 2.2f}, kGlass);
-    AddImage("Light", capsule, {0, -1.15f}, {0.9f, 0.14f}, Color::From255(120, 255, 160));
+    capsule->AddComponent<engine::Image>("Opning/Capsule")->raycastTarget = false;
     // The lid slides open by shrinking to its top edge.
-    GameObject* lid =
-        AddImage("Lid", capsule, {0, 1.1f}, {1.34f, 2.24f}, Color::From255(200, 230, 245))->gameObject();
+    GameObject* lid = AddElement("Lid", capsule, {0, 1.1f}, {1.34f, 2.24f});
+    lid->AddComponent<engine::Image>("Opning/Lid")->raycastTarget = false;
     auto* rect = lid->GetComponent<engine::RectTransform>();
     rect->pivot = {0.5f, 1.0f};
     auto* animator = lid->AddComponent<engine::Animator>();
@@ -70,9 +66,7 @@ GameObject* BuildCapsule(GameObject* room, Opning_Manager& opening) {
 
 void BuildTorch(GameObject* room, Opning_Manager& opening) {
     GameObject* torch = AddElement("Taimatu", room, {kTorchX, kFloorY + 1.9f}, {0.5f, 1.2f});
-    AddImage("Stick", torch, {0, -0.2f}, {0.14f, 0.8f}, Color::From255(120, 80, 40));
-    AddImage("Glow", torch, {0, 0.35f}, {0.9f, 0.9f}, Color::From255(255, 200, 90, 90));
-    AddImage("Flame", torch, {0, 0.32f}, {0.3f, 0.42f}, Color::From255(255, 150, 40));
+    torch->AddComponent<engine::Image>("Opning/Taimatu")->raycastTarget = false;
     opening._taimatuObj = torch;
 }
 
@@ -129,6 +123,10 @@ void BuildOpningScene(engine::Scene& /*scene*/) {
 
     GameObject* room = AddElement("Room", canvas, kRoomAt, {6.4f, 11.36f});
     room->transform().localScale = {kRoomScale, kRoomScale, 1};
+    // The laboratory's back wall with its shelves and panel, above the floor.
+    AddElement("Wall", room, {0, kFloorY + 1.6f}, {6.4f, 4.0f})
+        ->AddComponent<engine::Image>("Opning/Wall")
+        ->raycastTarget = false;
     AddImage("Floor", room, {0, kFloorY - 2.0f}, {6.4f, 4.0f}, kFloor);
     AddImage("Floor_Line", room, {0, kFloorY - 0.03f}, {6.4f, 0.06f}, Color::From255(90, 100, 120));
     BuildTorch(room, *opening);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "art/people/PeoplePictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -14,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Character_Message_Manager.h"
-#include "scenes/SceneUi.h"
 #include "foundation/Tutorial_Serifu_Manager.h"
+#include "scenes/SceneUi.h"
 #include "texts/Word_Btn.h"
 
 namespace scenes {
@@ -88,36 +89,30 @@ std::vector<engine::TransformKey> Bob(float amount) {
 
 GameObject* AddFigure(const std::string& name, GameObject* parent, Vector2 feet, float height,
                       const FigureLook& look) {
-    const float unit = height / 10.0f;
-    GameObject* figure = AddElement(name, parent, feet, {4 * unit, height});
+    // The pictures of people are drawn 100 wide to 120 tall.
+    GameObject* figure = AddElement(name, parent, feet, {height * 100.0f / 120.0f, height});
     figure->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};
-    auto part = [&](const char* part, Vector2 centre, Vector2 size, Color color) {
-        // Parts are placed from the feet, the figure's pivot.
-        AddImage(part, figure, {centre.x, centre.y - height / 2}, size, color)->raycastTarget = false;
-    };
-    part("Legs", {0, 1.5f * unit}, {2.2f * unit, 3 * unit},
-         Color(look.clothes.r * 0.7f, look.clothes.g * 0.7f, look.clothes.b * 0.7f));
-    part("Body", {0, 4.6f * unit}, {3.4f * unit, 3.6f * unit}, look.clothes);
-    if (look.longHair) part("Hair_Back", {0, 7.2f * unit}, {3.2f * unit, 4.2f * unit}, look.hair);
-    part("Head", {0, 8.0f * unit}, {2.6f * unit, 2.6f * unit}, look.skin);
-    part("Hair", {0, 9.3f * unit}, {2.8f * unit, 0.9f * unit}, look.hair);
-    part("Eye_L", {-0.6f * unit, 8.1f * unit}, {0.35f * unit, 0.45f * unit}, Color::From255(40, 30, 30));
-    part("Eye_R", {0.6f * unit, 8.1f * unit}, {0.35f * unit, 0.45f * unit}, Color::From255(40, 30, 30));
-    if (look.beard)
-        part("Beard", {0, 7.0f * unit}, {2.6f * unit, 1.0f * unit}, Color::From255(240, 240, 240));
+    figure->AddComponent<engine::Image>(look.picture)->raycastTarget = false;
     return figure;
 }
 
 FigureLook DirectorLook() {
-    return {.clothes = Color::From255(120, 80, 50), .hair = Color::From255(230, 230, 230), .beard = true};
+    return {.picture = art::people::FigureName("Entyo"),
+            .clothes = Color::From255(120, 80, 50),
+            .hair = Color::From255(230, 230, 230),
+            .beard = true};
 }
 
 FigureLook PlayerLook() {
-    return {.clothes = Color::From255(70, 130, 210), .hair = Color::From255(60, 40, 30)};
+    return {.picture = art::people::FigureName("Player"),
+            .clothes = Color::From255(70, 130, 210),
+            .hair = Color::From255(60, 40, 30)};
 }
 
 FigureLook KanojyoLook() {
-    return KyugoLook(20);
+    FigureLook look = KyugoLook(20);
+    look.picture = art::people::FigureName("Kanojyo");
+    return look;
 }
 
 FigureLook KyugoLook(int nam) {
@@ -154,8 +149,13 @@ FigureLook KyugoLook(int nam) {
         {Color::From255(240, 200, 110), kBlack, false, false},  // 19 likes potato chips
         {Color::From255(236, 120, 160), Color::From255(110, 60, 30), true, false},  // 20 the girl
     }};
-    const Row& row = kRows[static_cast<std::size_t>(std::clamp(nam, 0, 20))];
-    return {.clothes = row.clothes, .hair = row.hair, .longHair = row.longHair, .beard = row.beard};
+    const int number = std::clamp(nam, 0, 20);
+    const Row& row = kRows[static_cast<std::size_t>(number)];
+    return {.picture = art::people::RescuedFigureName(number),
+            .clothes = row.clothes,
+            .hair = row.hair,
+            .longHair = row.longHair,
+            .beard = row.beard};
 }
 
 Tutorial_Serifu_Manager* BuildSerifuBox(GameObject* holder, GameObject* canvas) {

@@ -43,16 +43,18 @@ std::shared_ptr<engine::AnimatorController> UgokiPoses(int start, const std::vec
 // A gentle up-and-down of the scale: talking, walking.
 std::vector<engine::TransformKey> Bob(float amount);
 
-// How a person made of shapes looks: clothes, hair and skin.
+// How a person looks: the picture that draws them standing, and the colours of their clothes, hair
+// and skin for what is still made of plain shapes.
 struct FigureLook {
+    std::string picture;
     engine::Color clothes;
     engine::Color hair;
     engine::Color skin = engine::Color::From255(246, 212, 180);
     bool longHair = false;
     bool beard = false;
 };
-// A standing figure of `height` UI units with its feet at the element's bottom; the element is
-// the figure (pivot at the feet), so scaling it bobs the figure on its feet.
+// A standing figure of `height` UI units with its feet at the element's bottom, drawn by the look's
+// picture; the element is the figure (pivot at the feet), so scaling it bobs the figure on its feet.
 engine::GameObject* AddFigure(const std::string& name, engine::GameObject* parent, engine::Vector2 feet,
                               float height, const FigureLook& look);
 // The zoo director and the player, as every screen draws them.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "art/people/PeoplePictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
@@ -51,9 +52,9 @@ GameObject* AddWindow(const char* name, GameObject* parent, Vector2 size) {
     return AddCard("Window", frame, {-4, 4}, size - Vector2{8, 8}, kWindow)->gameObject();
 }
 
-// A row's picture of each person: a face in the colour of their clothes.
+// A row's picture of each person: their portrait.
 std::string PersonPicture(int nam) {
-    return PlaceholderNear("Kyugo", "☺", KyugoLook(nam).clothes);
+    return art::people::RescuedFaceName(nam);
 }
 
 struct Panel {
@@ -109,7 +110,7 @@ GameObject* BuildRowTemplate(GameObject* content, Kyugo_Manager& screen, const P
                 AddLabel("Text_Name", row, {100, 0}, {290, 90}, "", 30, kInk, engine::TextAnchor::MiddleLeft);
             for (int nam = 0; nam < kPeople; ++nam)
                 pre->_kyugoSprite[static_cast<std::size_t>(nam)] = PersonPicture(nam);
-            pre->_question = PlaceholderNear("Kyugo", "？", kUnknown);
+            pre->_question = std::string(art::people::kUnknownFace);
             pre->_kyugo_Manager = manager;
             pre->_text_up_name = upName;
             pre->_text_up_setumei = upLine;

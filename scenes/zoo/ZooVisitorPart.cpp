@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "art/people/PeoplePictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -23,19 +24,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color kSkin = Color::From255(250, 214, 178);
-constexpr Color kHair = Color::From255(70, 50, 40);
 constexpr Color kBalloon = Color::From255(255, 255, 255, 235);
 constexpr Color kBalloonInk = Color::From255(200, 60, 40);
-constexpr Color kSuit = Color::From255(40, 60, 110);
-constexpr Color kTie = Color::From255(210, 40, 50);
-constexpr Color kBriefcase = Color::From255(130, 80, 40);
-constexpr Color kBriefcaseInk = Color::From255(255, 220, 80);
-constexpr Color kOveralls = Color::From255(60, 140, 70);
-constexpr Color kCap = Color::From255(240, 200, 60);
-constexpr Color kBucket = Color::From255(170, 170, 180);
-constexpr Color kFeed = Color::From255(230, 170, 60);
-constexpr Color kLegs = Color::From255(50, 50, 60);
 
 // Every part of a figure stays inside this rectangle, so that the figure is whole wherever its
 // rectangle is.
@@ -67,16 +57,19 @@ void Part(const char* name, GameObject* body, Vector2 position, Vector2 size, Co
     AddImage(name, body, position, size, color)->raycastTarget = false;
 }
 
-// The button the player taps, with the figure's body inside it as the animated part.
+// The button the player taps, with the figure's body inside it as the animated part: the
+// person's picture (100 wide to 120 tall) standing on the button's bottom edge.
 GameObject* AddFigure(const std::string& name, GameObject* parent, Vector2 position,
-                      engine::Animator*& poses) {
+                      const std::string& picture, engine::Animator*& poses) {
     GameObject* button = AddImage(name, parent, position, kFigureSize, Color(1, 1, 1, 0))->gameObject();
     button->AddComponent<engine::Button>();
     GameObject* body = AddElement("Body", button, {0, 0}, kFigureSize);
     poses = body->AddComponent<engine::Animator>();
     poses->SetController(StandingPoses());
-    Part("Legs", body, {0, -85}, {56, 60}, kLegs);
-    Part("Head", body, {0, 40}, {64, 64}, kSkin);
+    const Vector2 size{kFigureSize.x, kFigureSize.x * 1.2f};
+    AddElement("Figure", body, {0, (size.y - kFigureSize.y) / 2}, size)
+        ->AddComponent<engine::Image>(picture)
+        ->raycastTarget = false;
     return body;
 }
 
@@ -94,14 +87,10 @@ Zoo_Ad_Manager* BuildVisitorAndKeeper(GameObject* root, const ZooAdCharacters& p
     manager->_character_Message_Manager = box;
     manager->_ad_Serifu_Mangaer = notice;
 
-    // The visitor: a salesman in a dark suit with a red tie and a briefcase of money.
+    // The visitor: a salesman in a dark suit with a red tie and a briefcase.
     engine::Animator* visitorPoses = nullptr;
-    GameObject* visitor = AddFigure("Btn_Eigyo", places.visitorPage, places.visitorPosition, visitorPoses);
-    Part("Suit", visitor, {0, -25}, {90, 100}, kSuit);
-    Part("Tie", visitor, {0, -10}, {14, 60}, kTie);
-    Part("Hair", visitor, {0, 68}, {66, 16}, kHair);
-    Part("Briefcase", visitor, {-36, -62}, {48, 40}, kBriefcase);
-    AddLabel("Briefcase_Mark", visitor, {-36, -62}, {48, 40}, "$", 30, kBriefcaseInk);
+    GameObject* visitor = AddFigure("Btn_Eigyo", places.visitorPage, places.visitorPosition,
+                                    art::people::FigureName("Eigyo"), visitorPoses);
     AddBalloon(visitor, "$");
     visitor->parent()->GetComponent<engine::Button>()->AddListener(manager, "Btn_Eigyo");
     manager->_btn_eigyo = visitor->parent();
@@ -109,11 +98,8 @@ Zoo_Ad_Manager* BuildVisitorAndKeeper(GameObject* root, const ZooAdCharacters& p
 
     // The keeper: overalls, a yellow cap and a bucket of feed.
     engine::Animator* keeperPoses = nullptr;
-    GameObject* keeper = AddFigure("Btn_Siiku", places.keeperPage, places.keeperPosition, keeperPoses);
-    Part("Overalls", keeper, {0, -25}, {90, 100}, kOveralls);
-    Part("Cap", keeper, {0, 74}, {76, 22}, kCap);
-    Part("Bucket", keeper, {36, -60}, {50, 50}, kBucket);
-    Part("Feed", keeper, {36, -40}, {42, 12}, kFeed);
+    GameObject* keeper = AddFigure("Btn_Siiku", places.keeperPage, places.keeperPosition,
+                                   art::people::FigureName("Siiku"), keeperPoses);
     AddBalloon(keeper, "!");
     keeper->parent()->GetComponent<engine::Button>()->AddListener(manager, "Btn_Siiku");
     manager->_btn_siiku = keeper->parent();

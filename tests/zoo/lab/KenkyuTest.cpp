@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/render/PaintedPictures.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "tests/zoo/lab/LaboFixture.h"
@@ -76,6 +77,8 @@ TEST_F(KenkyuTest, EveryPoseOfEveryResearcherIsDrawnWithoutWords) {
     }
     EXPECT_GE(pictures.size(), 4u) << "the poses change what is drawn";
     for (const std::string& picture : pictures) {
+        // A painted picture draws no label; a placeholder would show its label's words.
+        if (engine::PaintedPictures::Get().Serves(picture)) continue;
         const std::string label = engine::SpriteLibrary::PlaceholderLabel(picture);
         EXPECT_TRUE(std::none_of(label.begin(), label.end(), [](char c) {
             return std::isalpha(static_cast<unsigned char>(c));
