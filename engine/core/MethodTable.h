@@ -66,11 +66,21 @@ class MethodTableBase {
     }
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
+    // A reference the scene must set: checked when the scene's build ends, so that a forgotten wire is
+    // reported where it was forgotten instead of leaving a feature dead.
+    struct Requirement {
+        std::string field;
+        std::function<bool(const Component&)> isSet;
+    };
+    const std::vector<Requirement>& requirements() const { return requirements_; }
+
   protected:
     template <class B>
     void AddAll(const MethodTableBase& other) {
         for (const Method& m : other.methods_)
             Add(m.name, m.invoke);
+        for (const Requirement& r : other.requirements_)
+            requirements_.push_back(r);
     }
     void Add(std::string name, MethodInvoker invoke) {
         for (Method& m : methods_) {
@@ -88,7 +98,28 @@ class MethodTableBase {
         MethodInvoker invoke;
     };
     std::vector<Method> methods_;
+
+  protected:
+    std::vector<Requirement> requirements_;
 };
+
+namespace detail {
+template <class T>
+bool IsSet(const T& value) {
+    if constexpr (requires { value.get(); }) {
+        return value.get() != nullptr;
+    } else if constexpr (std::is_pointer_v<T>) {
+        return value != nullptr;
+    } else {
+        // A list of references: set when it holds at least one and every one is set.
+        if (value.empty()) return false;
+        for (const auto& each : value) {
+            if (!IsSet(each)) return false;
+        }
+        return true;
+    }
+}
+}  // namespace detail
 
 template <class C>
 const MethodTableBase* MethodTableOf();
@@ -108,6 +139,15 @@ class MethodTable : public MethodTableBase {
     template <class B, class A>
     requires std::is_base_of_v<B, C>
     void Bind(std::string name, void (B::*method)(A)) { Add(std::move(name), MakeMethodInvoker(method)); }
+    // table.Require("_canvas_Scroll", &Tutorial_Btn_Manager::_canvas_Scroll): a reference (a Ref, a
+    // pointer, or a list of them) that the scene builder must set.
+    template <class B, class F>
+    requires std::is_base_of_v<B, C>
+    void Require(std::string field, F B::*member) {
+        requirements_.push_back({std::move(field), [member](const Component& self) {
+                                     return detail::IsSet(static_cast<const C&>(self).*member);
+                                 }});
+    }
 };
 
 template <class C>

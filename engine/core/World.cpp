@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 #include <unordered_set>
 
+#include "engine/core/Demangle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 
@@ -349,10 +352,21 @@ void World::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
     std::vector<Component*> waking = std::move(deferred_);
     deferred_.clear();
-    for (Component* c : waking)
+    for (Component* c : waking) {
         c->deferAwake_ = false;
+        ReportUnsetRequirements(*c);
+    }
     for (Component* c : waking)
         Refresh(*c);
+}
+
+void World::ReportUnsetRequirements(const Component& component) {
+    if (!component.methods_ || !component.alive()) return;
+    for (const MethodTableBase::Requirement& required : component.methods_->requirements()) {
+        if (required.isSet(component)) continue;
+        Log::Error("{} on '{}': {} is not set by the scene", Demangle(typeid(component).name()),
+                   component.name(), required.field);
+    }
 }
 
 void World::RunStarts() {

@@ -94,6 +94,7 @@ class World {
     template <class F>
     void Walk(OrderedList& list, std::uint64_t limit, F&& visit);
     void RefreshOne(Component& component);
+    static void ReportUnsetRequirements(const Component& component);
     void UpdateActiveFlags(GameObject& object);
     void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) const;
     void RunDestroyHooks(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);

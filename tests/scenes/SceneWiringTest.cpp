@@ -12,15 +12,16 @@
 
 namespace {
 
-// Every scene only built: a button or trigger wired to a name its screen does not answer is a typo
-// in the builder, reported while the scene builds.
+// Every scene only built: a button or trigger wired to a name its screen does not answer, or a
+// reference a screen requires and the builder forgot, is reported while the scene builds.
 class SceneWiring : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(SceneWiring, EveryHandlerNamesAMethodOfItsScreen) {
+TEST_P(SceneWiring, EveryHandlerNamesAMethodOfItsScreenAndEveryRequiredReferenceIsSet) {
     engine::testing::HeadlessGame game({.scene = GetParam(), .registerScenes = scenes::RegisterAllScenes});
     game.Step(2);
     for (const engine::testing::LogLine& line : game.logLines()) {
         EXPECT_EQ(line.text.find("has no method"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("is not set by the scene"), std::string::npos) << line.text;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "tests/engine/core/EngineTestBase.h"
 
@@ -87,6 +89,58 @@ TEST_F(Lifecycle, BuilderFieldsAreSetBeforeAwakeInsideABuildScope) {
         EXPECT_EQ(reads->seenInAwake, -1);
     }
     EXPECT_EQ(reads->seenInAwake, 7);
+}
+
+// A screen whose scene must hand it a panel and a list of pens.
+class NeedsWiring : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> _panel;
+    std::vector<engine::Ref<engine::GameObject>> _pens;
+    engine::GameObject* _optional = nullptr;  // may stay unset
+    static void Methods(engine::MethodTable<NeedsWiring>& table) {
+        table.Require("_panel", &NeedsWiring::_panel);
+        table.Require("_pens", &NeedsWiring::_pens);
+    }
+};
+
+struct WiringCase {
+    const char* label;
+    bool panel;
+    int pens;                           // how many pens the builder hands over
+    bool deadPen;                       // one of them destroyed before the build ends
+    std::vector<std::string> reported;  // the fields named in the build's error lines
+};
+
+TEST_F(Lifecycle, AReferenceTheSceneMustSetIsReportedWhenTheBuildEndsWithoutIt) {
+    const WiringCase cases[] = {
+        {"all wired", true, 2, false, {}},
+        {"panel forgotten", false, 2, false, {"_panel"}},
+        {"no pens", true, 0, false, {"_pens"}},
+        {"a pen gone", true, 2, true, {"_pens"}},
+        {"nothing", false, 0, false, {"_panel", "_pens"}},
+    };
+    for (const WiringCase& each : cases) {
+        SCOPED_TRACE(each.label);
+        ClearLog();
+        {
+            engine::BuildScope scope;
+            auto* screen = engine::GameObject::Create("Zoo_Screen")->AddComponent<NeedsWiring>();
+            if (each.panel) screen->_panel = engine::GameObject::Create("Panel");
+            for (int i = 0; i < each.pens; ++i)
+                screen->_pens.emplace_back(engine::GameObject::Create("Pen"));
+            if (each.deadPen) engine::GameObject::Destroy(screen->_pens.back().get());
+        }
+        std::vector<std::string> reported;
+        for (const std::string& line : logged()) {
+            if (line.find("is not set by the scene") == std::string::npos) continue;
+            EXPECT_NE(line.find("NeedsWiring on 'Zoo_Screen'"), std::string::npos) << line;
+            for (const char* field : {"_panel", "_pens"}) {
+                if (line.find(std::string(": ") + field + " ") != std::string::npos)
+                    reported.emplace_back(field);
+            }
+        }
+        EXPECT_EQ(reported, each.reported);
+    }
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesWhenActivatedAndStartsInTheNextFrameBeforeUpdate) {
