@@ -119,9 +119,11 @@ TEST_F(SimpleWebviewTest, ATilePerGameShowsAsItsPictureArrivesAndThePanelClosesI
 TEST_F(SimpleWebviewTest, TheCloseButtonWorksFromAFifthOfASecondAndClosesOnce) {
     Reply(Item("https://a.example/1", "/pic/wide.png"));
     Open();
-    Arrive();
+    // Pressed in the panel's first frame: how long the list then takes to come depends on the machine.
+    ASSERT_NE(Panel(), nullptr);
     Panel()->OnCloseButton_Clicked();
     EXPECT_NE(Panel(), nullptr) << "not in the first 0.2 s";
+    Arrive();
     game->StepSeconds(0.25f);
     ASSERT_TRUE(game->Click("CloseButton"));
     game->Step();
