@@ -272,4 +272,11 @@ int LeadingNumber(std::string_view text, int fallback) {
     return error == std::errc() ? value : fallback;
 }
 
+int NumberPart(std::string_view name, int index) {
+    const std::string_view part = NamePart(name, index);
+    int value = -1;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return error == std::errc() && end == part.data() + part.size() && !part.empty() ? value : -1;
+}
+
 }  // namespace art

@@ -123,6 +123,8 @@ constexpr Rgb Darker(Rgb colour, double amount) {
 std::optional<Rgb> ColourInName(std::string_view name);
 // The name's parts between slashes, from the first: Part("Zoo/150-0/x", 1) is "150-0".
 std::string_view NamePart(std::string_view name, int index);
+// The same part read as a whole number, or -1 where it is none ("Animal/2/14", 2 is 14).
+int NumberPart(std::string_view name, int index);
 // The whole number a name part starts with ("12-3" gives 12), or `fallback` where none does.
 int LeadingNumber(std::string_view text, int fallback);
 

@@ -1,6 +1,5 @@
 #include "art/animals/AnimalPictures.h"
 
-#include <charconv>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -16,15 +15,9 @@ namespace {
 constexpr std::string_view kFolder = "Animal/";
 constexpr std::string_view kHungry = "Hungry";
 
-int NumberIn(std::string_view text) {
-    int value = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : -1;
-}
-
 void PaintPicture(const engine::PaintRequest& request) {
-    Paint(request.cairo, NumberIn(NamePart(request.name, 1)), NumberIn(NamePart(request.name, 2)), 0.0, 0.0,
-          request.width, request.height, NamePart(request.name, 3) == kHungry);
+    Paint(request.cairo, NumberPart(request.name, 1), NumberPart(request.name, 2), 0.0, 0.0, request.width,
+          request.height, NamePart(request.name, 3) == kHungry);
 }
 
 }  // namespace

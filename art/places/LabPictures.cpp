@@ -1,4 +1,3 @@
-#include <charconv>
 #include <numbers>
 #include <string_view>
 
@@ -11,12 +10,6 @@ namespace art::places {
 namespace {
 
 namespace p = palette;
-
-int NumberIn(std::string_view text) {
-    int value = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : -1;
-}
 
 // A thawing capsule: a steel cap and base round a tall glass window that the bubbles and the ice
 // behind it show through. A spare slot, not bought yet, is the same pod in frosted outline.
@@ -59,16 +52,8 @@ void PaintStoredIce(const engine::PaintRequest& request) {
     {
         Brush::Saved saved(c);
         cairo_clip_preserve(c);
-        double x = 12;
-        double y = 10;
-        double size = 76;
-        cairo_user_to_device(c, &x, &y);
-        double dx = size;
-        double dy = 0;
-        cairo_user_to_device_distance(c, &dx, &dy);
-        cairo_identity_matrix(c);
-        animals::PaintSilhouette(c, NumberIn(NamePart(request.name, 1)), NumberIn(NamePart(request.name, 2)),
-                                 x, y, dx, dx, WithAlpha(p::kIceDeep, 0.75));
+        animals::PaintSilhouette(c, NumberPart(request.name, 1), NumberPart(request.name, 2), 12, 10, 76, 76,
+                                 WithAlpha(p::kIceDeep, 0.75));
     }
     b.Design(100, 100);
     b.RoundedRect(10, 8, 80, 84, 16);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "art/Brush.h"
 #include "art/Palette.h"
 #include "art/Pictures.h"
 #include "art/animals/AnimalPictures.h"
@@ -67,6 +68,19 @@ TEST(AnimalPictures, ANameOutsideTheZooPaintsNothing) {
         EXPECT_TRUE(Painted(stg, nam).empty()) << stg << "/" << nam;
         EXPECT_TRUE(Painted(stg, nam, true).empty()) << stg << "/" << nam;
     }
+}
+
+// A name's numbers are read whole: a damaged part is no number rather than part of one.
+TEST(AnimalPictures, ANamesNumbersAreReadWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        int index;
+        int number;
+    };
+    for (const Case& c : {Case{"Animal/2/14", 1, 2}, Case{"Animal/2/14", 2, 14},
+                          Case{"Animal/2/14/Hungry", 2, 14}, Case{"Animal/2x/14", 1, -1},
+                          Case{"Animal//14", 1, -1}, Case{"Animal/2/14", 3, -1}, Case{"Animal/ 2/1", 1, -1}})
+        EXPECT_EQ(NumberPart(c.name, c.index), c.number) << c.name << " " << c.index;
 }
 
 // Each painter's name reaches it through the drawing layer: "Animal/2/14" is served, a damaged
