@@ -17,7 +17,8 @@ struct Coat {
     Rgb accent;
     Rgb shade;  // the far legs, the wings
     bool stone = false;
-    bool hungry = false;  // eyes shut
+    bool hungry = false;   // eyes shut
+    bool carried = false;  // a young one on its parent, out of the water
 };
 
 bool Has(const Species& species, unsigned mark) {
@@ -71,20 +72,22 @@ void Whiskers(Brush& b, double x, double y, double length) {
 void Ears(Brush& b, const Species& s, const Coat& coat, double x, double y, double r) {
     const Rgb inner = coat.stone ? Darker(coat.fur, 0.12) : Mix(coat.accent, p::kBlush, 0.35);
     switch (s.ears) {
-        case Ears::Pointed:
+        case Ears::Pointed: {
+            const double tall = Has(s, kPouch) ? 1.75 : 1.38;  // the kangaroo's stand high
             for (const double side : {-1.0, 1.0}) {
                 const double cx = x + side * r * 0.48;
                 b.Polygon({{cx - r * 0.36, y - r * 0.55},
-                           {cx + side * r * 0.05, y - r * 1.38},
+                           {cx + side * r * 0.05, y - r * tall},
                            {cx + r * 0.36, y - r * 0.55}});
                 b.Body(coat.fur);
                 b.Polygon({{cx - r * 0.18, y - r * 0.66},
-                           {cx + side * r * 0.04, y - r * 1.12},
+                           {cx + side * r * 0.04, y - r * (tall - 0.26)},
                            {cx + r * 0.18, y - r * 0.66}});
                 b.Fill(inner);
                 Clear(b);
             }
             break;
+        }
         case Ears::Round:
             for (const double side : {-1.0, 1.0}) {
                 const bool fluffy = Has(s, kBigNose);
@@ -553,22 +556,24 @@ void Swimmer(Brush& b, const Species& s, const Coat& coat) {
 }
 
 void Floater(Brush& b, const Species& s, const Coat& coat) {
-    Water(b, 66, 0.9);
-    b.Ellipse(86, 66, 10, 4);
+    // On its back in the water, paws on its belly holding a shell; a pup rides on its parent.
+    if (!coat.carried) Water(b, 74, 0.9);
+    b.Ellipse(88, 64, 10, 4.5);
     b.Body(coat.shade);
-    b.Ellipse(56, 64, 30, 11);
+    b.Ellipse(56, 66, 33, 12);
     b.Blob(coat.fur);
-    Spot(b, 56, 60, 20, 5, coat.accent);
-    b.Ellipse(80, 54, 4, 6);
+    Spot(b, 56, 62, 22, 5.5, coat.accent);
+    b.Ellipse(82, 54, 4.5, 7);
     b.Body(coat.shade);
-    b.Ellipse(50, 55, 6, 4);
+    b.Ellipse(52, 55, 6.5, 4.5);
     b.Body(coat.stone ? coat.fur : p::kFurCream);
-    for (const double x : {44.0, 56.0}) {
-        b.Circle(x, 56, 3.6);
+    for (const double x : {45.0, 58.0}) {
+        b.Circle(x, 56, 4);
         b.Body(coat.fur);
     }
-    Head(b, s, coat, 24, 56, 14);
-    b.RoundedRect(2, 70, 96, kGround + 5 - 70, 8);
+    Head(b, s, coat, 22, 56, 16);
+    if (coat.carried) return;
+    b.RoundedRect(2, 74, 96, kGround + 5 - 74, 8);
     b.Fill(WithAlpha(p::kWater, 0.55));
     Clear(b);
 }
@@ -691,7 +696,9 @@ void PaintAnimal(Brush& b, const Animal& animal, bool hungry) {
     } else if (twoAnimals) {
         if (s.plan == Plan::Floater) {
             Placed(b, animal, s, coat, 50, kGround, 1.0);
-            Placed(b, animal, s, coat, 62, 60, 0.42);
+            Coat pup = coat;
+            pup.carried = true;
+            Placed(b, animal, s, pup, 60, 58, 0.45);
         } else {
             Placed(b, animal, s, coat, 38, kGround, 0.8);
             Placed(b, animal, s, coat, 80, kGround, 0.5);
