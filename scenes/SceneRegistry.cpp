@@ -10,7 +10,6 @@
 #include "scenes/BootScene.h"
 #include "scenes/EngineDemoScene.h"
 #include "scenes/LanguageSerectStartScene.h"
-#include "scenes/TansakuScene.h"
 #include "scenes/WebviewPanelPart.h"
 #include "scenes/devaids/TestTitleScene.h"
 #include "scenes/devaids/TestWidgetsScene.h"
@@ -18,6 +17,7 @@
 #include "scenes/story/EndingScene.h"
 #include "scenes/story/OpningScene.h"
 #include "scenes/story/StoryScene.h"
+#include "scenes/tansaku/TansakuScene.h"
 #include "scenes/zoo/ZooScene.h"
 
 namespace scenes {

@@ -14,8 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
-#include "scenes/TansakuResultPart.h"
 #include "scenes/TansakuStageParts.h"
+#include "scenes/tansaku/TansakuResultPart.h"
 #include "stage/Ad_Serifu_Mangaer.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/TansakuScene.h"
+#include "scenes/tansaku/TansakuScene.h"
 
 #include <fmt/format.h>
 
@@ -31,10 +31,11 @@
 #include "foundation/Tween_Poyon.h"
 #include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
-#include "scenes/TansakuRescuePart.h"
-#include "scenes/TansakuResultPart.h"
 #include "scenes/TansakuStageParts.h"
 #include "scenes/TutorialPart.h"
+#include "scenes/tansaku/TansakuRescuePart.h"
+#include "scenes/tansaku/TansakuResultPart.h"
+#include "scenes/tansaku/TansakuSceneParts.h"
 #include "stage/Ad_Manager.h"
 #include "stage/CameraController.h"
 #include "stage/Haikei_Sprite_Manager.h"
@@ -158,19 +159,6 @@ GameObject* AddSprite(const std::string& name, GameObject* parent, const std::st
     return object;
 }
 
-// Everything the scene hands to its components, as the fields of an editor would.
-struct Stage {
-    Stage_Manager* stage = nullptr;
-    Player_Manager* player = nullptr;
-    Key_Manager* keys = nullptr;
-    CameraController* follow = nullptr;
-    Zoo_Sprite_Manager* zoo = nullptr;
-    GameObject* camera = nullptr;
-    GameObject* iceGroup = nullptr;
-    GameObject* coinTemplate = nullptr;
-    GameObject* rescue = nullptr;
-};
-
 void FillZooPictures(Zoo_Sprite_Manager& zoo, Ice_Pictures& pictures) {
     for (int k = 0; k < Zoo_Sprite_Manager::kKinds; ++k) {
         const int kind = Zoo_Sprite_Manager::kFirstKind + 10 * k;
@@ -244,7 +232,7 @@ std::shared_ptr<const Ice_Pictures> MakeCellPictures(Zoo_Sprite_Manager* zoo) {
 
 // The cell that the ring copies: front, back and crack pictures, five break pieces and the spray. The
 // template itself stays switched off.
-GameObject* BuildCellTemplate(const Stage& stage) {
+GameObject* BuildCellTemplate(const TansakuScene& stage) {
     engine::Ref<Zoo_Sprite_Manager> zoo(stage.zoo);
     engine::Ref<Player_Manager> player(stage.player);
     engine::Ref<Stage_Manager> manager(stage.stage);
@@ -465,7 +453,7 @@ void BuildStamina(GameObject* canvas, Player_Manager& player) {
     player._tairyoku_tween_Poyon = bounce;
 }
 
-void BuildCanvas(const Stage& stage) {
+void BuildCanvas(const TansakuScene& stage) {
     GameObject* canvas = GameObject::Create("Canvas_UI");
     canvas->AddComponent<engine::Canvas>();
     BuildField(canvas, *stage.keys);
@@ -497,7 +485,7 @@ void BuildCanvas(const Stage& stage) {
 void BuildTansakuScene(engine::Scene& /*scene*/) {
     if (!GameObject::FindObjectOfType<AudioManager>())
         GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-    Stage stage;
+    TansakuScene stage;
     GameObject* root = GameObject::Create("Stage_Manager");
     stage.stage = root->AddComponent<Stage_Manager>();
     stage.follow = root->AddComponent<CameraController>();

@@ -1,4 +1,4 @@
-#include "scenes/TansakuRescuePart.h"
+#include "scenes/tansaku/TansakuRescuePart.h"
 
 #include <fmt/format.h>
 

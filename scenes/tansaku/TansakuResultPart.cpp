@@ -1,4 +1,4 @@
-#include "scenes/TansakuResultPart.h"
+#include "scenes/tansaku/TansakuResultPart.h"
 
 #include <fmt/format.h>
 
