@@ -152,12 +152,12 @@ void Mouth(Brush& brush, Mood mood, bool asleep, double x, double y) {
 }
 
 void Beard(Brush& brush, const Person& p, double x, double y) {
-    brush.Ellipse(x, y + 17, 15, 10);
-    brush.AddEllipse(x - 10, y + 12, 8, 7);
-    brush.AddEllipse(x + 10, y + 12, 8, 7);
+    brush.Ellipse(x, y + 19, 14, 10);
+    brush.AddEllipse(x - 11, y + 15, 7, 6);
+    brush.AddEllipse(x + 11, y + 15, 7, 6);
     brush.Blob(p.hairColour, 0.15);
-    brush.Ellipse(x - 4.5, y + 11, 5, 3);  // the moustache
-    brush.AddEllipse(x + 4.5, y + 11, 5, 3);
+    brush.Ellipse(x - 4.5, y + 12.5, 5, 2.8);  // the moustache
+    brush.AddEllipse(x + 4.5, y + 12.5, 5, 2.8);
     brush.Blob(p.hairColour, 0.12);
 }
 
@@ -522,11 +522,11 @@ void PropBehind(Brush& brush, const Person& p, const Hands& hands) {
     if (p.prop == Prop::Umbrella) {
         cairo_new_path(cr);
         cairo_move_to(cr, hands.frontX, hands.frontY);
-        cairo_line_to(cr, hands.frontX - 4, 20);
+        cairo_line_to(cr, hands.frontX - 4, 28);
         brush.Outline(1.2);
         cairo_new_path(cr);
-        cairo_arc(cr, hands.frontX - 8, 24, 26, kPi * 1.05, kPi * 1.95);
-        cairo_curve_to(cr, hands.frontX + 10, 20, hands.frontX + 2, 20, hands.frontX - 8, 24);
+        cairo_arc(cr, hands.frontX - 8, 30, 24, kPi * 1.05, kPi * 1.95);
+        cairo_curve_to(cr, hands.frontX + 8, 26, hands.frontX, 26, hands.frontX - 8, 30);
         cairo_close_path(cr);
         brush.Body(kNavy, 0.2);
     }

@@ -74,8 +74,8 @@ GameObject* AddFigure(const std::string& name, GameObject* parent, Vector2 posit
 }
 
 void AddBalloon(GameObject* body, const char* mark) {
-    Part("Balloon", body, {42, 92}, {44, 44}, kBalloon);
-    AddLabel("Balloon_Mark", body, {42, 92}, {44, 44}, mark, 32, kBalloonInk);
+    Part("Balloon", body, {42, 52}, {44, 44}, kBalloon);
+    AddLabel("Balloon_Mark", body, {42, 52}, {44, 44}, mark, 32, kBalloonInk);
 }
 
 }  // namespace
