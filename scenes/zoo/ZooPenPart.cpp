@@ -45,21 +45,24 @@ constexpr Vector2 kRailsSize{600.0f, 44.0f};
 constexpr Vector2 kRailsAt{0.0f, 50.0f};
 constexpr std::array<float, Zoo::kPerPen> kSlotX{-130.0f, -55.0f, 20.0f, 95.0f, 170.0f};
 constexpr Vector2 kAnimalSize{70.0f, 70.0f};
-// The names take turns below and above the animals, so that each is about two slots wide and a
-// long one ("Dark gray and gray", "สีเหลืองอมน้ำตาลเข้ม♂") still reads at a readable size; the
-// outer ones stop short of the signboard and the feed box.
+// The names stand under the animals in two rows that take turns, so that each is about two slots
+// wide and a long one ("Dark gray and gray", "สีเหลืองอมน้ำตาลเข้ม♂") still reads at a readable
+// size: the upper row one line high beside the signboard and the feed box, the lower row with room
+// for a second line below the pen's edge.
 struct NamePlace {
     Vector2 at;
     float width;
 };
-// Two Thai lines high; those below one pen and those above the next keep clear of each other.
-constexpr std::array<NamePlace, Zoo::kPerPen> kNames{{{{-122.0f, -57.0f}, 124.0f},
-                                                      {{-55.0f, 57.0f}, 146.0f},
-                                                      {{20.0f, -57.0f}, 146.0f},
-                                                      {{95.0f, 57.0f}, 146.0f},
-                                                      {{155.0f, -57.0f}, 110.0f}}};
-constexpr float kNameHeight = 52.0f;
-constexpr int kNameFontSize = 20;
+constexpr float kUpperY = -35.0f;
+constexpr float kLowerY = -78.0f;
+constexpr std::array<NamePlace, Zoo::kPerPen> kNames{{{{-130.0f, kLowerY}, 150.0f},
+                                                      {{-55.0f, kUpperY}, 146.0f},
+                                                      {{20.0f, kLowerY}, 140.0f},
+                                                      {{95.0f, kUpperY}, 146.0f},
+                                                      {{180.0f, kLowerY}, 130.0f}}};
+constexpr float kUpperHeight = 26.0f;  // one Thai line
+constexpr float kLowerHeight = 52.0f;  // two
+constexpr int kNameFontSize = 18;
 constexpr Vector2 kSnowSize{390.0f, 120.0f};
 constexpr Vector2 kSignAt{-245.0f, 0.0f};
 constexpr Vector2 kSignSize{120.0f, 120.0f};
@@ -180,9 +183,11 @@ void BuildNames(ZooScene& zoo, GameObject* row, int stg, int basyo) {
         const int nam = Zoo::kPerPen * basyo + i;
         if (Zoo::Zoo_Kaitou_Cnt_Get(stg, nam) <= 0) continue;
         const NamePlace& place = kNames[static_cast<std::size_t>(i)];
-        engine::Text* name =
-            AddLabel(fmt::format("Text_Zoo_{}_{}", stg, nam), row, place.at, {place.width, kNameHeight},
-                     zoo.animals->Zoo_name(stg, nam), kNameFontSize, kInk);
+        const bool lower = place.at.y == kLowerY;
+        engine::Text* name = AddLabel(
+            fmt::format("Text_Zoo_{}_{}", stg, nam), row, place.at,
+            {place.width, lower ? kLowerHeight : kUpperHeight}, zoo.animals->Zoo_name(stg, nam),
+            kNameFontSize, kInk, lower ? engine::TextAnchor::UpperCenter : engine::TextAnchor::MiddleCenter);
         name->resizeTextForBestFit = true;
         name->resizeTextMinSize = engine::Text::kReadableSize;
         name->resizeTextMaxSize = kNameFontSize;
