@@ -56,8 +56,8 @@ function(mirelund_tests name)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main mirelund_options)
-    target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} mirelund_test_common GTest::gtest GTest::gmock GTest::gtest_main
+                                          mirelund_options)
     # A test that falls back to the default data folder must never touch the player's own saves.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"

@@ -6,6 +6,7 @@
 #include "engine/testing/TemporaryFolder.h"
 #include "foundation/SampleDictForm.h"
 #include "foundation/StringEncryptor.h"
+#include "tests/common/LogCapture.h"
 #include "tests/common/SavedRecord.h"
 
 #include <fmt/format.h>
@@ -57,13 +58,9 @@ class SaveDataTest : public ::testing::Test {
     void SetUp() override {
         engine::Engine::Reset();
         SaveData::SetDataFolder(folder_.path());
-        listener_ =
-            engine::Log::Listen([this](std::string_view text, std::string_view, engine::LogLevel level) {
-                if (level >= engine::LogLevel::Warning) warnings_.emplace_back(text);
-            });
+        warnings_.Clear();
     }
     void TearDown() override {
-        listener_.Cancel();
         engine::Engine::Reset();
         SaveData::SetDataFolder({});
     }
@@ -91,8 +88,7 @@ class SaveDataTest : public ::testing::Test {
     }
 
     engine::testing::TemporaryFolder folder_{"mirelund-save"};
-    std::vector<std::string> warnings_;
-    engine::Subscription listener_;
+    testcommon::LogCapture warnings_;
 };
 
 }  // namespace
@@ -104,7 +100,7 @@ TEST_F(SaveDataTest, ANewGameIsTheRecordsDefaultsKeyForKeyAndTouchesNoFile) {
     EXPECT_EQ(record.Capsule, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(record.Tyuto_Cnt, 1);
     EXPECT_EQ(record.SampleDict, (std::map<std::string, int>{{"Key1", 50}, {"Key2", 150}, {"Key3", 550}}));
-    EXPECT_TRUE(warnings_.empty());
+    EXPECT_TRUE(warnings_.lines.empty());
 }
 
 TEST_F(SaveDataTest, TheFileIsOneLineOfCipherTextThatTheCommandLineDecrypts) {
@@ -160,7 +156,7 @@ TEST_F(SaveDataTest, ProgressSurvivesASaveAndANewProcess) {
     EXPECT_EQ(loaded.Capsule_Time[1], 638'000'000'000'000'000);
     EXPECT_EQ(loaded.Time_Old_Zoo3[7], 9'000'000'000'000'000'001);
     EXPECT_NE(DecryptedFile().find(R"("Snd_Se":0.7,)"), std::string::npos);
-    EXPECT_TRUE(warnings_.empty());
+    EXPECT_TRUE(warnings_.lines.empty());
 }
 
 TEST_F(SaveDataTest, AnEngineResetForgetsTheRecordInMemoryAndTheNextUseReadsTheFile) {
@@ -193,7 +189,7 @@ TEST_F(SaveDataTest, ALineBreakAfterTheCipherTextDoesNoHarm) {
         EXPECT_EQ(RestartAndLoad().My_Coin, 4321);
         EXPECT_FALSE(std::filesystem::exists(FilePath("SaveData.unreadable")));
     }
-    EXPECT_TRUE(warnings_.empty());
+    EXPECT_TRUE(warnings_.lines.empty());
 }
 
 TEST_F(SaveDataTest, SavingTheSameRecordTwiceWritesTheSameFile) {
@@ -233,7 +229,7 @@ TEST_F(SaveDataTest, AnOlderFileWithFewerKeysTakesTheDefaultsForTheMissingOnes) 
     EXPECT_EQ(record.Tyuto_Cnt, 1);
     EXPECT_EQ(record.Zoo_Esa_3, (std::array<int, 5>{20, 20, 20, 20, 20}));
     EXPECT_EQ(record.SampleDict.at("Key3"), 550);
-    EXPECT_TRUE(warnings_.empty());
+    EXPECT_TRUE(warnings_.lines.empty());
 
     SaveData::Instance().Save();
     const auto saved = nlohmann::json::parse(DecryptedFile());
@@ -260,7 +256,7 @@ TEST_F(SaveDataTest, ArraysOfAnotherLengthAreBroughtToTheRecordsSizes) {
     EXPECT_EQ(record.Zoo_Esa_1, (std::array<int, 5>{3, 4, 20, 20, 20}));
     EXPECT_TRUE(std::ranges::all_of(record.Book_Kyugo, [](bool rescued) { return rescued; }));
     EXPECT_EQ(record.Mirelund_Box.size(), 70u);
-    EXPECT_EQ(warnings_.size(), 3u);
+    EXPECT_EQ(warnings_.lines.size(), 3u);
 }
 
 TEST_F(SaveDataTest, TableIndicesOutOfRangeAreBroughtIntoRange) {
@@ -287,7 +283,7 @@ TEST_F(SaveDataTest, TableIndicesOutOfRangeAreBroughtIntoRange) {
     EXPECT_EQ(record.Capsule, (std::array<int, 3>{-1, 339, -1})) << "damage takes the ice, not the capsule";
     EXPECT_EQ(record.Capsule_Time, (std::array<SaveData::Ticks, 3>{0, 22, 0}));
     EXPECT_EQ(record.Mirelund_Box, (std::vector<int>{110, 339}));
-    EXPECT_EQ(warnings_.size(), 10u);
+    EXPECT_EQ(warnings_.lines.size(), 10u);
 }
 
 TEST_F(SaveDataTest, AnUnreadableFileIsMovedAsideAndANewGameStarts) {
@@ -313,7 +309,7 @@ TEST_F(SaveDataTest, AnUnreadableFileIsMovedAsideAndANewGameStarts) {
     for (const Case& broken : cases) {
         SCOPED_TRACE(broken.what);
         WriteFile(broken.content);
-        warnings_.clear();
+        warnings_.Clear();
 
         const SaveData& record = RestartAndLoad();
         const std::string kept = fmt::format("SaveData.unreadable.{}", ++number);
@@ -322,8 +318,8 @@ TEST_F(SaveDataTest, AnUnreadableFileIsMovedAsideAndANewGameStarts) {
         EXPECT_EQ(ReadFile(kept), broken.content);
         EXPECT_EQ(ReadFile("SaveData.unreadable"), "an older unreadable copy");
         EXPECT_FALSE(std::filesystem::exists(FilePath()));
-        ASSERT_EQ(warnings_.size(), 1u);
-        EXPECT_NE(warnings_[0].find(kept), std::string::npos) << warnings_[0];
+        ASSERT_EQ(warnings_.lines.size(), 1u);
+        EXPECT_NE(warnings_.lines[0].find(kept), std::string::npos) << warnings_.lines[0];
 
         SaveData::Instance().Save();
         EXPECT_EQ(DecryptedFile(), NewGameJson());
@@ -340,11 +336,12 @@ TEST_F(SaveDataTest, SomethingOtherThanAFileInTheSavesPlaceIsMovedAsideWithoutWa
         } else {
             std::filesystem::create_directories(FilePath() / "inside");
         }
-        warnings_.clear();
+        warnings_.Clear();
         SaveData& record = RestartAndLoad();
         EXPECT_EQ(record.Tyuto_Cnt, 1);
-        ASSERT_EQ(warnings_.size(), 1u);
-        EXPECT_NE(warnings_[0].find(pipe ? "a pipe" : "a folder"), std::string::npos) << warnings_[0];
+        ASSERT_EQ(warnings_.lines.size(), 1u);
+        EXPECT_NE(warnings_.lines[0].find(pipe ? "a pipe" : "a folder"), std::string::npos)
+            << warnings_.lines[0];
         const std::string kept = pipe ? "SaveData.unreadable.2" : "SaveData.unreadable";
         EXPECT_EQ(std::filesystem::status(FilePath(kept)).type(),
                   pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
@@ -365,7 +362,7 @@ TEST_F(SaveDataTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
     record.My_Coin = 10;
     record.Save();
     EXPECT_EQ(ReadFile(), "garbage");
-    EXPECT_EQ(warnings_.size(), 2u) << "one line for the file, one for the refused save";
+    EXPECT_EQ(warnings_.lines.size(), 2u) << "one line for the file, one for the refused save";
 }
 
 // A kill between writing the temporary file and renaming it leaves the temporary file behind; the
@@ -548,8 +545,8 @@ TEST_F(SaveDataTest, HostileValuesAreBroughtIntoTheGamesRulesWithOneLineEach) {
             object["Capsule"] = {-1, 0, 0};
             c.edit(object);
         }));
-        warnings_.clear();
+        warnings_.Clear();
         c.check(RestartAndLoad());
-        EXPECT_EQ(warnings_.size(), c.lines) << fmt::format("{}", fmt::join(warnings_, "\n"));
+        EXPECT_EQ(warnings_.lines.size(), c.lines) << fmt::format("{}", fmt::join(warnings_.lines, "\n"));
     }
 }

@@ -2,11 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/testing/TemporaryFolder.h"
 #include "framework/bridge/LCCoreUtils.h"
 #include "framework/tracker/TrackerSdk.h"
+#include "tests/common/DataFolder.h"
 #include "tests/engine/core/EngineTestBase.h"
 
 // A fresh engine with its own data folder, not yet made, inside a temporary folder that goes with the
@@ -14,17 +13,14 @@
 class FrameworkTest : public EngineTest {
   protected:
     void SetUp() override {
-        engine::Platform::Reset();
-        engine::Platform::SetDataFolder(folder);
-        engine::PlayerPrefs::Reload();
+        data_.Enter();
         EngineTest::SetUp();
     }
     void TearDown() override {
         EngineTest::TearDown();
         LCCoreUtils::UseBridge(nullptr);
         com::quenby::loomcraft::TrackerSdk::Use(nullptr);
-        engine::PlayerPrefs::Reload();
-        engine::Platform::Reset();
+        testcommon::DataFolder::Leave();
     }
     // What a new process would see: objects gone, everything read from disk again.
     static void Restart() {
@@ -33,8 +29,8 @@ class FrameworkTest : public EngineTest {
     }
 
   private:
-    engine::testing::TemporaryFolder temporary_{"mirelund-fw"};
+    testcommon::DataFolder data_{"mirelund-fw"};
 
   protected:
-    const std::filesystem::path folder = temporary_ / "data";
+    const std::filesystem::path folder = data_.path();
 };

@@ -9,6 +9,7 @@
 #include "framework/GameEventMgr.h"
 #include "framework/LCAppState.h"
 #include "framework/TGlobalEvents.h"
+#include "tests/common/LogCapture.h"
 #include "tests/engine/core/EngineTestBase.h"
 
 using namespace com::quenby::loomcraft;
@@ -59,14 +60,12 @@ TEST_F(LCAppStateTest, FocusChangesWhilePausedRunTheMatchingActionsOnce) {
 }
 
 TEST_F(LCAppStateTest, GoingToTheBackgroundAndComingBackAreLogged) {
-    std::vector<std::string> lines;
-    engine::Subscription id = engine::Log::Listen(
-        [&](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
+    testcommon::LogCapture log{engine::LogLevel::Debug};
     Notify(Type::Pause);
     Notify(Type::FocusLost);
     Notify(Type::FocusGained);
-    id.Cancel();
-    EXPECT_EQ(lines,
+    log.Stop();
+    EXPECT_EQ(log.lines,
               (std::vector<std::string>{"[LCAppState]应用切入到了后台", "[LCAppState]应用回到了前台"}));
 }
 

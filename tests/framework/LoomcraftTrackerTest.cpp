@@ -6,6 +6,7 @@
 #include "framework/tracker/LoomcraftTrackerMgr.h"
 #include "framework/tracker/LoomcraftTrackerTapDB.h"
 #include "framework/tracker/RecordingTrackerSdk.h"
+#include "tests/common/LogCapture.h"
 #include "tests/framework/FrameworkTestBase.h"
 
 using namespace com::quenby::loomcraft;
@@ -90,14 +91,12 @@ TEST_F(LoomcraftTrackerTest, UnusableSettingsStillStartTheServiceWithEmptyIds) {
         SCOPED_TRACE(c.name);
         Restart();
         sdk->calls.clear();
-        std::vector<std::string> info;
-        engine::Subscription id = engine::Log::Listen(
-            [&](std::string_view text, std::string_view, engine::LogLevel) { info.emplace_back(text); });
+        testcommon::LogCapture info{engine::LogLevel::Debug};
         OnAndroid(c.config);
         LoomcraftTrackerMgr::Instance()->Init();
-        id.Cancel();
+        info.Stop();
 
-        EXPECT_NE(std::ranges::find(info, "Load QConfigFile... failed"), info.end());
+        EXPECT_NE(std::ranges::find(info.lines, "Load QConfigFile... failed"), info.lines.end());
         ASSERT_EQ(sdk->calls.size(), 3u);
         EXPECT_EQ(sdk->calls.front(), "OnStart(, , unknown, true)");
         EXPECT_EQ(sdk->calls.back(), "SetServer()");

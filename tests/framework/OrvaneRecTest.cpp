@@ -20,6 +20,7 @@
 #include "framework/bridge/RecordingCoreUtilsBridge.h"
 #include "framework/prefs/XPrefs.h"
 #include "framework/tracker/LoomcraftTrackerMgr.h"
+#include "tests/common/LogCapture.h"
 #include "tests/framework/FrameworkTestBase.h"
 
 using namespace com::quenby::loomcraft;
@@ -32,11 +33,9 @@ class OrvaneRecTest : public FrameworkTest {
     void SetUp() override {
         FrameworkTest::SetUp();
         GameEventMgr::Instance().CleanUpAll();
-        listener = engine::Log::Listen(
-            [this](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
+        heard.Clear();
     }
     void TearDown() override {
-        listener.Cancel();
         FrameworkTest::TearDown();
         GameEventMgr::Instance().CleanUpAll();
     }
@@ -50,7 +49,7 @@ class OrvaneRecTest : public FrameworkTest {
         Frames(kCountFrames);
         return rec;
     }
-    int Count(std::string_view line) const { return static_cast<int>(std::ranges::count(lines, line)); }
+    int Count(std::string_view line) const { return static_cast<int>(std::ranges::count(heard.lines, line)); }
     bool StoreWritten() const { return std::filesystem::exists(XPrefs::GetSavePath()); }
     static void Notify(Type type) {
         engine::Input::Enqueue(engine::InputEvent::Of(type));
@@ -62,8 +61,7 @@ class OrvaneRecTest : public FrameworkTest {
     }
 
     static constexpr int kCountFrames = 2 * 60 + 5;
-    std::vector<std::string> lines;
-    engine::Subscription listener;
+    testcommon::LogCapture heard{engine::LogLevel::Debug};
 };
 
 TEST_F(OrvaneRecTest, OnlineLaunchesCountUpToAHundredAndAskForARatingOnTheFourthToSeventh) {
@@ -90,7 +88,7 @@ TEST_F(OrvaneRecTest, OnlineLaunchesCountUpToAHundredAndAskForARatingOnTheFourth
             XPrefs::Save();
             Restart();
         }
-        lines.clear();
+        heard.Clear();
 
         Bootstrap();
         Frames(kCountFrames - 10);
@@ -113,8 +111,9 @@ TEST_F(OrvaneRecTest, OfflineLaunchCountsNothingAndWritesNothing) {
     EXPECT_EQ(OrvaneRec::app_start_times, 0);
     EXPECT_FALSE(StoreWritten());
     EXPECT_FALSE(XPrefs::HasKey(OrvaneRec::kLaunchKey));
-    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& l) { return l.starts_with("app start"); }),
-              0);
+    EXPECT_EQ(
+        std::ranges::count_if(heard.lines, [](const std::string& l) { return l.starts_with("app start"); }),
+        0);
 }
 
 TEST_F(OrvaneRecTest, NetworkLostDuringTheWaitStillCounts) {
@@ -192,13 +191,9 @@ TEST_F(OrvaneRecTest, RatingHookOnlyLogsAsAWarningOnAnAndroidDeviceAndAsANoteEls
         bridge->editor = c.editor;
         LCCoreUtils::UseBridge(std::move(bridge));
         LoomcraftAppRate::Init();
-        std::vector<engine::LogLevel> levels;
-        engine::Subscription probe =
-            engine::Log::Listen([&](std::string_view text, std::string_view, auto level) {
-                if (text == "Show RateApp") levels.push_back(level);
-            });
+        heard.Clear();
         LoomcraftAppRate::ShowRateApp();
-        probe.Cancel();
+        const std::vector<engine::LogLevel> levels = heard.LevelsOf("Show RateApp");
         const auto platform = static_cast<int>(c.platform);
         ASSERT_EQ(static_cast<int>(levels.size()), c.lines)
             << "platform " << platform << " editor " << c.editor;

@@ -9,6 +9,7 @@
 #include "framework/prefs/XPrefs.h"
 #include "framework/prefs/XPrefsRecord.h"
 #include "framework/prefs/XPrefsSaveModel.h"
+#include "tests/common/LogCapture.h"
 #include "tests/framework/FrameworkTestBase.h"
 
 using namespace com::quenby::loomcraft;
@@ -100,19 +101,16 @@ TEST_F(XPrefsTest, ADeeplyNestedRecordStartsEmptyAndIsSavedOver) {
 }
 
 TEST_F(XPrefsTest, SavedLineOnlyWhenSomethingWasStoredOrConfirmed) {
-    std::vector<std::string> info;
-    engine::Subscription id =
-        engine::Log::Listen([&](std::string_view text, std::string_view, engine::LogLevel) {
-            if (text.starts_with("[XPrefs]data saved")) info.emplace_back(text);
-        });
+    const testcommon::LogCapture info{engine::LogLevel::Debug};
     XPrefs::SetInt("lc_ad_remove", 1);
     XPrefs::Save();
     XPrefs::Save();
-    EXPECT_EQ(info.size(), 1u) << "a second save without a change writes and logs nothing";
+    EXPECT_EQ(info.Count("[XPrefs]data saved"), 1)
+        << "a second save without a change writes and logs nothing";
     XPrefs::SetInt("lc_ad_remove", 1);
     XPrefs::Save();
-    EXPECT_EQ(info.size(), 2u) << "the same value again: nothing written, the save still confirmed";
-    id.Cancel();
+    EXPECT_EQ(info.Count("[XPrefs]data saved"), 2)
+        << "the same value again: nothing written, the save still confirmed";
 }
 
 TEST_F(XPrefsTest, DeleteAllIsSavedAtOnce) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/Stage_Date.h"
+#include "tests/common/LogCapture.h"
 #include "tests/stage/ScriptedStageRandom.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +28,15 @@ class StageGeneratorTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
-        _listener = engine::Log::Listen(
-            [this](std::string_view text, std::string_view, engine::LogLevel) { _log.emplace_back(text); });
+        _log.Clear();
     }
-    void TearDown() override {
-        _listener.Cancel();
-        engine::Engine::Reset();
+    void TearDown() override { engine::Engine::Reset(); }
+    bool Logged(const std::string& line) const {
+        return std::ranges::find(_log.lines, line) != _log.lines.end();
     }
-    bool Logged(const std::string& line) const { return std::ranges::find(_log, line) != _log.end(); }
 
     std::array<bool, 50> _book{};
-    std::vector<std::string> _log;
-    engine::Subscription _listener;
+    testcommon::LogCapture _log{engine::LogLevel::Debug};
 };
 
 int Animals(const std::vector<int>& content) {

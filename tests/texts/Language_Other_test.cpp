@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextScript.h"
+#include "tests/common/LogCapture.h"
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
@@ -26,21 +27,6 @@ const Language_Grid& GridOf(Language_Grid_Id id) {
     }();
     return grids[static_cast<std::size_t>(id)];
 }
-
-// Collects the error lines the log hears while it lives.
-class LoggedErrors {
-  public:
-    LoggedErrors() {
-        id_ = engine::Log::Listen([this](std::string_view text, std::string_view, engine::LogLevel level) {
-            if (level == engine::LogLevel::Error) lines.emplace_back(text);
-        });
-    }
-    ~LoggedErrors() { id_.Cancel(); }
-    std::vector<std::string> lines;
-
-  private:
-    engine::Subscription id_;
-};
 
 TEST(Language_Other, ShippedAssetBuildsWithEveryGridInShape) {
     ASSERT_TRUE(Language_Other::Build());
@@ -219,7 +205,7 @@ TEST(Language_Other, ReadOutsideAGridIsLoggedAndShowsNothing) {
         {Language_Other::Level_Cup, 0, 7},         {Language_Other::Level_Cup, 0, -1},
     };
     for (const OutOfRange& c : cases) {
-        LoggedErrors errors;
+        const testcommon::LogCapture errors{engine::LogLevel::Error};
         EXPECT_EQ(c.grid(c.row, c.column), "");
         ASSERT_EQ(errors.lines.size(), 1u) << c.grid.Name();
         EXPECT_NE(errors.lines[0].find(fmt::format("{}[{}, {}]", c.grid.Name(), c.row, c.column)),

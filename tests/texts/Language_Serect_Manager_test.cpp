@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
+#include "tests/common/LogCapture.h"
 #include "tests/common/SavedRecord.h"
 #include "texts/Language_Serect_Start.h"
 
@@ -157,16 +158,12 @@ TEST_F(PickerTest, LanguageButtonsAndTheCloseButtonPlayTheButtonSound) {
 }
 
 TEST_F(PickerTest, APickerOrMarkThatWentIsSkippedAndReported) {
-    std::vector<std::string> errors;
-    engine::Subscription id =
-        engine::Log::Listen([&](std::string_view text, std::string_view, engine::LogLevel level) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
-        });
+    testcommon::LogCapture errors{engine::LogLevel::Error};
     Open("PickerGone");
     Frame();
-    id.Cancel();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("no language picker"), std::string::npos);
+    errors.Stop();
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("no language picker"), std::string::npos);
 }
 
 TEST_F(PickerTest, AnIdWithoutAMarkShowsNone) {

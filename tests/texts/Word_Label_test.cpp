@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "foundation/SaveData.h"
+#include "tests/common/LogCapture.h"
 #include "texts/Word_Btn.h"
 #include "texts/Word_Kihon.h"
 #include "texts/Word_UI.h"
@@ -48,15 +49,9 @@ class LabelTest : public testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
-        listener_ =
-            engine::Log::Listen([this](std::string_view text, std::string_view, engine::LogLevel level) {
-                if (level == engine::LogLevel::Error) errors.emplace_back(text);
-            });
+        errors.Clear();
     }
-    void TearDown() override {
-        listener_.Cancel();
-        engine::Engine::Reset();
-    }
+    void TearDown() override { engine::Engine::Reset(); }
 
     template <class Label>
     engine::Text* Make(const std::string& name, bool withText = true) {
@@ -72,10 +67,7 @@ class LabelTest : public testing::Test {
         engine::Engine::Step(1.0f / 60.0f);
     }
 
-    std::vector<std::string> errors;
-
-  private:
-    engine::Subscription listener_;
+    testcommon::LogCapture errors{engine::LogLevel::Error};
 };
 
 TEST_F(LabelTest, EachLabelShowsItsRowInTheCurrentLanguage) {
@@ -91,7 +83,7 @@ TEST_F(LabelTest, EachLabelShowsItsRowInTheCurrentLanguage) {
     EXPECT_EQ(review->text, "Please give me a good review!");
     EXPECT_EQ(settings->text, "Language settings");
     EXPECT_EQ(chinese->text, "") << "a Chinese-only row shows nothing in English";
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST_F(LabelTest, ARowEmptyInEveryLanguageShowsNothing) {
@@ -121,10 +113,10 @@ TEST_F(LabelTest, ABadNameOrRowKeepsTheScenesTextAndIsLogged) {
     });
     for (engine::Text* label : labels)
         EXPECT_EQ(label->text, "from the scene");
-    ASSERT_EQ(errors.size(), labels.size() + 1);
-    EXPECT_NE(errors[0].find("Btn__3"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[3].find("row 27 is outside"), std::string::npos) << errors[3];
-    EXPECT_NE(errors[5].find("has no text"), std::string::npos) << errors[5];
+    ASSERT_EQ(errors.lines.size(), labels.size() + 1);
+    EXPECT_NE(errors.lines[0].find("Btn__3"), std::string::npos) << errors.lines[0];
+    EXPECT_NE(errors.lines[3].find("row 27 is outside"), std::string::npos) << errors.lines[3];
+    EXPECT_NE(errors.lines[5].find("has no text"), std::string::npos) << errors.lines[5];
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/common/LogCapture.h"
 
 namespace {
 
@@ -145,14 +146,12 @@ TEST_F(AnimatorTest, PlayWrapsNormalisedTimeAndTimeScaleZeroHoldsThePose) {
 }
 
 TEST_F(AnimatorTest, UnknownNamesAndWrongTypesAreLoggedAndIgnored) {
-    std::vector<std::string> lines;
-    engine::Subscription listening = engine::Log::Listen(
-        [&](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
+    testcommon::LogCapture log{engine::LogLevel::Debug};
     animator_->SetInteger("Speed", 3);
     animator_->SetBool("Ugoki", true);
     animator_->Play("Fly");
-    listening.Cancel();
-    EXPECT_EQ(lines.size(), 3u);
+    log.Stop();
+    EXPECT_EQ(log.lines.size(), 3u);
     EXPECT_EQ(animator_->GetInteger("Ugoki"), 1);
     EXPECT_EQ(animator_->currentStateName(), "Stand");
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "tests/common/LogCapture.h"
 
 namespace {
 
@@ -55,15 +56,13 @@ const std::vector<std::string> kGameClips = {
 class AudioClipTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        listener_ = engine::Log::Listen(
-            [this](std::string_view text, std::string_view, engine::LogLevel) { lines_.emplace_back(text); });
+        log_.Clear();
         temp_ = std::filesystem::temp_directory_path() /
                 ("mirelund-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(temp_);
     }
     void TearDown() override {
-        listener_.Cancel();
         engine::AudioClip::SetRoots({});
         std::filesystem::remove_all(temp_);
     }
@@ -74,8 +73,7 @@ class AudioClipTest : public ::testing::Test {
                                    root / (to + ".wav"));
     }
 
-    engine::Subscription listener_;
-    std::vector<std::string> lines_;
+    testcommon::LogCapture log_{engine::LogLevel::Debug};
     std::filesystem::path temp_;
 };
 
@@ -89,20 +87,20 @@ TEST_F(AudioClipTest, EveryClipTheGameNamesIsThere) {
         EXPECT_GT(clip->length(), 0.04f) << path;
         EXPECT_LT(clip->length(), 20.0f) << path;
     }
-    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(AudioClipTest, MissingClipIsLoggedAndNull) {
     EXPECT_FALSE(engine::AudioClip::Load("Audio/SE/NoSuchClip"));
-    ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_NE(lines_[0].find("Audio/SE/NoSuchClip"), std::string::npos);
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_NE(log_.lines[0].find("Audio/SE/NoSuchClip"), std::string::npos);
 }
 
 TEST_F(AudioClipTest, PathsLeavingTheRootsAreRefused) {
     EXPECT_FALSE(engine::AudioClip::Load("../Audio/SE/Btn"));
     EXPECT_FALSE(engine::AudioClip::Load("/etc/passwd"));
     EXPECT_TRUE(engine::AudioClip::LoadAll("Audio/../..").empty());
-    EXPECT_EQ(lines_.size(), 3u);
+    EXPECT_EQ(log_.lines.size(), 3u);
 }
 
 TEST_F(AudioClipTest, LoadAllGivesOneClipPerNameWithTheEarlierRootWinning) {
@@ -121,8 +119,8 @@ TEST_F(AudioClipTest, LoadAllGivesOneClipPerNameWithTheEarlierRootWinning) {
     EXPECT_EQ(clips[0]->name(), "Btn");
     EXPECT_EQ(clips[1]->name(), "Poyon");
     EXPECT_FLOAT_EQ(clips[0]->length(), wareruLength);
-    ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_NE(lines_[0].find("Broken"), std::string::npos);
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_NE(log_.lines[0].find("Broken"), std::string::npos);
 }
 
 TEST_F(AudioClipTest, FollowsTheAssetsFolderSetAtRunTime) {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tests/common/LogCapture.h"
 
 namespace {
 
@@ -21,17 +22,13 @@ class AudioSourceTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
-        listener_ = engine::Log::Listen(
-            [this](std::string_view text, std::string_view, engine::LogLevel) { lines_.emplace_back(text); });
+        log_.Clear();
         source_ = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
         clip_ = engine::AudioClip::Load("Audio/SE/Riza_Ng");
         ASSERT_TRUE(clip_);
         source_->SetClip(clip_);
     }
-    void TearDown() override {
-        listener_.Cancel();
-        engine::Engine::Reset();
-    }
+    void TearDown() override { engine::Engine::Reset(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             engine::Engine::Step(kFrame);
@@ -40,8 +37,7 @@ class AudioSourceTest : public ::testing::Test {
 
     engine::AudioSource* source_ = nullptr;
     std::shared_ptr<engine::AudioClip> clip_;
-    engine::Subscription listener_;
-    std::vector<std::string> lines_;
+    testcommon::LogCapture log_{engine::LogLevel::Debug};
 };
 
 }  // namespace
@@ -127,11 +123,11 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabled) {
 
 TEST_F(AudioSourceTest, PlayWithoutClipIsLoggedAndDoesNothing) {
     auto* empty = source_->gameObject()->AddComponent<engine::AudioSource>();
-    lines_.clear();
+    log_.Clear();
     empty->Play();
     EXPECT_FALSE(empty->isPlaying());
-    ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_NE(lines_[0].find("Speaker"), std::string::npos);
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_NE(log_.lines[0].find("Speaker"), std::string::npos);
 }
 
 TEST_F(AudioSourceTest, ChangingTheClipStopsThePlayingOne) {

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "tests/engine/core/LogCapture.h"
+#include "tests/common/LogCapture.h"
 
 // A fresh engine per test, with warnings and errors captured so that tests can assert on them.
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
-        capture_ = std::make_unique<LogCapture>();
+        capture_ = std::make_unique<testcommon::LogCapture>();
     }
     void TearDown() override {
         capture_.reset();
@@ -26,8 +26,8 @@ class EngineTest : public ::testing::Test {
     }
     bool LoggedContaining(std::string_view part) const { return capture_->Contains(part); }
     const std::vector<std::string>& logged() const { return capture_->lines; }
-    void ClearLog() { capture_->lines.clear(); }
+    void ClearLog() { capture_->Clear(); }
 
   private:
-    std::unique_ptr<LogCapture> capture_;
+    std::unique_ptr<testcommon::LogCapture> capture_;
 };

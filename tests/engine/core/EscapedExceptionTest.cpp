@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StackTrace.h"
+#include "tests/common/LogCapture.h"
 
 namespace escapetest {
 
@@ -38,11 +39,6 @@ namespace {
 
 using escapetest::Faulty;
 
-struct Traced {
-    std::string text;
-    std::string trace;
-};
-
 class EscapedException : public EngineTest {
   protected:
     void SetUp() override {
@@ -50,12 +46,7 @@ class EscapedException : public EngineTest {
         faulty = engine::GameObject::Create("Faulty")->AddComponent<Faulty>();
         bystander = engine::GameObject::Create("Bystander")->AddComponent<Faulty>();
     }
-    std::vector<Traced> errors;
-    engine::Subscription listening = engine::Log::Listen(
-        [this](std::string_view text, std::string_view trace, engine::LogLevel) {
-            errors.push_back({std::string(text), std::string(trace)});
-        },
-        engine::LogLevel::Error);
+    testcommon::LogCapture errors{engine::LogLevel::Error};
     Faulty* faulty = nullptr;
     Faulty* bystander = nullptr;
 };
@@ -85,15 +76,15 @@ TEST_F(EscapedException, IsLoggedWithTheDemangledFramesWhereItWasCaughtAndTheFra
     };
     for (const Case& c : cases) {
         SetUp();
-        errors.clear();
+        errors.Clear();
         c.provoke(*faulty);
         Frames(2);
-        ASSERT_FALSE(errors.empty()) << c.what;
-        EXPECT_EQ(errors[0].text, c.line) << c.what;
-        EXPECT_NE(errors[0].trace.find(c.frame), std::string::npos) << c.what << ":\n" << errors[0].trace;
-        EXPECT_NE(errors[0].trace.find("engine::Engine::Step(float)"), std::string::npos) << c.what;
-        EXPECT_FALSE(errors[0].trace.starts_with("_Z")) << "demangled: " << errors[0].trace;
-        EXPECT_EQ(errors[0].trace.find("\n_Z"), std::string::npos) << "demangled: " << errors[0].trace;
+        ASSERT_FALSE(errors.lines.empty()) << c.what;
+        EXPECT_EQ(errors.lines[0], c.line) << c.what;
+        EXPECT_NE(errors.traces[0].find(c.frame), std::string::npos) << c.what << ":\n" << errors.traces[0];
+        EXPECT_NE(errors.traces[0].find("engine::Engine::Step(float)"), std::string::npos) << c.what;
+        EXPECT_FALSE(errors.traces[0].starts_with("_Z")) << "demangled: " << errors.traces[0];
+        EXPECT_EQ(errors.traces[0].find("\n_Z"), std::string::npos) << "demangled: " << errors.traces[0];
         EXPECT_EQ(bystander->updates, 2) << c.what << ": the other components still run";
         Frames(1);
         EXPECT_EQ(bystander->updates, 3) << c.what << ": and so do the next frames";
@@ -104,15 +95,15 @@ TEST_F(EscapedException, IsLoggedWithTheDemangledFramesWhereItWasCaughtAndTheFra
 TEST_F(EscapedException, AnUnknownExceptionIsNamedSo) {
     engine::Engine::AddHook(engine::FramePhase::Tweens, *faulty, [] { throw 7; });
     Frames(1);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text, "Frame hook stopped by an unknown exception");
-    EXPECT_FALSE(errors[0].trace.empty());
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.lines[0], "Frame hook stopped by an unknown exception");
+    EXPECT_FALSE(errors.traces[0].empty());
 }
 
 TEST_F(EscapedException, PlainLinesCarryNoTraceAndATraceEndsAtMain) {
     engine::Log::Error("no file");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].trace.empty());
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(errors.traces[0].empty());
     const std::string trace = engine::CurrentStackTrace();
     EXPECT_NE(trace.find("EscapedException_PlainLinesCarryNoTraceAndATraceEndsAtMain_Test::TestBody()"),
               std::string::npos)

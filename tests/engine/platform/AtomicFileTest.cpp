@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/TemporaryFolder.h"
+#include "tests/common/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -56,10 +57,8 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheTargetAsItWas) {
 // A target that keeps failing (a full disk, a folder in its place) is logged once for the whole run
 // of failures, each target for itself; the first write that works again says how many failed.
 TEST_F(AtomicFileTest, ARepeatedFailureIsLoggedOnceThenCountedUntilAWriteWorks) {
-    std::vector<std::string> lines;
-    const engine::Subscription listening = engine::Log::Listen(
-        [&](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); },
-        engine::LogLevel::Info);
+    const testcommon::LogCapture log{engine::LogLevel::Info};
+    const std::vector<std::string>& lines = log.lines;
     const auto target = folder_ / "missing" / "record";
     const auto other = folder_ / "also missing" / "record";
     for (int attempt = 0; attempt < 1000; ++attempt)

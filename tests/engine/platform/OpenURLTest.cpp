@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/OpenURLRecorder.h"
+#include "tests/common/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +38,12 @@ TEST(OpenURL, OnlyWebLinksLeaveTheGame) {
 }
 
 TEST(OpenURL, StoreLinkIsLoggedOnTheDesktop) {
-    std::vector<std::string> lines;
-    engine::Subscription listening = engine::Log::Listen(
-        [&](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
+    testcommon::LogCapture log{engine::LogLevel::Debug};
     engine::OpenURLRecorder recorder;
     engine::OpenURL("market://details?id=com.example.zoo");
-    listening.Cancel();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("market://details?id=com.example.zoo"), std::string::npos);
+    log.Stop();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("market://details?id=com.example.zoo"), std::string::npos);
     EXPECT_TRUE(recorder.Opened().empty());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
+#include "tests/common/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -165,22 +166,18 @@ TEST_F(ResourcesTest, AnInertTemplateNeverWakesAndItsCopiesComeOutActive) {
 }
 
 TEST_F(ResourcesTest, MissingTemplateOrUncopyableObjectIsLoggedAndGivesAnEmptyObject) {
-    std::vector<std::string> errors;
-    engine::Subscription id =
-        engine::Log::Listen([&](std::string_view text, std::string_view, engine::LogLevel level) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
-        });
+    testcommon::LogCapture errors{engine::LogLevel::Error};
     GameObject* parent = GameObject::Create("Parent");
     GameObject* missing = Resources::Instantiate("Kyugo/Kyugo99", parent);
     GameObject* plain = GameObject::Create("Plain");
     GameObject* copy = Resources::Instantiate(*plain, parent);
-    id.Cancel();
+    errors.Stop();
 
     EXPECT_EQ(missing->name(), "Kyugo99(Clone)");
     EXPECT_EQ(missing->parent(), parent);
     EXPECT_EQ(copy->name(), "Plain(Clone)");
     EXPECT_EQ(copy->childCount(), 0);
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.lines.size(), 2u);
 }
 
 }  // namespace

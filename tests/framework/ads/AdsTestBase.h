@@ -15,6 +15,7 @@
 #include "framework/bridge/RecordingAdSdkBridge.h"
 #include "framework/bridge/RecordingCoreUtilsBridge.h"
 #include "framework/tracker/RecordingTrackerSdk.h"
+#include "tests/common/LogCapture.h"
 #include "tests/framework/FrameworkTestBase.h"
 
 // A desktop by default, with every line of the log, the tracker's events and an assets folder of
@@ -32,11 +33,9 @@ class AdsTest : public FrameworkTest {
         LCCoreUtils::UseBridge(std::move(bridge));
         std::filesystem::create_directories(assets());
         engine::Resources::SetAssetDir(assets());
-        listener = engine::Log::Listen(
-            [this](std::string_view text, std::string_view, engine::LogLevel) { lines.emplace_back(text); });
+        heard.Clear();
     }
     void TearDown() override {
-        listener.Cancel();
         com::quenby::loomcraft::OrvaneAdAdc::SetEndpointBase("");
         AdSdkBridge::Use(nullptr);
         engine::Resources::SetAssetDir(engine::Resources::SourceAssetDir());
@@ -70,17 +69,11 @@ class AdsTest : public FrameworkTest {
         return events;
     }
     int CountLines(std::string_view text) const {
-        return static_cast<int>(std::ranges::count(lines, std::string(text)));
+        return static_cast<int>(std::ranges::count(heard.lines, std::string(text)));
     }
-    bool LoggedLine(std::string_view part) const {
-        return std::ranges::any_of(lines,
-                                   [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
+    bool LoggedLine(std::string_view part) const { return heard.Contains(part); }
 
     com::quenby::loomcraft::RecordingTrackerSdk* trackerSdk = nullptr;
     RecordingCoreUtilsBridge* device = nullptr;
-    std::vector<std::string> lines;
-
-  private:
-    engine::Subscription listener;
+    testcommon::LogCapture heard{engine::LogLevel::Debug};
 };
