@@ -173,6 +173,16 @@ void Register(engine::PicturePainters& painters) {
         painters.Register(name, painter);
         painters.Register(std::string(name) + "/", painter);
     }
+    // The stage's rescued people, as its trucks carry them off: "Kyugo_<n>" and "Kyugo/<n>/<colour>/<mark>".
+    for (int number = 0; number < kRescued; ++number) {
+        const engine::Painter rescued = [number](const engine::PaintRequest& request) {
+            Brush brush(request);
+            brush.Design(100, 120);
+            PaintPerson(brush, Rescued(number));
+        };
+        painters.Register(fmt::format("Kyugo_{}", number), rescued);
+        painters.Register(fmt::format("Kyugo/{}/", number), rescued);
+    }
     painters.Register("Lab/Flask/", PaintResearchTool);
     painters.Register("Lab/Flask_Bubbling/", PaintResearchTool);
     painters.Register("Lab/Note/", PaintResearchTool);

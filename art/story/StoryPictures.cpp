@@ -93,6 +93,16 @@ void Aurora(Brush& brush) {
     }
 }
 
+// A wooden fence of posts and a rail from `top`, across `width`.
+void Fence(Brush& brush, double top, double width) {
+    for (double fx = 4; fx < width; fx += 12) {
+        brush.RoundedRect(fx, top, 5, 20, 2);
+        brush.Body(kWood, 0.2);
+    }
+    brush.RoundedRect(0, top + 5, width, 4, 2);
+    brush.Body(kWood, 0.2);
+}
+
 void Heart(Brush& brush, double x, double y, double r, Rgb colour = kAlert) {
     brush.Heart(x, y, r);
     brush.Body(colour, 0.2);
@@ -210,14 +220,7 @@ void ZooGirl(Brush& brush) {
     Sky(brush, kFeatherPalePink, kSnow);
     Ground(brush, 80, kSnow);
     animals::Paint(brush.cairo(), 0, 1, 50, 42, 44, 40);
-    cairo_t* cr = brush.cairo();
-    for (double fx = 4; fx < 100; fx += 12) {  // a fence
-        brush.RoundedRect(fx, 66, 5, 20, 2);
-        brush.Body(kWood, 0.2);
-    }
-    cairo_new_path(cr);
-    brush.RoundedRect(0, 71, 100, 4, 2);
-    brush.Body(kWood, 0.2);
+    Fence(brush, 66, 100);
     Girl(brush, 28, 96, 54, people::Mood::Joy);
     Heart(brush, 56, 22, 5);
     Heart(brush, 70, 14, 3.5, kBlush);
@@ -449,12 +452,9 @@ void PaintPhoto(const engine::PaintRequest& request) {
         } else {
             Sky(brush, kIceLight, kSnow);
             Ground(brush, 64, kSnow);
+            Fence(brush, 48, 56);
             animals::Paint(cr, 0, 1, 2, 34, 40, 36);
             animals::Paint(cr, 1, 0, 44, 38, 36, 32);
-            for (double fx = 2; fx < 90; fx += 12) {
-                brush.RoundedRect(fx, 64, 4, 16, 2);
-                brush.Body(kWood, 0.2);
-            }
             Snowfall(brush, 0.8);
         }
     }

@@ -22,6 +22,7 @@
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
 #include "scenes/SceneRegistry.h"
+#include "stage/Zoo_Sprite_Manager.h"
 #include "zoo/Kyugo_Page_Pre.h"
 
 namespace {
@@ -191,6 +192,20 @@ TEST_P(CastScene, EveryPictureOfPeopleAndTheStoryIsDrawn) {
         }
     }
     EXPECT_GT(drawn, 0);
+}
+
+// The stage's trucks carry the rescued off as the people they are.
+TEST_P(CastScene, TheRescuedTheStageCarriesOffAreThePeopleOfTheRescueList) {
+    const auto sprites = All<Zoo_Sprite_Manager>();
+    if (sprites.empty()) GTEST_SKIP() << "no exploration in this scene";
+    std::vector<std::string> rescued;
+    for (int number = 0; number < art::people::kRescued; ++number) {
+        rescued.push_back(sprites.front()->KyugoSprite(number));
+        EXPECT_TRUE(Same(Painted(rescued.back(), {60, 72}),
+                         Painted(art::people::RescuedFigureName(number), {60, 72})))
+            << rescued.back();
+    }
+    ExpectDistinctPictures(rescued, {60, 72});
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CastScene,
