@@ -1,5 +1,7 @@
 #include "scenes/TutorialPart.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -7,12 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Character_Message_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "scenes/SceneUi.h"
 #include "scenes/story/StoryParts.h"
 #include "stage/UI_Coin_Manager.h"
 #include "story/Tutorial_Btn_Manager.h"
 #include "story/Tutorial_Manager.h"
-#include "foundation/Tutorial_Serifu_Manager.h"
 #include "zoo/BtnMenu_Manager.h"
 #include "zoo/Canvas_Scroll.h"
 #include "zoo/TansakuEria_Manager.h"
@@ -68,16 +70,59 @@ RectTransform* BuildHighlight(GameObject* overlay, Tutorial_Btn_Manager* steps) 
     return highlight->GetComponent<RectTransform>();
 }
 
-// A hand drawn from shapes, pointing left: its fingertip just right of the object's centre, the hand
-// to the right. It stays level with what it points at, so near the bottom the banner never covers it
-// and at the top it never leaves the screen.
+// A hand drawn from shapes, pointing left: its fingertip at the object's centre, the hand to the
+// right, reaching kFingerReach to the right and kFingerRise above the tip. It stays level with what it points
+// at, so near the bottom the banner never covers it and at the top it never leaves the screen.
+constexpr float kFingerReach = 122.0f;
+constexpr float kFingerRise = 17.0f;
 GameObject* BuildFinger(GameObject* overlay) {
     GameObject* finger = AddElement("Yubi", overlay, {0, 0}, {10, 10});
-    AddImage("Yubi_Edge", finger, {52, -20}, {74, 34}, kFingerEdge)->raycastTarget = false;
-    AddImage("Yubi_Tip", finger, {52, -20}, {66, 26}, kFinger)->raycastTarget = false;
-    AddImage("Yubi_Hand_Edge", finger, {104, -20}, {58, 74}, kFingerEdge)->raycastTarget = false;
-    AddImage("Yubi_Hand", finger, {104, -20}, {50, 66}, kFinger)->raycastTarget = false;
+    AddImage("Yubi_Edge", finger, {37, -20}, {74, 34}, kFingerEdge)->raycastTarget = false;
+    AddImage("Yubi_Tip", finger, {37, -20}, {66, 26}, kFinger)->raycastTarget = false;
+    AddImage("Yubi_Hand_Edge", finger, {89, -20}, {58, 74}, kFingerEdge)->raycastTarget = false;
+    AddImage("Yubi_Hand", finger, {89, -20}, {50, 66}, kFinger)->raycastTarget = false;
     return finger;
+}
+
+// What a line talks about that no button step of its own count highlights, from the canvas's middle:
+// the last pen of the first page (the zoo's tour) and the director's office (the farewell).
+struct LineSubject {
+    int count;
+    Vector2 position;
+    Vector2 size;
+};
+constexpr LineSubject kLineSubjects[] = {
+    {2, {0, -260}, {600, 150}},
+    {3, {0, -260}, {600, 150}},
+    {22, {-160, -170}, {300, 120}},
+};
+
+std::vector<engine::Rect> SubjectsOf(int count) {
+    std::vector<engine::Rect> subjects;
+    const auto add = [&](Vector2 position, Vector2 size) {
+        subjects.emplace_back(position.x - size.x / 2 + 320.0f, position.y - size.y / 2 + 568.0f, size.x,
+                              size.y);
+    };
+    if (const auto* highlight = Tutorial_Btn_Manager::HighlightFor(count))
+        add(highlight->position, highlight->size);
+    for (const LineSubject& subject : kLineSubjects)
+        if (subject.count == count) add(subject.position, subject.size);
+    return subjects;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+// The box stands at the bottom unless it would cover what the line is about; then at the top.
+void PlaceClearOf(Tutorial_Serifu_Manager& box, int count) {
+    PlaceSerifuBox(box, SerifuPlace::Bottom);
+    for (const engine::Rect& subject : SubjectsOf(count))
+        for (const engine::Rect& area : SerifuBoxAreas(box))
+            if (Overlap(area, subject)) {
+                PlaceSerifuBox(box, SerifuPlace::Top);
+                return;
+            }
 }
 
 }  // namespace
@@ -104,6 +149,8 @@ Tutorial_Manager* BuildTutorialPart(GameObject* root, const TutorialHooks& hooks
     steps->_canvas = overlay;
     steps->_btnRect = BuildHighlight(overlay, steps);
     steps->_yubiObj = BuildFinger(overlay);
+    steps->_yubiReach = kFingerReach;
+    steps->_yubiRise = kFingerRise;
     steps->_canvas_Serifu = panel;
     steps->_canvas_Scroll = hooks.map;
     steps->_btnMenu_Manager = hooks.menu;
@@ -120,6 +167,10 @@ Tutorial_Manager* BuildTutorialPart(GameObject* root, const TutorialHooks& hooks
     tutorial->_canvas_Serifu = panel;
     tutorial->_ui_Coin_Manager = hooks.coins;
     tutorial->_tutorial_Btn_Manager = steps;
+    engine::Ref<Tutorial_Serifu_Manager> box(serifu);
+    tutorial->_placeLine = [box](int count) {
+        if (Tutorial_Serifu_Manager* shown = box.get()) PlaceClearOf(*shown, count);
+    };
     steps->_tutorial_Manager = tutorial;
     return tutorial;
 }

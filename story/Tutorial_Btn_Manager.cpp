@@ -12,17 +12,20 @@
 #include "zoo/lab/Ice_Open_Manager.h"
 #include "zoo/lab/Labo_Manager.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr int kFirstIce = 110;  // thawed when the storage holds nothing at all
 
-constexpr std::array<Tutorial_Btn_Manager::Highlight, 10> kHighlights{{
+constexpr std::array<Tutorial_Btn_Manager::Highlight, 11> kHighlights{{
     {1, {100, 100}, {50, -407}},
     {4, {100, 100}, {-50, -407}},
     {5, {250, 200}, {0, 48}},
     {7, {500, 150}, {0, 268}},
+    // Another free trip from the menu: the exploration button, framed whole.
+    {11, {250, 200}, {0, 48}},
     {12, {300, 200}, {-160, 255}},
     {13, {300, 100}, {0, 445}},
     {14, {100, 100}, {-208, 245}},
@@ -52,6 +55,14 @@ void Tutorial_Btn_Manager::Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+engine::Vector2 Tutorial_Btn_Manager::FingerFor(const Highlight& highlight, float reach, float rise) {
+    constexpr float kCanvasHalfWidth = 320.0f;
+    constexpr float kGap = 4.0f;
+    const float edge = highlight.position.x + highlight.size.x / 2.0f;
+    if (edge + reach <= kCanvasHalfWidth) return {edge, highlight.position.y};
+    return {kCanvasHalfWidth - reach, highlight.position.y - highlight.size.y / 2.0f - rise - kGap};
+}
+
 void Tutorial_Btn_Manager::Syoki_Set() {
     Show(_canvas_Serifu.get(), false);
     Show(_canvas.get(), true);
@@ -64,7 +75,8 @@ void Tutorial_Btn_Manager::Syoki_Set() {
     }
     if (_yubiObj && _btnRect) {
         if (auto* finger = _yubiObj->GetComponent<engine::RectTransform>())
-            finger->SetAnchoredPosition(_btnRect->anchoredPosition());
+            finger->SetAnchoredPosition(
+                FingerFor({count, _btnRect->sizeDelta, _btnRect->anchoredPosition()}, _yubiReach, _yubiRise));
     }
     // The capsule opens at once; the player only closes the opening screen.
     if (count == 15) {

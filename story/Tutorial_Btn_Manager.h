@@ -31,6 +31,11 @@ class Tutorial_Btn_Manager : public engine::Component {
     engine::Ref<Canvas_Scroll> _canvas_Scroll;
     engine::Ref<BtnMenu_Manager> _btnMenu_Manager;
     engine::Ref<TansakuEria_Manager> _tansakuEria_Manager;
+    // Set by the scene: how far the finger's drawing reaches to the right of its tip and above it.
+    // The finger points at the highlight's right edge, not its middle, so that it never hides the
+    // control's caption; a highlight too wide for the finger beside it has the finger just under it.
+    float _yubiReach = 0.0f;
+    float _yubiRise = 0.0f;
 
     // Where the highlight stands for a count, on the 640 x 1136 canvas with its origin in the middle.
     struct Highlight {
@@ -40,6 +45,9 @@ class Tutorial_Btn_Manager : public engine::Component {
         bool finger = true;
     };
     static const Highlight* HighlightFor(int count);
+    // Where the finger's tip goes for a highlight: at its right edge, or where the finger would
+    // leave the 640-wide canvas there, under the highlight's right end.
+    static engine::Vector2 FingerFor(const Highlight& highlight, float reach, float rise);
 
     static void Methods(engine::MethodTable<Tutorial_Btn_Manager>& table);
     void Awake() override;

@@ -9,9 +9,9 @@
 #include "foundation/GameAnalytics.h"
 #include "foundation/Game_Date.h"
 #include "foundation/SaveData.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "stage/UI_Coin_Manager.h"
 #include "story/Tutorial_Btn_Manager.h"
-#include "foundation/Tutorial_Serifu_Manager.h"
 #include "texts/Language_Other.h"
 
 #include <algorithm>
@@ -124,6 +124,7 @@ void Tutorial_Manager::Open_Line(int row, bool player) {
 engine::Routine Tutorial_Manager::Line_After_Frame(int row, bool player) {
     co_await engine::WaitForEndOfFrame{};
     if (!_tutorial_Serifu_Manager) co_return;
+    if (_placeLine) _placeLine(SaveData::Instance().Tyuto_Cnt);
     const int language = SaveData::Instance().My_Language;
     _tutorial_Serifu_Manager->Syoki_Set(
         Language_Other::Language_Name(player ? kPlayerName : kDirectorName, language),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,9 @@ class Tutorial_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _canvas_Serifu;
     engine::Ref<UI_Coin_Manager> _ui_Coin_Manager;
     engine::Ref<Tutorial_Btn_Manager> _tutorial_Btn_Manager;
+    // Set by the scene: places the speaker box for the line of a count just before it opens, so that
+    // the box stands clear of what the line talks about.
+    std::function<void(int count)> _placeLine;
 
     static void Methods(engine::MethodTable<Tutorial_Manager>& table);
     void Start() override;

@@ -26,8 +26,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color kBoxFace = Color::From255(252, 248, 236, 245);
-constexpr Color kBoxEdge = Color::From255(120, 84, 50);
+constexpr Color kBoxFace = Color::From255(252, 248, 236);
 constexpr Color kNameInk = Color::From255(150, 70, 20);
 constexpr Color kLineInk = Color::From255(40, 36, 30);
 constexpr Vector2 kBoxSize{600, 250};
@@ -171,9 +170,10 @@ Tutorial_Serifu_Manager* BuildSerifuBox(GameObject* holder, GameObject* canvas) 
     box->_entyoObj = director;
     box->_animator = talk;
 
+    // The card is the frame; the face over it only takes the tap.
     GameObject* frame =
-        AddImage("Serifu_Frame", panel, kBoxAt, kBoxSize + Vector2{8, 8}, kBoxEdge)->gameObject();
-    GameObject* face = AddImage("Btn_Serifu", frame, {0, 0}, kBoxSize, kBoxFace)->gameObject();
+        AddCard("Serifu_Frame", panel, kBoxAt, kBoxSize + Vector2{8, 8}, kBoxFace)->gameObject();
+    GameObject* face = AddImage("Btn_Serifu", frame, {0, 0}, kBoxSize, Color::clear())->gameObject();
     face->AddComponent<engine::Button>()->AddListener(box, "Btn_End");
     box->_text_Name =
         AddLabel("Text_Name", face, {-20, 95}, {540, 44}, "", 28, kNameInk, engine::TextAnchor::MiddleLeft);
@@ -188,6 +188,42 @@ Tutorial_Serifu_Manager* BuildSerifuBox(GameObject* holder, GameObject* canvas) 
 void LiftClearOfBanner(Tutorial_Serifu_Manager& box) {
     if (GameObject* panel = box._canvas.get())
         panel->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, kBannerClearance});
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+void PlaceSerifuBox(Tutorial_Serifu_Manager& box, SerifuPlace place) {
+    GameObject* panel = box._canvas.get();
+    if (!panel) return;
+    // The frame is the panel's child named "Serifu_Frame"; the panel itself stays (it holds the tap
+    // catcher of the whole screen).
+    const float lift = panel->GetComponent<engine::RectTransform>()->anchoredPosition().y;
+    constexpr float kTopMargin = 30.0f;
+    const float frameY =
+        place == SerifuPlace::Bottom ? kBoxAt.y : 568.0f - kTopMargin - kBoxSize.y / 2 - lift;
+    for (GameObject* child : panel->children())
+        if (child->name() == "Serifu_Frame")
+            child->GetComponent<engine::RectTransform>()->SetAnchoredPosition({kBoxAt.x, frameY});
+    if (GameObject* director = box._entyoObj.get()) {
+        auto* feet = director->GetComponent<engine::RectTransform>();
+        const float height = feet->sizeDelta.y;
+        const float y =
+            place == SerifuPlace::Bottom ? frameY + kBoxSize.y / 2 - 10 : frameY - kBoxSize.y / 2 - height;
+        feet->SetAnchoredPosition({feet->anchoredPosition().x, y});
+    }
+}
+
+std::vector<engine::Rect> SerifuBoxAreas(const Tutorial_Serifu_Manager& box) {
+    std::vector<engine::Rect> areas;
+    const GameObject* panel = box._canvas.get();
+    if (!panel) return areas;
+    for (const GameObject* child : panel->children()) {
+        if (child->name() != "Serifu_Frame" && child->name() != "Entyo") continue;
+        areas.push_back(child->GetComponent<engine::RectTransform>()->canvasRect());
+    }
+    return areas;
 }
 
 }  // namespace scenes

@@ -71,5 +71,11 @@ Tutorial_Serifu_Manager* BuildSerifuBox(engine::GameObject* holder, engine::Game
 // The zoo's banner covers the bottom of the screen: a speaker box shown in the zoo stands above it.
 inline constexpr float kBannerClearance = 100.0f;  // the height of the zoo's banner
 void LiftClearOfBanner(Tutorial_Serifu_Manager& box);
+// Where a speaker box stands: at the bottom with the director above it, or at the top of the screen
+// with the director below it, for a line about something at the bottom.
+enum class SerifuPlace { Bottom, Top };
+void PlaceSerifuBox(Tutorial_Serifu_Manager& box, SerifuPlace place);
+// What the box covers on the canvas where it stands now: its frame and the director beside it.
+std::vector<engine::Rect> SerifuBoxAreas(const Tutorial_Serifu_Manager& box);
 
 }  // namespace scenes
