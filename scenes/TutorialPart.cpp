@@ -114,15 +114,23 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
-// The box stands at the bottom unless it would cover what the line is about; then at the top.
-void PlaceClearOf(Tutorial_Serifu_Manager& box, int count) {
-    PlaceSerifuBox(box, SerifuPlace::Bottom);
-    for (const engine::Rect& subject : SubjectsOf(count))
+// The box stands at the bottom unless it or the director beside it would cover what the line is
+// about; then at the top, or with the director on the other side.
+bool CoversASubject(const Tutorial_Serifu_Manager& box, const std::vector<engine::Rect>& subjects) {
+    for (const engine::Rect& subject : subjects)
         for (const engine::Rect& area : SerifuBoxAreas(box))
-            if (Overlap(area, subject)) {
-                PlaceSerifuBox(box, SerifuPlace::Top);
-                return;
-            }
+            if (Overlap(area, subject)) return true;
+    return false;
+}
+
+void PlaceClearOf(Tutorial_Serifu_Manager& box, int count) {
+    const std::vector<engine::Rect> subjects = SubjectsOf(count);
+    for (SerifuSide side : {SerifuSide::Left, SerifuSide::Right})
+        for (SerifuPlace place : {SerifuPlace::Bottom, SerifuPlace::Top}) {
+            PlaceSerifuBox(box, place, side);
+            if (!CoversASubject(box, subjects)) return;
+        }
+    PlaceSerifuBox(box, SerifuPlace::Bottom);
 }
 
 }  // namespace

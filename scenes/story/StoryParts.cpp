@@ -31,6 +31,8 @@ constexpr Color kNameInk = Color::From255(150, 70, 20);
 constexpr Color kLineInk = Color::From255(40, 36, 30);
 constexpr Vector2 kBoxSize{600, 250};
 constexpr Vector2 kBoxAt{0, -400};
+constexpr float kDirectorX = -222;  // beside the box, on its left, clear of the menu's middle column
+constexpr float kDirectorHeight = 220;
 
 }  // namespace
 
@@ -163,8 +165,8 @@ Tutorial_Serifu_Manager* BuildSerifuBox(GameObject* holder, GameObject* canvas) 
     GameObject* panel = AddElement("Canvas_Serifu", canvas, {0, 0}, {640, 1136});
     box->_canvas = panel;
 
-    GameObject* director =
-        AddFigure("Entyo", panel, {-210, kBoxAt.y + kBoxSize.y / 2 - 10}, 300, DirectorLook());
+    GameObject* director = AddFigure("Entyo", panel, {kDirectorX, kBoxAt.y + kBoxSize.y / 2 - 10},
+                                     kDirectorHeight, DirectorLook());
     auto* talk = director->AddComponent<engine::Animator>();
     talk->SetController(UgokiPoses(0, {{0}, {1, Bob(0.04f)}}));
     box->_entyoObj = director;
@@ -194,7 +196,7 @@ void LiftClearOfBanner(Tutorial_Serifu_Manager& box) {
 
 namespace scenes {
 
-void PlaceSerifuBox(Tutorial_Serifu_Manager& box, SerifuPlace place) {
+void PlaceSerifuBox(Tutorial_Serifu_Manager& box, SerifuPlace place, SerifuSide side) {
     GameObject* panel = box._canvas.get();
     if (!panel) return;
     // The frame is the panel's child named "Serifu_Frame"; the panel itself stays (it holds the tap
@@ -211,7 +213,8 @@ void PlaceSerifuBox(Tutorial_Serifu_Manager& box, SerifuPlace place) {
         const float height = feet->sizeDelta.y;
         const float y =
             place == SerifuPlace::Bottom ? frameY + kBoxSize.y / 2 - 10 : frameY - kBoxSize.y / 2 - height;
-        feet->SetAnchoredPosition({feet->anchoredPosition().x, y});
+        const float x = side == SerifuSide::Left ? kDirectorX : -kDirectorX;
+        feet->SetAnchoredPosition({x, y});
     }
 }
 

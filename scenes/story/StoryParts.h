@@ -72,9 +72,11 @@ Tutorial_Serifu_Manager* BuildSerifuBox(engine::GameObject* holder, engine::Game
 inline constexpr float kBannerClearance = 100.0f;  // the height of the zoo's banner
 void LiftClearOfBanner(Tutorial_Serifu_Manager& box);
 // Where a speaker box stands: at the bottom with the director above it, or at the top of the screen
-// with the director below it, for a line about something at the bottom.
+// with the director below it, for a line about something at the bottom; the director on its left or
+// its right.
 enum class SerifuPlace { Bottom, Top };
-void PlaceSerifuBox(Tutorial_Serifu_Manager& box, SerifuPlace place);
+enum class SerifuSide { Left, Right };
+void PlaceSerifuBox(Tutorial_Serifu_Manager& box, SerifuPlace place, SerifuSide side = SerifuSide::Left);
 // What the box covers on the canvas where it stands now: its frame and the director beside it.
 std::vector<engine::Rect> SerifuBoxAreas(const Tutorial_Serifu_Manager& box);
 
