@@ -135,6 +135,7 @@ void BuildOpningScene(engine::Scene& /*scene*/) {
     BuildMask(canvas, *opening);
     opening->_text = AddLabel("Text_Caption", canvas, {0, 120}, {560, 200}, "", 34, kCaptionInk);
     opening->_tutorial_Serifu_Manager = BuildSerifuBox(opening->gameObject(), canvas);
+    SpeakFromTheStage(*opening->_tutorial_Serifu_Manager);
 }
 
 }  // namespace scenes

@@ -196,6 +196,12 @@ void LiftClearOfBanner(Tutorial_Serifu_Manager& box) {
 
 namespace scenes {
 
+void SpeakFromTheStage(Tutorial_Serifu_Manager& box) {
+    // The box still switches its figure by line; the figure just draws nothing.
+    if (GameObject* figure = box._entyoObj.get())
+        if (auto* picture = figure->GetComponent<engine::Image>()) picture->SetEnabled(false);
+}
+
 void PlaceSerifuBox(Tutorial_Serifu_Manager& box, SerifuPlace place, SerifuSide side) {
     GameObject* panel = box._canvas.get();
     if (!panel) return;

@@ -71,6 +71,9 @@ Tutorial_Serifu_Manager* BuildSerifuBox(engine::GameObject* holder, engine::Game
 // The zoo's banner covers the bottom of the screen: a speaker box shown in the zoo stands above it.
 inline constexpr float kBannerClearance = 100.0f;  // the height of the zoo's banner
 void LiftClearOfBanner(Tutorial_Serifu_Manager& box);
+// For a scene whose director already stands on its stage (the opening): the box shows no second
+// director beside it, only the one who speaks there.
+void SpeakFromTheStage(Tutorial_Serifu_Manager& box);
 // Where a speaker box stands: at the bottom with the director above it, or at the top of the screen
 // with the director below it, for a line about something at the bottom; the director on its left or
 // its right.

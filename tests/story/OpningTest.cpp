@@ -1,10 +1,12 @@
 #include <string>
 
+#include "art/people/PeoplePictures.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "story/Opning_Manager.h"
 #include "foundation/Serifu_Moji.h"
 #include "foundation/Tutorial_Serifu_Manager.h"
+#include "story/Opning_Manager.h"
 #include "tests/stage/SoundProbe.h"
 #include "tests/story/StoryFixture.h"
 #include "texts/Language_Other.h"
@@ -27,6 +29,14 @@ class OpningTest : public StoryTest {
         return engine::GameObject::FindObjectOfType<Tutorial_Serifu_Manager>();
     }
     std::string Typed() const { return Box()->_text_Serifu->text; }
+    static int DirectorsDrawn() {
+        int drawn = 0;
+        for (const auto* image : engine::GameObject::FindObjectsOfType<engine::Image>())
+            if (image->enabled() && image->gameObject()->activeInHierarchy() &&
+                image->sprite.starts_with(art::people::FigureName("Entyo")))
+                ++drawn;
+        return drawn;
+    }
 };
 
 TEST_F(OpningTest, NewGamePlaysTheTimelineTheSevenLinesAndWalksIntoTheZoo) {
@@ -67,6 +77,7 @@ TEST_F(OpningTest, NewGamePlaysTheTimelineTheSevenLinesAndWalksIntoTheZoo) {
         if (line == 3) {
             EXPECT_TRUE(StepUntilShown("Taimatu", 1.0f)) << "the torch, 1 s after line 3 opened";
         }
+        EXPECT_EQ(DirectorsDrawn(), 1) << "the director stands once, on the stage, for every line";
         Tap("Btn_Serifu");
     }
     // The last tap set the opening seen and saved it before the zoo loads.
