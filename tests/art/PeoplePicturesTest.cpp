@@ -19,8 +19,6 @@
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/Image.h"
 #include "foundation/Character_Message_Manager.h"
-#include "foundation/SaveData.h"
-#include "foundation/Stage_Date.h"
 #include "scenes/SceneRegistry.h"
 #include "stage/Zoo_Sprite_Manager.h"
 #include "zoo/Kyugo_Page_Pre.h"
@@ -77,19 +75,13 @@ std::vector<T*> All() {
 class CastScene : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
         engine::testing::HeadlessOptions options;
         options.scene = GetParam();
         options.registerScenes = scenes::RegisterAllScenes;
         game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
         game->Step();
     }
-    void TearDown() override {
-        game.reset();
-        SaveData::UnloadForTests();
-        My_Date_Constants::Stage_Date::ResetForTests();
-    }
+    void TearDown() override { game.reset(); }
     static std::set<std::string> Pictures() {
         std::set<std::string> names;
         for (const auto* image : All<engine::Image>())

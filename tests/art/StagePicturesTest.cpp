@@ -18,8 +18,6 @@
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/Image.h"
 #include "foundation/Character_Message_Manager.h"
-#include "foundation/SaveData.h"
-#include "foundation/Stage_Date.h"
 #include "scenes/SceneRegistry.h"
 #include "stage/Haikei_Sprite_Manager.h"
 #include "stage/Ice.h"

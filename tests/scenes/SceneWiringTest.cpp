@@ -6,8 +6,6 @@
 
 #include "engine/testing/HeadlessGame.h"
 #include "foundation/DateManager.h"
-#include "foundation/SaveData.h"
-#include "foundation/Stage_Date.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {

@@ -7,77 +7,28 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/testing/HeadlessGame.h"
-#include "engine/ui/Canvas.h"
-#include "foundation/AudioManager.h"
-#include "foundation/SaveData.h"
-#include "scenes/TansakuStageParts.h"
-#include "scenes/tansaku/TansakuResultPart.h"
 #include "stage/Ad_Serifu_Mangaer.h"
+#include "tests/common/StageEndingsScene.h"
 
 namespace {
 
 using engine::GameObject;
 
-// Stands in for the stage controller, the input lock and the player: writes down what it is told.
-class StageRecorder : public engine::Component {
-  public:
-    static void Methods(engine::MethodTable<StageRecorder>& table) {
-        table.Bind("Game_Stop", &StageRecorder::Game_Stop);
-        table.Bind("Player_Anime", &StageRecorder::Player_Anime);
-        table.Bind("Ad_Nawa_Get", &StageRecorder::Ad_Nawa_Get);
-        table.Bind("Ad_Tairyoku_Get", &StageRecorder::Ad_Tairyoku_Get);
-        table.Bind("Tairyoku_Nashi_End", &StageRecorder::Tairyoku_Nashi_End);
-    }
-    explicit StageRecorder(std::vector<std::string>& heard) : heard_(heard) {}
-    void Game_Stop(bool locked) { heard_.push_back(locked ? "lock" : "unlock"); }
-    void Player_Anime(int pose) { heard_.push_back("pose " + std::to_string(pose)); }
-    void Ad_Nawa_Get() { heard_.push_back("rope"); }
-    void Ad_Tairyoku_Get() { heard_.push_back("rice ball"); }
-    void Tairyoku_Nashi_End() { heard_.push_back("run ends"); }
-
-  private:
-    std::vector<std::string>& heard_;
-};
-
 // The seller beside a player standing at x = 1, so that it walks 2.5 s in and 2.5 s out.
 class Ad_ManagerTest : public ::testing::Test {
   protected:
-    static constexpr float kWalk = 2.5f;
+    static constexpr float kWalk = testcommon::StageEndingsScene::kSellerWalk;
 
     void SetUp() override {
-        engine::testing::HeadlessOptions options;
-        options.scene = "Seller";
-        options.registerScenes = [this] {
-            engine::SceneManager::RegisterScene("Seller", [this](engine::Scene&) { Build(); });
-        };
-        game = std::make_unique<engine::testing::HeadlessGame>(std::move(options));
-        game->Step();
+        game = testcommon::StartScene("Seller", [this] {
+            stage.Build();
+            notice = stage.endings.notice;
+            seller = stage.endings.seller;
+        });
     }
     void TearDown() override { game.reset(); }
-
-    void Build() {
-        SaveData::Instance().My_Language = 1;
-        GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-        GameObject* eye = GameObject::Create("Main Camera");
-        eye->SetTag("MainCamera");
-        eye->transform().localPosition = {0.0f, 0.0f, -10.0f};
-        eye->AddComponent<engine::Camera>()->orthographicSize = 5.68f;
-        GameObject* root = GameObject::Create("Stage_UI");
-        root->AddComponent<engine::RectTransform>();
-        root->AddComponent<engine::Canvas>();
-        GameObject* field = GameObject::Create("Field");
-        GameObject* player = GameObject::Create("Player", field);
-        player->transform().localPosition = {1.0f, 2.0f, 0.0f};
-        player->AddComponent<StageRecorder>(heard);
-        auto* sprites = scenes::BuildZooSprites(GameObject::Create("Zoo_Sprite_Manager"));
-        const scenes::StageEndings endings = scenes::BuildStageEndings(root, sprites, player, player, player);
-        notice = endings.notice;
-        seller = endings.seller;
-    }
 
     std::string BoxText() const {
         GameObject* text = GameObject::Find("Message_Text");
@@ -96,7 +47,8 @@ class Ad_ManagerTest : public ::testing::Test {
         return false;
     }
 
-    std::vector<std::string> heard;
+    testcommon::StageEndingsScene stage;
+    std::vector<std::string>& heard = stage.heard;
     Ad_Manager* seller = nullptr;
     Ad_Serifu_Mangaer* notice = nullptr;
     std::unique_ptr<engine::testing::HeadlessGame> game;

@@ -17,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
-#include "foundation/Stage_Date.h"
 #include "scenes/TansakuStageParts.h"
 #include "stage/UI_Coin_Manager.h"
 #include "tests/stage/SoundProbe.h"

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Resources.h"
+#include "foundation/Stage_Date.h"
 #include "tests/stage/CoinFieldFixture.h"
 
 namespace {

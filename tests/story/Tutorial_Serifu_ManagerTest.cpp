@@ -8,7 +8,6 @@
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/SaveData.h"
 #include "foundation/Tutorial_Serifu_Manager.h"
 #include "scenes/story/StoryParts.h"
 #include "tests/stage/SoundProbe.h"

@@ -13,7 +13,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/testing/HeadlessGame.h"
 #include "foundation/SaveData.h"
-#include "foundation/Stage_Date.h"
 #include "scenes/SceneRegistry.h"
 #include "stage/UI_Coin_Manager.h"
 #include "zoo/Canvas_Scroll.h"
