@@ -28,33 +28,38 @@ int LadderStep(double side) {
 }
 
 // Cairo paints premultiplied ARGB in native order; textures keep straight alpha.
-SurfacePtr ToSurface(cairo_surface_t* painted, int width, int height) {
+SurfacePtr ToSurface(cairo_surface_t* painted, int width, int height, Flip flip) {
+    const bool mirrorX = (static_cast<int>(flip) & static_cast<int>(Flip::Horizontal)) != 0;
+    const bool mirrorY = (static_cast<int>(flip) & static_cast<int>(Flip::Vertical)) != 0;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     const unsigned char* source = cairo_image_surface_get_data(painted);
     const int sourceStride = cairo_image_surface_get_stride(painted);
     for (int y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const std::uint32_t*>(source + y * sourceStride);
+        const int row = mirrorY ? height - 1 - y : y;
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
-                                                    y * surface->pitch);
+                                                    row * surface->pitch);
         for (int x = 0; x < width; ++x) {
             const std::uint32_t pixel = from[x];
             const std::uint32_t alpha = pixel >> 24;
+            const int column = mirrorX ? width - 1 - x : x;
             if (alpha == 0 || alpha == 255) {
-                to[x] = alpha == 0 ? 0u : pixel;
+                to[column] = alpha == 0 ? 0u : pixel;
                 continue;
             }
             const auto straight = [alpha](std::uint32_t channel) {
                 return std::min<std::uint32_t>(255u, (channel * 255u + alpha / 2) / alpha);
             };
-            to[x] = (alpha << 24) | (straight((pixel >> 16) & 0xffu) << 16) |
-                    (straight((pixel >> 8) & 0xffu) << 8) | straight(pixel & 0xffu);
+            to[column] = (alpha << 24) | (straight((pixel >> 16) & 0xffu) << 16) |
+                         (straight((pixel >> 8) & 0xffu) << 8) | straight(pixel & 0xffu);
         }
     }
     return surface;
 }
 
-std::unique_ptr<Texture> Paint(const Painter& painter, std::string_view name, int width, int height) {
+std::unique_ptr<Texture> Paint(const Painter& painter, std::string_view name, int width, int height,
+                               Flip flip) {
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
         Log::Error(fmt::format("Pictures: no {} x {} surface to paint \"{}\" on", width, height, name));
@@ -68,7 +73,7 @@ std::unique_ptr<Texture> Paint(const Painter& painter, std::string_view name, in
                                  cairo_status_to_string(cairo_status(cairo))));
     cairo_destroy(cairo);
     cairo_surface_flush(target);
-    SurfacePtr surface = ToSurface(target, width, height);
+    SurfacePtr surface = ToSurface(target, width, height, flip);
     cairo_surface_destroy(target);
     return surface ? std::make_unique<Texture>(std::move(surface)) : nullptr;
 }
@@ -108,21 +113,24 @@ bool PaintedPictures::Serves(std::string_view name) {
     return served;
 }
 
-const Texture* PaintedPictures::Find(std::string_view name, Vector2 pixels) {
+const Texture* PaintedPictures::Find(std::string_view name, Vector2 pixels, Flip flip) {
     if (!Serves(name) || pixels.x <= 0.0f || pixels.y <= 0.0f) return nullptr;
-    const auto [width, height] = PaintedSize(pixels);
+    const auto [stepWidth, stepHeight] = PaintedSize(pixels);
     // A heterogeneous lookup would need a key type of views; names are short, so one copy is fine.
-    Key key{std::string(name), width, height};
+    Key key{std::string(name), stepWidth, stepHeight, static_cast<int>(flip)};
     if (auto found = pictures_.find(key); found != pictures_.end()) {
         recentlyUsed_.splice(recentlyUsed_.begin(), recentlyUsed_, found->second.used);
         return found->second.texture.get();
     }
-    std::unique_ptr<Texture> texture = Paint(*PicturePainters::Get().Find(name), name, width, height);
+    const int width = std::clamp(static_cast<int>(std::lround(pixels.x)), 1, stepWidth);
+    const int height = std::clamp(static_cast<int>(std::lround(pixels.y)), 1, stepHeight);
+    std::unique_ptr<Texture> texture = Paint(*PicturePainters::Get().Find(name), name, width, height, flip);
     ++paints_;
-    auto [placed, inserted] = pictures_.emplace(std::move(key), Entry{std::move(texture), {}});
+    const std::uint64_t painted = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    auto [placed, inserted] = pictures_.emplace(std::move(key), Entry{std::move(texture), painted, {}});
     recentlyUsed_.push_front(&placed->first);
     placed->second.used = recentlyUsed_.begin();
-    pixels_ += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    pixels_ += painted;
     const Texture* result = placed->second.texture.get();
     KeepWithinBudget();
     return result;
@@ -131,11 +139,10 @@ const Texture* PaintedPictures::Find(std::string_view name, Vector2 pixels) {
 void PaintedPictures::KeepWithinBudget() {
     // The picture just painted stays, whatever its size.
     while (pixels_ > kPixelBudget && recentlyUsed_.size() > 1) {
-        const Key* oldest = recentlyUsed_.back();
+        const auto oldest = pictures_.find(*recentlyUsed_.back());
         recentlyUsed_.pop_back();
-        pixels_ -= static_cast<std::uint64_t>(std::get<1>(*oldest)) *
-                   static_cast<std::uint64_t>(std::get<2>(*oldest));
-        pictures_.erase(*oldest);
+        pixels_ -= oldest->second.pixels;
+        pictures_.erase(oldest);
     }
 }
 

@@ -262,10 +262,17 @@ const Texture* SpriteLibrary::Label(Placeholder& placeholder, Vector2 box, bool 
 void SpriteLibrary::Draw(Renderer& renderer, std::string_view name, const Rect& destination, Color tint,
                          Flip flip, float rotationDegrees) {
     if (tint.a <= 0.0f || destination.width <= 0.0f || destination.height <= 0.0f) return;
-    if (const Texture* picture = Picture(name, {destination.width, destination.height})) {
-        renderer.DrawTexture(
-            *picture, Rect(0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())),
-            destination, tint, flip, rotationDegrees);
+    const auto whole = [](const Texture& picture) {
+        return Rect(0, 0, static_cast<float>(picture.width()), static_cast<float>(picture.height()));
+    };
+    if (const Texture* file = Find(name)) {
+        renderer.DrawTexture(*file, whole(*file), destination, tint, flip, rotationDegrees);
+        return;
+    }
+    // A painted picture comes mirrored as it is asked for, so that it is drawn as a plain copy.
+    if (const Texture* painted =
+            PaintedPictures::Get().Find(name, {destination.width, destination.height}, flip)) {
+        renderer.DrawTexture(*painted, whole(*painted), destination, tint, Flip::None, rotationDegrees);
         return;
     }
     Placeholder& placeholder = PlaceholderOf(name);

@@ -106,6 +106,27 @@ TEST_F(PaintedPicturesTest, APictureIsPaintedOncePerSizeStepAndNotAgainAsItIsDra
     EXPECT_LE(large->width(), 180 * 1.1);
 }
 
+TEST_F(PaintedPicturesTest, APictureIsPaintedAtTheSizeItIsFirstShownAndMirroredAsItIsAsked) {
+    // A picture that always shows at one size is copied pixel for pixel.
+    const Texture* exact = PaintedPictures::Get().Find("Test/Exact", {37, 53});
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(exact->width(), 37);
+    EXPECT_EQ(exact->height(), 53);
+    EXPECT_EQ(PaintedPictures::Get().Find("Test/Exact", {37.4f, 53.2f}), exact) << "the same step";
+    // Upside down: the half-transparent half is on top.
+    const Texture* flipped = PaintedPictures::Get().Find("Test/Exact", {37, 53}, Flip::Vertical);
+    ASSERT_NE(flipped, nullptr);
+    EXPECT_NE(flipped, exact);
+    EXPECT_TRUE(Near(flipped->GetPixel(18, 45), Color(1, 1, 1, 0.5f)));
+    EXPECT_TRUE(Near(flipped->GetPixel(18, 5), Color(1, 0, 0, 1)));
+    // Drawn mirrored through the library, it lands the same way as a mirrored copy would.
+    auto renderer = SdlRenderer::Offscreen(40, 40);
+    renderer->BeginFrame(Color::black());
+    SpriteLibrary::Get().Draw(*renderer, "Test/Exact", Rect(0, 0, 40, 40), Color::white(), Flip::Vertical);
+    const auto shot = renderer->Capture();
+    EXPECT_TRUE(Near(shot->GetPixel(20, 10), Color(1, 0, 0, 1)));
+}
+
 TEST(PaintedSizeTest, SizesRoundUpToAStepAndKeepTheirShape) {
     for (float side : {1.0f, 3.0f, 17.0f, 90.0f, 91.0f, 333.0f, 1136.0f}) {
         const auto [w, h] = PaintedPictures::PaintedSize({side, side / 2});
