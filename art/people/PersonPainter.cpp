@@ -795,15 +795,25 @@ void PaintPortrait(Brush& brush, const Person& person, Mood mood, bool asleep) {
     BehindHead(brush, person, kHeadX, kHeadY);
     brush.RoundedRect(25, 62, 50, 40, 16);
     brush.Body(shoulders, 0.24);
-    if (person.outfit == Outfit::Suit || person.outfit == Outfit::LabCoat ||
-        person.outfit == Outfit::Sailor || person.outfit == Outfit::School ||
-        person.outfit == Outfit::Overalls)
-        OutfitDetails(brush, person);
+    OutfitDetails(brush, person);
     if (person.prop == Prop::GiftSack) {
         brush.Ellipse(24, 62, 12, 12);
         brush.Body(kSack, 0.22);
     }
     Head(brush, person, mood, asleep, kHeadX, kHeadY);
+    // What they hold, raised into the picture's lower corner, so that a row of portraits reads as a
+    // cast. Things held low or over the head stay with the standing figure.
+    switch (person.prop) {
+        case Prop::Umbrella:
+        case Prop::Cane:
+        case Prop::BallAndChain:
+        case Prop::SwimRing:
+        case Prop::GiftSack:
+            break;
+        default:
+            PropInFront(brush, person, Pose::Stand, {0, 0, 72, 64});
+            break;
+    }
 }
 
 }  // namespace art::people
