@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int kFirstIce = 110;  // thawed when the storage holds nothing at all
@@ -45,14 +47,27 @@ const Tutorial_Btn_Manager::Highlight* Tutorial_Btn_Manager::HighlightFor(int co
 
 void Tutorial_Btn_Manager::Methods(engine::MethodTable<Tutorial_Btn_Manager>& table) {
     table.Bind("Btn_End", &Tutorial_Btn_Manager::Btn_End);
+    table.Require("_tutorial_Manager", &Tutorial_Btn_Manager::_tutorial_Manager);
+    table.Require("_canvas_Serifu", &Tutorial_Btn_Manager::_canvas_Serifu);
+    table.Require("_canvas", &Tutorial_Btn_Manager::_canvas);
+    table.Require("_yubiObj", &Tutorial_Btn_Manager::_yubiObj);
+    table.Require("_btnRect", &Tutorial_Btn_Manager::_btnRect);
 }
 
 void Tutorial_Btn_Manager::Awake() {
-    Show(_canvas.get(), false);
+    _canvas->SetActive(false);
 }
 
-void Tutorial_Btn_Manager::Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
+// The screen a step presses on, or null (logged) when this scene does not set it: the step then
+// stays where it is instead of moving the tutorial on past a press that did nothing.
+template <class T>
+T* Tutorial_Btn_Manager::StepTarget(const engine::Ref<T>& target, std::string_view field) const {
+    if (!target) {
+        engine::Log::Error(
+            fmt::format("Tutorial_Btn_Manager: step {} needs {}, which this scene does not set",
+                        SaveData::Instance().Tyuto_Cnt, field));
+    }
+    return target.get();
 }
 
 engine::Vector2 Tutorial_Btn_Manager::FingerFor(const Highlight& highlight, float reach, float rise) {
@@ -64,23 +79,23 @@ engine::Vector2 Tutorial_Btn_Manager::FingerFor(const Highlight& highlight, floa
 }
 
 void Tutorial_Btn_Manager::Syoki_Set() {
-    Show(_canvas_Serifu.get(), false);
-    Show(_canvas.get(), true);
-    Show(_yubiObj.get(), true);
+    _canvas_Serifu->SetActive(false);
+    _canvas->SetActive(true);
+    _yubiObj->SetActive(true);
     const int count = SaveData::Instance().Tyuto_Cnt;
-    if (const Highlight* highlight = HighlightFor(count); highlight && _btnRect) {
+    if (const Highlight* highlight = HighlightFor(count)) {
         _btnRect->sizeDelta = highlight->size;
         _btnRect->SetAnchoredPosition(highlight->position);
-        Show(_yubiObj.get(), highlight->finger);
+        _yubiObj->SetActive(highlight->finger);
     }
-    if (_yubiObj && _btnRect) {
-        if (auto* finger = _yubiObj->GetComponent<engine::RectTransform>())
-            finger->SetAnchoredPosition(
-                FingerFor({count, _btnRect->sizeDelta, _btnRect->anchoredPosition()}, _yubiReach, _yubiRise));
-    }
+    if (auto* finger = _yubiObj->GetComponent<engine::RectTransform>())
+        finger->SetAnchoredPosition(
+            FingerFor({count, _btnRect->sizeDelta, _btnRect->anchoredPosition()}, _yubiReach, _yubiRise));
     // The capsule opens at once; the player only closes the opening screen.
     if (count == 15) {
-        if (_capsule_Manager) _capsule_Manager->Tyuto_Set();
+        Capsule_Manager* capsules = StepTarget(_capsule_Manager, "_capsule_Manager");
+        if (!capsules) return;
+        capsules->Tyuto_Set();
         Btn_End();
     }
 }
@@ -89,71 +104,98 @@ void Tutorial_Btn_Manager::Btn_End() {
     int& count = SaveData::Instance().Tyuto_Cnt;
     // The opening screen closes only once the first animal has come out for the player to see.
     if (count == 16 && _ice_Open_Manager && _ice_Open_Manager->Presenting()) return;
-    Show(_canvas.get(), false);
     switch (count) {
         case 1:
         case 18:
-            if (_canvas_Scroll) _canvas_Scroll->Btn_Scroll(1);
+        case 4: {
+            Canvas_Scroll* map = StepTarget(_canvas_Scroll, "_canvas_Scroll");
+            if (!map) return;
+            _canvas->SetActive(false);
+            map->Btn_Scroll(count == 4 ? 0 : 1);
             ++count;
             Tutorial_Syoki_Set();
             break;
-        case 4:
-            if (_canvas_Scroll) _canvas_Scroll->Btn_Scroll(0);
+        }
+        case 5: {
+            BtnMenu_Manager* menu = StepTarget(_btnMenu_Manager, "_btnMenu_Manager");
+            if (!menu) return;
+            _canvas->SetActive(false);
+            menu->Btn_Tansaku();
             ++count;
             Tutorial_Syoki_Set();
             break;
-        case 5:
-            if (_btnMenu_Manager) _btnMenu_Manager->Btn_Tansaku();
-            ++count;
-            Tutorial_Syoki_Set();
-            break;
+        }
         case 7:
+        case 11: {
+            TansakuEria_Manager* chooser = StepTarget(_tansakuEria_Manager, "_tansakuEria_Manager");
+            if (!chooser) return;
+            _canvas->SetActive(false);
+            if (count == 7) ++count;
+            chooser->Btn_Haikei(0);
+            break;
+        }
+        case 12: {
+            BtnMenu_Manager* menu = StepTarget(_btnMenu_Manager, "_btnMenu_Manager");
+            if (!menu) return;
+            _canvas->SetActive(false);
             ++count;
-            if (_tansakuEria_Manager) _tansakuEria_Manager->Btn_Haikei(0);
+            menu->Btn_Labo();
             break;
-        case 11:
-            if (_tansakuEria_Manager) _tansakuEria_Manager->Btn_Haikei(0);
-            break;
-        case 12:
-            ++count;
-            if (_btnMenu_Manager) _btnMenu_Manager->Btn_Labo();
-            break;
-        case 13:
-            if (_labo_Manager) _labo_Manager->Btn_Hokanko();
+        }
+        case 13: {
+            Labo_Manager* labo = StepTarget(_labo_Manager, "_labo_Manager");
+            if (!labo) return;
+            _canvas->SetActive(false);
+            labo->Btn_Hokanko();
             ++count;
             Syoki_Set();
             break;
-        case 14:
+        }
+        case 14: {
+            Hokanko_Manager* storage = StepTarget(_hokanko_Manager, "_hokanko_Manager");
+            Capsule_Manager* capsules = StepTarget(_capsule_Manager, "_capsule_Manager");
+            if (!storage || !capsules) return;
+            _canvas->SetActive(false);
             ++count;
-            Thaw_First_Ice();
-            if (_hokanko_Manager) _hokanko_Manager->Btn_Exit();
+            Thaw_First_Ice(*capsules);
+            storage->Btn_Exit();
             Tutorial_Syoki_Set();
             break;
+        }
         case 15:
+            _canvas->SetActive(false);
             ++count;
             Syoki_Set();
             break;
-        case 16:
+        case 16: {
+            Ice_Open_Manager* opening = StepTarget(_ice_Open_Manager, "_ice_Open_Manager");
+            if (!opening) return;
+            _canvas->SetActive(false);
             ++count;
-            if (_ice_Open_Manager) _ice_Open_Manager->Btn_Exit();
+            opening->Btn_Exit();
             Tutorial_Syoki_Set();
             break;
-        case 17:
+        }
+        case 17: {
+            Labo_Manager* labo = StepTarget(_labo_Manager, "_labo_Manager");
+            if (!labo) return;
+            _canvas->SetActive(false);
             ++count;
-            if (_labo_Manager) _labo_Manager->Btn_Exit();
+            labo->Btn_Exit();
             break;
+        }
         default:
+            _canvas->SetActive(false);
             break;
     }
 }
 
 // The first stored ice goes into a capsule; it leaves the storage only once a capsule has taken it,
 // so none is lost when every capsule is busy.
-void Tutorial_Btn_Manager::Thaw_First_Ice() {
+void Tutorial_Btn_Manager::Thaw_First_Ice(Capsule_Manager& capsules) {
     std::vector<int>& storage = SaveData::Instance().Mirelund_Box;
     const int ice = storage.empty() ? kFirstIce : storage.front();
-    if (!_capsule_Manager) return;
-    if (!_capsule_Manager->Capsule_Set(ice)) {
+    if (!capsules.Capsule_Set(ice)) {
         engine::Log::Warning("チュートリアル：空きカプセルがないので氷は保管庫に残します");
         return;
     }
@@ -161,5 +203,5 @@ void Tutorial_Btn_Manager::Thaw_First_Ice() {
 }
 
 void Tutorial_Btn_Manager::Tutorial_Syoki_Set() {
-    if (_tutorial_Manager) _tutorial_Manager->Syoki_Set();
+    _tutorial_Manager->Syoki_Set();
 }

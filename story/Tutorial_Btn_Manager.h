@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -18,16 +20,18 @@ class TansakuEria_Manager;
 // and a press on the highlight calls that control's handler and moves the tutorial on.
 class Tutorial_Btn_Manager : public engine::Component {
   public:
-    // Set by the scene; each scene sets those its steps use.
+    // Set by every scene that runs the tutorial (required).
     engine::Ref<Tutorial_Manager> _tutorial_Manager;
-    engine::Ref<Labo_Manager> _labo_Manager;
-    engine::Ref<Hokanko_Manager> _hokanko_Manager;
-    engine::Ref<Capsule_Manager> _capsule_Manager;
-    engine::Ref<Ice_Open_Manager> _ice_Open_Manager;
     engine::Ref<engine::GameObject> _canvas_Serifu;
     engine::Ref<engine::GameObject> _canvas;
     engine::Ref<engine::GameObject> _yubiObj;
     engine::Ref<engine::RectTransform> _btnRect;
+    // The screens the steps press on: each scene sets those its steps use. A step whose screen is
+    // missing logs an error and stays where it is.
+    engine::Ref<Labo_Manager> _labo_Manager;
+    engine::Ref<Hokanko_Manager> _hokanko_Manager;
+    engine::Ref<Capsule_Manager> _capsule_Manager;
+    engine::Ref<Ice_Open_Manager> _ice_Open_Manager;
     engine::Ref<Canvas_Scroll> _canvas_Scroll;
     engine::Ref<BtnMenu_Manager> _btnMenu_Manager;
     engine::Ref<TansakuEria_Manager> _tansakuEria_Manager;
@@ -56,7 +60,8 @@ class Tutorial_Btn_Manager : public engine::Component {
     void Btn_End();
 
   private:
-    void Show(engine::GameObject* object, bool shown);
+    template <class T>
+    T* StepTarget(const engine::Ref<T>& target, std::string_view field) const;
     void Tutorial_Syoki_Set();
-    void Thaw_First_Ice();
+    void Thaw_First_Ice(Capsule_Manager& capsules);
 };

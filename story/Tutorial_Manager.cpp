@@ -51,6 +51,9 @@ Step Line(int row) {
 void Tutorial_Manager::Methods(engine::MethodTable<Tutorial_Manager>& table) {
     table.Bind("Message_End", &Tutorial_Manager::Message_End);
     table.Bind("Message_End_Kanojyo", &Tutorial_Manager::Message_End_Kanojyo);
+    table.Require("_tutorial_Serifu_Manager", &Tutorial_Manager::_tutorial_Serifu_Manager);
+    table.Require("_canvas_Serifu", &Tutorial_Manager::_canvas_Serifu);
+    table.Require("_tutorial_Btn_Manager", &Tutorial_Manager::_tutorial_Btn_Manager);
 }
 
 void Tutorial_Manager::Start() {
@@ -87,7 +90,7 @@ void Tutorial_Manager::Syoki_Set() {
             engine::Log::Info("チュートリアルなし");
             return;
         case Step::Kind::Button:
-            if (_tutorial_Btn_Manager) _tutorial_Btn_Manager->Syoki_Set();
+            _tutorial_Btn_Manager->Syoki_Set();
             return;
         case Step::Kind::Line:
             // Back in the zoo with ice in storage, the second trip is skipped.
@@ -117,13 +120,12 @@ void Tutorial_Manager::Kanojyo_Message() {
 }
 
 void Tutorial_Manager::Open_Line(int row, bool player) {
-    if (!_tutorial_Serifu_Manager) return;
     StartCoroutine(Line_After_Frame(row, player));
 }
 
 engine::Routine Tutorial_Manager::Line_After_Frame(int row, bool player) {
     co_await engine::WaitForEndOfFrame{};
-    if (!_tutorial_Serifu_Manager) co_return;
+    if (!_tutorial_Serifu_Manager) co_return;  // a scene change at the frame's end took it
     if (_placeLine) _placeLine(SaveData::Instance().Tyuto_Cnt);
     const int language = SaveData::Instance().My_Language;
     _tutorial_Serifu_Manager->Syoki_Set(
@@ -136,7 +138,7 @@ void Tutorial_Manager::Message_End() {
     SaveData& save = SaveData::Instance();
     int& count = save.Tyuto_Cnt;
     if (Contains({1, 4, 5, 7, 11, 12, 13, 15, 17}, count)) {
-        if (_tutorial_Btn_Manager) _tutorial_Btn_Manager->Syoki_Set();
+        _tutorial_Btn_Manager->Syoki_Set();
     } else if (Contains({2, 3, 6, 8, 9, 18, 19, 20, 21}, count)) {
         ++count;
         Syoki_Set();
@@ -160,5 +162,5 @@ void Tutorial_Manager::Message_End_Kanojyo() {
 }
 
 void Tutorial_Manager::Hide_Serifu() {
-    if (_canvas_Serifu) _canvas_Serifu->SetActive(false);
+    _canvas_Serifu->SetActive(false);
 }

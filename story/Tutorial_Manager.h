@@ -18,12 +18,14 @@ class UI_Coin_Manager;
 // ending.
 class Tutorial_Manager : public engine::Component {
   public:
-    // Set by the scene; a scene without a message box skips the girl's messages.
-    engine::Ref<Character_Message_Manager> _character_Message_Manager;
+    // Set by the scene (required).
     engine::Ref<Tutorial_Serifu_Manager> _tutorial_Serifu_Manager;
     engine::Ref<engine::GameObject> _canvas_Serifu;
-    engine::Ref<UI_Coin_Manager> _ui_Coin_Manager;
     engine::Ref<Tutorial_Btn_Manager> _tutorial_Btn_Manager;
+    // Set by the scenes that have them: without a message box the girl's messages are skipped; the
+    // gift at the tutorial's end is paid where the coin counter stands (the zoo).
+    engine::Ref<Character_Message_Manager> _character_Message_Manager;
+    engine::Ref<UI_Coin_Manager> _ui_Coin_Manager;
     // Set by the scene: places the speaker box for the line of a count just before it opens, so that
     // the box stands clear of what the line talks about.
     std::function<void(int count)> _placeLine;

@@ -125,6 +125,25 @@ TEST_F(TutorialTest, TheOpeningScreensStepCoversItWithoutAFinger) {
     EXPECT_FALSE(steps->_yubiObj->activeSelf());
 }
 
+// A scene that does not set the screen a step presses on is told in the log, and the step stays on
+// screen instead of counting a press that did nothing.
+TEST_F(TutorialTest, AStepWhoseScreenIsMissingLogsAndDoesNotMoveOn) {
+    BootAt(1);
+    for (int i = 0; i < 40 && !Shown("Canvas_Tutorial_Btn"); ++i) {
+        tutorialtest::TutorialTap(*game);
+        game->StepSeconds(0.25f);
+    }
+    ASSERT_TRUE(Shown("Canvas_Tutorial_Btn"));
+    auto* steps = GameObject::FindObjectOfType<Tutorial_Btn_Manager>();
+    ASSERT_NE(steps, nullptr);
+    steps->_canvas_Scroll = nullptr;
+    ASSERT_TRUE(game->Click("Btn_Rect"));
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(SaveData::Instance().Tyuto_Cnt, 1);
+    EXPECT_TRUE(Shown("Canvas_Tutorial_Btn"));
+    EXPECT_TRUE(game->LogContains("Tutorial_Btn_Manager: step 1 needs _canvas_Scroll"));
+}
+
 // A tap on the highlighted opening screen before the first animal has come out of its capsule does
 // not close it: the player sees what thawed, then closes it with the next tap.
 TEST_F(TutorialTest, TheFirstAnimalIsShownBeforeTheOpeningScreenCloses) {
