@@ -816,4 +816,8 @@ void PaintPortrait(Brush& brush, const Person& person, Mood mood, bool asleep) {
     }
 }
 
+void PaintSleepingRescued(Brush& brush, int number) {
+    PaintPortrait(brush, Rescued(number), Mood::Smile, true);
+}
+
 }  // namespace art::people

@@ -16,4 +16,8 @@ void PaintPerson(Brush& brush, const Person& person, Pose pose = Pose::Stand, Mo
 // Head and shoulders filling a design box of 100 x 100.
 void PaintPortrait(Brush& brush, const Person& person, Mood mood = Mood::Smile, bool asleep = false);
 
+// Rescued person `number` (0 to 20) asleep, head and shoulders in a design box of 100 x 100: what a
+// rescue capsule's window shows. The same as the picture "Face/Kyugo<number>/Sleep".
+void PaintSleepingRescued(Brush& brush, int number);
+
 }  // namespace art::people

@@ -117,6 +117,15 @@ TEST_F(PeoplePicturesTest, EveryRescuedPersonHasAFigureAndAPortraitOfTheirOwn) {
     }
     ExpectDistinctPictures(figures, {60, 72});
     ExpectDistinctPictures(faces, {48, 48});
+    // Asleep in a capsule, each is still themselves, with their eyes shut.
+    std::vector<std::string> sleepers;
+    for (int number = 0; number < art::people::kRescued; ++number)
+        sleepers.push_back(art::people::FaceName(art::people::Rescued(number).key, "Sleep"));
+    ExpectDistinctPictures(sleepers, {48, 48});
+    for (int number = 0; number < art::people::kRescued; ++number)
+        EXPECT_FALSE(Same(Painted(sleepers[static_cast<std::size_t>(number)], {48, 48}),
+                          Painted(faces[static_cast<std::size_t>(number)], {48, 48})))
+            << number;
     // The girl of the story is rescue number 20 and looks as she does everywhere else.
     EXPECT_TRUE(
         Same(Painted(figures.back(), {60, 72}), Painted(art::people::FigureName("Kanojyo"), {60, 72})));
