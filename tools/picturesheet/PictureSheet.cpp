@@ -1,6 +1,7 @@
 // A contact sheet of pictures drawn in code, for looking at them side by side:
-//   mirelund_picturesheet OUT.png SIZE NAME...      (a name "WxH:NAME" is drawn at that size)
-// Each picture stands on a light and a dark ground, with its name under it.
+//   mirelund_picturesheet [--bare] OUT.png SIZE NAME...      (a name "WxH:NAME" is drawn at that size)
+// Each picture stands on a light and a dark ground, with its name under it (with --bare, only its
+// number in the list: for showing pictures to someone who must say what they are).
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -36,8 +37,13 @@ Entry Parse(std::string_view argument, float size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool bare = argc > 1 && std::string_view(argv[1]) == "--bare";
+    if (bare) {
+        --argc;
+        ++argv;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s OUT.png SIZE NAME...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--bare] OUT.png SIZE NAME...\n", argv[0]);
         return 2;
     }
     const float size = std::stof(argv[2]);
@@ -75,7 +81,8 @@ int main(int argc, char** argv) {
                 *renderer, e.name,
                 engine::Rect(left + kGap + static_cast<float>(side) * (kGap + e.width), y, e.width, e.height),
                 engine::Color::white());
-        const auto label = engine::TextLayout::Build(e.name, {.fontSize = 14, .wrapWidth = cellW - kGap})
+        const std::string caption = bare ? "#" + std::to_string(i + 1) : e.name;
+        const auto label = engine::TextLayout::Build(caption, {.fontSize = 14, .wrapWidth = cellW - kGap})
                                .Rasterize(engine::HorizontalAlign::Left, engine::Color::white());
         if (label)
             renderer->DrawTexture(
