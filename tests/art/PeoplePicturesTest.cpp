@@ -196,9 +196,10 @@ TEST_P(CastScene, EveryPictureOfPeopleAndTheStoryIsDrawn) {
 }
 
 // The stage's trucks carry the rescued off as the people they are.
-TEST_P(CastScene, TheRescuedTheStageCarriesOffAreThePeopleOfTheRescueList) {
+class StageCast : public CastScene {};
+TEST_P(StageCast, TheRescuedTheStageCarriesOffAreThePeopleOfTheRescueList) {
     const auto sprites = All<Zoo_Sprite_Manager>();
-    if (sprites.empty()) GTEST_SKIP() << "no exploration in this scene";
+    ASSERT_FALSE(sprites.empty());
     std::vector<std::string> rescued;
     for (int number = 0; number < art::people::kRescued; ++number) {
         rescued.push_back(sprites.front()->KyugoSprite(number));
@@ -211,3 +212,4 @@ TEST_P(CastScene, TheRescuedTheStageCarriesOffAreThePeopleOfTheRescueList) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CastScene,
                          ::testing::Values("Zoo", "Labo", "Tansaku", "Opning", "Story", "Ending"));
+INSTANTIATE_TEST_SUITE_P(Stage, StageCast, ::testing::Values("Tansaku"));
