@@ -86,6 +86,11 @@ void UseCardLook(engine::Image* image, Color face) {
     image->color = Color::white();
 }
 
+void UseCounterFigures(engine::Text* figures) {
+    constexpr int kRing = 2;
+    figures->outline = {.width = kRing, .colour = art::ui::ToColor(art::palette::kNight)};
+}
+
 void UsePlateLook(engine::Image* image, Color face) {
     image->sprite = art::ui::PlatePicture(face);
     image->color = Color::white();

@@ -66,6 +66,8 @@ engine::Image* AddCard(const std::string& name, engine::GameObject* parent, engi
 void UseCardLook(engine::Image* image, engine::Color face);
 // The dark rounded plate a counter's figures stand on.
 void UsePlateLook(engine::Image* image, engine::Color face);
+// A counter's figures (coins, stamina): ringed in the ink of the night, so they read on any ground.
+void UseCounterFigures(engine::Text* figures);
 
 enum class ScrollAxis { Vertical, Horizontal };
 

@@ -94,7 +94,9 @@ std::string CoinPicture() {
 UI_Coin_Manager* BuildCoinCounter(GameObject* canvas, Vector2 position) {
     GameObject* panel = AddElement("UI_Coin", canvas, position, kCounterSize);
     panel->SetTag(std::string(UI_Coin_Manager::kTag));
-    panel->AddComponent<engine::Image>(kCounterPanel)->raycastTarget = false;
+    auto* plate = panel->AddComponent<engine::Image>();
+    plate->raycastTarget = false;
+    UsePlateLook(plate, kCounterPanel);
     auto* counter = panel->AddComponent<UI_Coin_Manager>();
 
     GameObject* icon = AddElement("Coin_Icon", panel, {-kCounterSize.x / 2 + 36.0f, 0.0f}, kCoinIconSize);
@@ -105,6 +107,7 @@ UI_Coin_Manager* BuildCoinCounter(GameObject* canvas, Vector2 position) {
                       ->AddComponent<engine::Text>("0", 36, kCounterInk);
     label->alignment = engine::TextAnchor::MiddleRight;
     label->raycastTarget = false;
+    UseCounterFigures(label);
     counter->_text_coin = label;
 
     auto* bounce = panel->AddComponent<Tween_Poyon>();

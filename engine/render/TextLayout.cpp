@@ -271,18 +271,29 @@ void TextLayout::KeepLinesWithin(float height) {
 }
 
 std::unique_ptr<Texture> TextLayout::Rasterize(HorizontalAlign align, Color ink,
-                                               const std::vector<Color>& paragraphInks) const {
-    const int w = static_cast<int>(std::ceil(width_));
-    const int h = static_cast<int>(std::ceil(height()));
-    if (w <= 0 || h <= 0) return nullptr;
-    // The clear background has the ink's colour, so that the glyphs' soft edges blend into no fringe.
-    auto texture = std::make_unique<Texture>(w, h, Color(ink.r, ink.g, ink.b, 0));
+                                               const std::vector<Color>& paragraphInks,
+                                               const TextOutline& outline) const {
+    const int ring = std::max(outline.width, 0);
+    const int w = static_cast<int>(std::ceil(width_)) + 2 * ring;
+    const int h = static_cast<int>(std::ceil(height())) + 2 * ring;
+    if (w <= 2 * ring || h <= 2 * ring) return nullptr;
+    // The clear background has the colour of the outermost ink, so that soft edges blend into no fringe.
+    const Color edge = ring > 0 ? outline.colour : ink;
+    auto texture = std::make_unique<Texture>(w, h, Color(edge.r, edge.g, edge.b, 0));
     if (texture->empty()) return nullptr;
     const auto byte = [](float channel) {
         return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
     const auto colourOf = [&](const Color& c) { return SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255}; };
     const SDL_Color colour = colourOf(ink);
+    const SDL_Color ringColour = colourOf(outline.colour);
+    const auto blit = [&](TTF_Font* font, const std::string& text, SDL_Color in, int x, int y) {
+        SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), in));
+        if (!glyphs) return;
+        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{x, y, glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs.get(), nullptr, texture->surface(), &at);
+    };
     for (std::size_t row = 0; row < lines_.size(); ++row) {
         const Line& line = lines_[row];
         const auto paragraph = static_cast<std::size_t>(line.paragraph);
@@ -294,14 +305,16 @@ std::unique_ptr<Texture> TextLayout::Rasterize(HorizontalAlign align, Color ink,
         for (const Piece& piece : line.pieces) {
             if (!piece.font || piece.text.empty()) continue;
             TTF_SetFontScriptName(piece.font, TextScript::Tag(piece.script));
-            SurfacePtr glyphs(TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), lineColour));
-            if (!glyphs) continue;
-            SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-            SDL_Rect at{static_cast<int>(offset + piece.x),
-                        static_cast<int>(static_cast<float>(row) * lineHeight_ + ascent_ -
-                                         static_cast<float>(TTF_FontAscent(piece.font))),
-                        glyphs->w, glyphs->h};
-            SDL_BlitSurface(glyphs.get(), nullptr, texture->surface(), &at);
+            const int x = static_cast<int>(offset + piece.x);
+            const int y = static_cast<int>(static_cast<float>(row) * lineHeight_ + ascent_ -
+                                           static_cast<float>(TTF_FontAscent(piece.font)));
+            if (ring > 0) {
+                // The faces are shared: the outline is set for this one render only.
+                TTF_SetFontOutline(piece.font, ring);
+                blit(piece.font, piece.text, ringColour, x, y);
+                TTF_SetFontOutline(piece.font, 0);
+            }
+            blit(piece.font, piece.text, lineColour, x + ring, y + ring);
         }
     }
     texture->Touch();

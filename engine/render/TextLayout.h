@@ -35,6 +35,14 @@ struct TextSettings {
 // draw it, so measured and drawn widths agree. Lines wrap at spaces, between Chinese characters
 // and between Thai words (written without spaces), never inside brackets; over-long words break
 // between whole clusters, never between a consonant and its marks.
+// A ring of `colour` around every glyph, `width` pixels wide (none at 0): figures that must read
+// on any ground. The rasterized text grows by the width on every side.
+struct TextOutline {
+    int width = 0;
+    Color colour = Color::black();
+    bool operator==(const TextOutline&) const = default;
+};
+
 class TextLayout {
   public:
     struct Piece {
@@ -68,7 +76,8 @@ class TextLayout {
     // only an alpha) keeps the software renderer on its fast path. Paragraph n is drawn in
     // paragraphInks[n] where the list has one.
     std::unique_ptr<Texture> Rasterize(HorizontalAlign align, Color ink = Color::white(),
-                                       const std::vector<Color>& paragraphInks = {}) const;
+                                       const std::vector<Color>& paragraphInks = {},
+                                       const TextOutline& outline = {}) const;
 
   private:
     std::vector<Line> lines_;

@@ -128,11 +128,12 @@ void Text::Refresh(Vector2 size, Color ink) {
                   truncate ? size.y : 0.0f,
                   alignment,
                   richText,
-                  Color(ink.r, ink.g, ink.b, 1.0f)};
+                  Color(ink.r, ink.g, ink.b, 1.0f),
+                  outline};
     if (hasCache_ && key == cachedKey_ && text == cachedText_) return;
     TextLayout layout = TextLayout::Build(Shown(), SettingsFor(FitIn(size), size));
     if (truncate) layout.KeepLinesWithin(size.y);
-    cached_ = layout.Rasterize(HorizontalOf(alignment), key.ink, ParagraphInks(key.ink));
+    cached_ = layout.Rasterize(HorizontalOf(alignment), key.ink, ParagraphInks(key.ink), outline);
     cachedKey_ = key;
     cachedText_ = text;
     hasCache_ = true;

@@ -46,6 +46,8 @@ class Text : public Graphic {
     // <color=NAME>...</color> tags are read, not shown; a paragraph takes the colour of its first
     // coloured letter (the log view writes each line in one colour).
     bool richText = false;
+    // A ring around the glyphs (none at width 0), for figures over a busy ground.
+    TextOutline outline;
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
@@ -83,6 +85,7 @@ class Text : public Graphic {
         TextAnchor alignment = TextAnchor::UpperLeft;
         bool richText = false;
         Color ink;
+        TextOutline outline;
         bool operator==(const Key&) const = default;
     };
     Vector2 LocalSize() const;

@@ -433,7 +433,9 @@ void BuildField(GameObject* canvas, Key_Manager& keys) {
 
 void BuildStamina(GameObject* canvas, Player_Manager& player) {
     GameObject* gauge = AddElement("Tairyoku", canvas, {-150.0f, 520.0f}, {300.0f, 64.0f});
-    gauge->AddComponent<engine::Image>(kPanel)->raycastTarget = false;
+    auto* plate = gauge->AddComponent<engine::Image>();
+    plate->raycastTarget = false;
+    UsePlateLook(plate, kPanel);
     GameObject* frame = AddElement("Bar_Frame", gauge, {0.0f, -12.0f}, {270.0f, 20.0f});
     frame->AddComponent<engine::Image>(Color::From255(60, 40, 40))->raycastTarget = false;
     GameObject* bar = AddElement("Bar", frame, {-135.0f, 0.0f}, {270.0f, 20.0f});
@@ -447,6 +449,7 @@ void BuildStamina(GameObject* canvas, Player_Manager& player) {
              engine::TextAnchor::MiddleLeft);
     player._text_tairyoku = AddLabel("Text_Tairyoku", gauge, {60.0f, 14.0f}, {150.0f, 30.0f}, "", 22, kInk,
                                      engine::TextAnchor::MiddleRight);
+    UseCounterFigures(player._text_tairyoku.get());
     auto* bounce = gauge->AddComponent<Tween_Poyon>();
     bounce->Speed = 0.08f;
     bounce->End_scale = 1.1f;
@@ -473,9 +476,11 @@ void BuildCanvas(const TansakuScene& stage) {
                                            engine::TextAnchor::MiddleLeft);
 
     GameObject* exit = AddElement("Btn_Exit", canvas, {255.0f, 455.0f}, {110.0f, 52.0f});
-    exit->AddComponent<engine::Image>(Color::From255(200, 80, 80));
-    exit->AddComponent<engine::Button>()->AddListener(stage.stage, "Btn_Exit");
-    AddLabel("Text", exit, {0.0f, 0.0f}, {110.0f, 52.0f},
+    exit->AddComponent<engine::Image>();
+    auto* press = exit->AddComponent<engine::Button>();
+    press->AddListener(stage.stage, "Btn_Exit");
+    UseButtonLook(press, Color::From255(200, 80, 80));
+    AddLabel("Text", exit, {0.0f, CaptionLift({110.0f, 52.0f})}, {104.0f, 44.0f},
              Language_Other::Language_Game(kRowExit, SaveData::Instance().My_Language), 26, kInk);
     stage.stage->_btn_exit = exit;
 }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "art/ui/UiPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
@@ -141,8 +142,9 @@ GameObject* BuildStrip(ZooScene& zoo, int count) {
 
 // The template of one page button, copied by the map once for every page.
 GameObject* BuildPageButtonTemplate(GameObject* parent, Canvas_Scroll* map) {
-    const std::string on = PlaceholderNear("Zoo_Btn", " ", kButtonOn);
-    const std::string off = PlaceholderNear("Zoo_Btn", " ", kButtonOff);
+    // The page shown is the pressed-in tile; the others stand up, ready to press.
+    const std::string on = art::ui::ButtonPicture(kButtonOn, art::ui::ButtonState::Pressed);
+    const std::string off = art::ui::ButtonPicture(kButtonOff);
     engine::Ref<Canvas_Scroll> owner(map);
     GameObject* pattern = engine::Resources::Build(
         [owner, on, off](GameObject* under) {

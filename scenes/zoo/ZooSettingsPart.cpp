@@ -1,5 +1,6 @@
 #include <string>
 
+#include "art/ui/UiPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"  // Text owns its texture inline
 #include "engine/ui/Button.h"
@@ -113,8 +114,7 @@ void BuildSettingsPanel(ZooScene& zoo) {
     canvas->AddComponent<engine::Canvas>(kZooSettingsOrder);
     auto* panel = GameObject::Create("Cregit_Manager", zoo.root)->AddComponent<Cregit_Manager>();
     // The chosen button of a pair wears the second look.
-    panel->_Sprite_OnOff = {PlaceholderNear("Cregit_Switch", " ", kUnselected),
-                            PlaceholderNear("Cregit_Switch", " ", kSelected)};
+    panel->_Sprite_OnOff = {art::ui::ButtonPicture(kUnselected), art::ui::ButtonPicture(kSelected)};
 
     GameObject* inside = AddElement("Cregit", canvas, {0, 0}, {640, 1136});
     inside->SetActive(false);

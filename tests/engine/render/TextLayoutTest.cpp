@@ -204,3 +204,41 @@ TEST(TextMeasureTest, MalformedUtf8IsDrawnAsReplacementCharacters) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// An outline rings every glyph in its colour: the picture grows by the width on each side, the
+// glyphs keep their ink inside, and the ring shows where plain text is clear.
+TEST(TextOutlineTest, RingsTheGlyphsInItsColourAroundTheirInk) {
+    const TextLayout layout = TextLayout::Build("12,345", {.fontSize = 36});
+    auto plain = layout.Rasterize(HorizontalAlign::Left, Color::white());
+    auto ringed =
+        layout.Rasterize(HorizontalAlign::Left, Color::white(), {}, {.width = 3, .colour = Color::black()});
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(ringed, nullptr);
+    EXPECT_EQ(ringed->width(), plain->width() + 6);
+    EXPECT_EQ(ringed->height(), plain->height() + 6);
+    int whiteInside = 0;
+    int darkRing = 0;
+    for (int y = 0; y < ringed->height(); ++y) {
+        for (int x = 0; x < ringed->width(); ++x) {
+            const Color c = ringed->GetPixel(x, y);
+            if (c.a < 0.9f) continue;
+            if (c.r > 0.9f) ++whiteInside;
+            if (c.r < 0.1f) {
+                ++darkRing;
+                const int px = x - 3;
+                const int py = y - 3;
+                const bool plainInked = px >= 0 && py >= 0 && px < plain->width() && py < plain->height() &&
+                                        plain->GetPixel(px, py).a > 0.9f;
+                EXPECT_FALSE(plainInked) << "the ring lies outside the glyphs at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(whiteInside, 100);
+    EXPECT_GT(darkRing, 100);
+}
+
+}  // namespace
+}  // namespace engine
