@@ -39,7 +39,6 @@ constexpr Color kNumberInk = Color::From255(170, 90, 110);
 constexpr Color kClose = Color::From255(90, 160, 220);
 constexpr Color kBarTrack = Color::From255(220, 200, 210);
 constexpr Color kBarHandle = Color::From255(170, 90, 110);
-constexpr Color kUnknown = Color::From255(170, 170, 180);
 constexpr Vector2 kWindowSize{580, 940};
 constexpr Vector2 kViewAt{0, -10};
 constexpr Vector2 kViewSize{540, 730};
@@ -74,7 +73,9 @@ Panel BuildDetailPanel(GameObject* canvas, Kyugo_Manager& screen) {
             AddFigure(fmt::format("Kyugo_Up_{}", nam), window, {0, 0}, 270, KyugoLook(nam));
         panel.figures[static_cast<std::size_t>(nam)]->SetActive(false);
     }
-    panel.question = AddLabel("Question", window, {0, 130}, {280, 280}, "？", 180, kUnknown)->gameObject();
+    panel.question = AddElement("Question", window, {0, 130}, {280, 280});
+    panel.question->AddComponent<engine::Image>(std::string(art::people::kUnknownFace))->raycastTarget =
+        false;
     panel.name = AddLabel("Text_Up_Name", window, {0, -60}, {480, 56}, "", 36, kInk);
     panel.line = AddLabel("Text_Up_Setumei", window, {0, -170}, {470, 150}, "", 28, kInk);
     panel.line->resizeTextForBestFit = true;
