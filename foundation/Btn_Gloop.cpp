@@ -7,16 +7,25 @@
 #include "engine/platform/Resources.h"
 #include "engine/ui/Scrollbar.h"
 
+void Btn_Gloop::Methods(engine::MethodTable<Btn_Gloop>& table) {
+    table.Require("_btn_Pre", &Btn_Gloop::_btn_Pre);
+    table.Require("_btn_Put", &Btn_Gloop::_btn_Put);
+    table.Require("_btn_ScrollContent", &Btn_Gloop::_btn_ScrollContent);
+    table.Require("_btn_ScrollView", &Btn_Gloop::_btn_ScrollView);
+    table.Require("_btn_ScrollView_ScrollRect", &Btn_Gloop::_btn_ScrollView_ScrollRect);
+    table.Require("_btn_Scrollbar", &Btn_Gloop::_btn_Scrollbar);
+    table.Require("_page_Gloop", &Btn_Gloop::_page_Gloop);
+}
+
 void Btn_Gloop::Start() {
     syoki_Set_Btn();
     syoki_Set_Scroll();
 }
 
 void Btn_Gloop::syoki_Set_Btn() {
-    auto* templateRect = _btn_Pre ? _btn_Pre->GetComponent<engine::RectTransform>() : nullptr;
-    if (!templateRect || !_btn_ScrollView || !_btn_Put) {
-        engine::Log::Error(
-            fmt::format("Btn_Gloop on {}: button template, view or button parent missing", name()));
+    const auto* templateRect = _btn_Pre->GetComponent<engine::RectTransform>();
+    if (!templateRect) {
+        engine::Log::Error(fmt::format("Btn_Gloop on {}: the button template has no rectangle", name()));
         return;
     }
     const engine::Vector2 size = templateRect->size();
@@ -49,19 +58,16 @@ void Btn_Gloop::syoki_Set_Btn() {
     }
 
     if (_btn_Scroll_Active && !_btn_ScrollMove) _btn_Scroll_Active = false;
-    if (!_btn_Scroll_Active && _btn_Scrollbar) {
-        if (_btn_ScrollView_ScrollRect) _btn_ScrollView_ScrollRect->SetHorizontalScrollbar(nullptr);
+    if (!_btn_Scroll_Active) {
+        _btn_ScrollView_ScrollRect->SetHorizontalScrollbar(nullptr);
         _btn_Scrollbar->SetActive(false);
     }
-    if (_btn_ScrollContent) {
-        const float count = static_cast<float>(pictures);
-        _btn_ScrollContent->SetSize({_btn_Width * count + gap * count - gap, size.y + gap});
-    }
+    const float count = static_cast<float>(pictures);
+    _btn_ScrollContent->SetSize({_btn_Width * count + gap * count - gap, size.y + gap});
     _btn_Pre->SetActive(false);
 }
 
 void Btn_Gloop::syoki_Set_Scroll() {
-    if (!_btn_ScrollView_ScrollRect) return;
     _btn_ScrollView_ScrollRect->onValueChanged.AddListener(
         *this, [this](engine::Vector2 pos) { OnScrollPosChanged(pos); });
 }
@@ -89,7 +95,7 @@ void Btn_Gloop::AddButtonEvent(engine::Button* button, int num) {
 }
 
 void Btn_Gloop::Btn_Put(int nam) {
-    if (_page_Gloop) _page_Gloop->Btn_Put(nam);
+    _page_Gloop->Btn_Put(nam);
 }
 
 void Btn_Gloop::OnScrollPosChanged(engine::Vector2 pos) {

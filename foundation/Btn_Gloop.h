@@ -16,7 +16,7 @@
 // A horizontal bar of picture buttons on a fixed pool; a click makes its list show another list.
 class Btn_Gloop : public engine::Component {
   public:
-    // Set by the scene.
+    // Set by the scene; the references are required.
     std::string _setumei_start = "↓設定箇所はじめ□□□";
     std::string _setumei_end = "↑設定箇所おわり□□□";
     std::vector<std::string> _btn_Sprite;  // one picture a button item
@@ -44,6 +44,7 @@ class Btn_Gloop : public engine::Component {
     bool _btn_ScrollMove = false;
     engine::Vector2 prevScrollPos;
 
+    static void Methods(engine::MethodTable<Btn_Gloop>& table);
     void Start() override;
     void btn_Nakami(int btn_i, int nam);
     void AddButtonEvent(engine::Button* button, int num);

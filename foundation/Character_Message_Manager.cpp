@@ -15,10 +15,6 @@ constexpr float kPortraitScale = 2.0f;
 constexpr float kLargeButtonScale = 1.1f;
 constexpr engine::Color kDimmedButton = engine::Color::From255(125, 125, 125, 255);
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 // Buttons beyond the two the box has are never laid out or styled.
 std::size_t ShownButtons(const std::vector<std::string>& labels) {
     return std::min<std::size_t>(labels.size(), 2);
@@ -28,10 +24,17 @@ std::size_t ShownButtons(const std::vector<std::string>& labels) {
 
 void Character_Message_Manager::Methods(engine::MethodTable<Character_Message_Manager>& table) {
     table.Bind("Btn_Exit_End", &Character_Message_Manager::Btn_Exit_End);
+    table.Require("_tween_Poyon", &Character_Message_Manager::_tween_Poyon);
+    table.Require("_canvas", &Character_Message_Manager::_canvas);
+    table.Require("_text", &Character_Message_Manager::_text);
+    table.Require("_btn_Obj", &Character_Message_Manager::_btn_Obj);
+    table.Require("_text_btn", &Character_Message_Manager::_text_btn);
+    table.Require("_character_Image", &Character_Message_Manager::_character_Image);
+    table.Require("_btn_Image", &Character_Message_Manager::_btn_Image);
 }
 
 void Character_Message_Manager::Awake() {
-    SetActive(_canvas, false);
+    _canvas->SetActive(false);
     _chk = false;
 }
 
@@ -78,8 +81,8 @@ void Character_Message_Manager::Message_Moji_Set(std::string moji, int char_nam,
     _chk = true;
     _call_obj = call_obj;
     _message_funtion = std::move(message_funtion);
-    SetActive(_canvas, true);
-    if (_text) _text->text = std::move(moji);
+    _canvas->SetActive(true);
+    _text->text = std::move(moji);
     ShowPortrait(char_nam);
     LayOutButtons(btn_moji);
     if (poyo) StartCoroutine(BounceAfterFrame());
@@ -88,7 +91,6 @@ void Character_Message_Manager::Message_Moji_Set(std::string moji, int char_nam,
 }
 
 void Character_Message_Manager::ShowPortrait(int char_nam) {
-    if (!_character_Image) return;
     _character_Image->sprite = _sprite_Image[static_cast<std::size_t>(char_nam)];
     _character_Image->SetNativeSize();
     _character_Image->transform().localScale = {kPortraitScale, kPortraitScale, 1.0f};
@@ -97,10 +99,6 @@ void Character_Message_Manager::ShowPortrait(int char_nam) {
 void Character_Message_Manager::LayOutButtons(const std::vector<std::string>& btn_moji) {
     if (btn_moji.size() != 1 && btn_moji.size() != 2) {
         engine::Log::Info("ボタンの数が対応していない");
-        return;
-    }
-    if (!_btn_Obj[0] || !_btn_Obj[1]) {
-        engine::Log::Error("Character message box is missing a button");
         return;
     }
     engine::Transform& first = _btn_Obj[0]->transform();
@@ -114,7 +112,7 @@ void Character_Message_Manager::LayOutButtons(const std::vector<std::string>& bt
         first.localPosition = {0.0f, y, 0.0f};
     }
     for (std::size_t i = 0; i < btn_moji.size(); ++i) {
-        if (_text_btn[i]) _text_btn[i]->text = btn_moji[i];
+        _text_btn[i]->text = btn_moji[i];
     }
 }
 
@@ -133,8 +131,7 @@ void Character_Message_Manager::ApplyStyle(std::size_t button, int code) {
         default:
             return;
     }
-    if (_btn_Image[button]) _btn_Image[button]->color = tint;
-    if (!_btn_Obj[button]) return;
+    _btn_Image[button]->color = tint;
     engine::Vector3& size = _btn_Obj[button]->transform().localScale;
     size = {scale, scale, size.z};
 }
@@ -142,13 +139,13 @@ void Character_Message_Manager::ApplyStyle(std::size_t button, int code) {
 engine::Routine Character_Message_Manager::BounceAfterFrame() {
     co_await engine::WaitForEndOfFrame();
     AudioManager::PlayEffect("Poyon");
-    if (_tween_Poyon) _tween_Poyon->Move_Start();
+    _tween_Poyon->Move_Start();
 }
 
 void Character_Message_Manager::Btn_Exit_End(int btn_nam) {
     AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
-    SetActive(_canvas, false);
+    _canvas->SetActive(false);
     // Closed before the answer, so the answer may open the next box at once.
     _chk = false;
     if (_call_obj)

@@ -19,7 +19,7 @@ class Character_Message_Manager : public engine::Component {
     static constexpr int kStyleLarge = 1;
     static constexpr int kStyleDimmed = 2;
 
-    // Set by the scene.
+    // Set by the scene; the references are required, the panels beside may be none.
     engine::Ref<Tween_Poyon> _tween_Poyon;
     engine::Ref<engine::GameObject> _canvas;
     engine::Ref<engine::Text> _text;

@@ -7,13 +7,14 @@
 #include "engine/platform/Resources.h"
 #include "engine/ui/Scrollbar.h"
 
-namespace {
-
-engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& object) {
-    return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+void Page_Gloop::Methods(engine::MethodTable<Page_Gloop>& table) {
+    table.Require("_page_Pre", &Page_Gloop::_page_Pre);
+    table.Require("_page_Put", &Page_Gloop::_page_Put);
+    table.Require("_page_ScrollContent", &Page_Gloop::_page_ScrollContent);
+    table.Require("_page_ScrollView", &Page_Gloop::_page_ScrollView);
+    table.Require("_page_ScrollView_ScrollRect", &Page_Gloop::_page_ScrollView_ScrollRect);
+    table.Require("_page_Scrollbar", &Page_Gloop::_page_Scrollbar);
 }
-
-}  // namespace
 
 void Page_Gloop::Start_Set() {
     syoki_Set();
@@ -21,10 +22,9 @@ void Page_Gloop::Start_Set() {
 }
 
 void Page_Gloop::syoki_Set() {
-    engine::RectTransform* cell = RectOf(_page_Pre);
-    if (!cell || !_page_ScrollView || !_page_Put) {
-        engine::Log::Error(
-            fmt::format("Page_Gloop on {}: cell template, view or cell parent missing", name()));
+    const engine::RectTransform* cell = _page_Pre->GetComponent<engine::RectTransform>();
+    if (!cell) {
+        engine::Log::Error(fmt::format("Page_Gloop on {}: the cell template has no rectangle", name()));
         return;
     }
     const engine::Vector2 cellSize = cell->size();
@@ -44,7 +44,7 @@ void Page_Gloop::syoki_Set() {
     const int fullRows = static_cast<int>(viewSize.y / _page_Height);
     const bool partRow = std::fmod(viewSize.y, _page_Height) != 0.0f;
     _height_cnt = fullRows + (partRow ? 1 : 0) + 1;
-    _start_ContentY = _page_ScrollContent ? _page_ScrollContent->transform().localPosition.y : 0.0f;
+    _start_ContentY = _page_ScrollContent->transform().localPosition.y;
 
     // One column has no gap to share out; it starts at the view's left edge like the first of many.
     const int gap = _width_cnt > 1
@@ -66,7 +66,6 @@ void Page_Gloop::syoki_Set() {
 }
 
 void Page_Gloop::syoki_Set_Scroll() {
-    if (!_page_ScrollView_ScrollRect) return;
     _page_ScrollView_ScrollRect->onValueChanged.AddListener(
         *this, [this](engine::Vector2 pos) { OnScrollPosChanged(pos); });
 }
@@ -86,17 +85,15 @@ void Page_Gloop::reset_Set(const std::vector<int>& myList, int btn_nam) {
     _page_myList = myList;
     _page_myList_Max = static_cast<int>(myList.size());
     const int rows = (_page_myList_Max + _width_cnt - 1) / _width_cnt;
-    if (_page_ScrollContent) {
-        _page_ScrollContent->SetSize({_page_ScrollContent->size().x, RowStep() * static_cast<float>(rows)});
-    }
+    _page_ScrollContent->SetSize({_page_ScrollContent->size().x, RowStep() * static_cast<float>(rows)});
     _page_Nam_Small = 0;
     _page_Hai_Small = 0;
     _page_Hai_Max = _height_cnt - 1;
     for (int k = 0; k < static_cast<int>(_page.size()); ++k)
         page_Nakami(k, {btn_nam, k});
 
-    if (_page_ScrollView_ScrollRect) _page_ScrollView_ScrollRect->StopMovement();
-    if (_page_ScrollContent) _page_ScrollContent->transform().localPosition.y = _start_ContentY;
+    _page_ScrollView_ScrollRect->StopMovement();
+    _page_ScrollContent->transform().localPosition.y = _start_ContentY;
     for (int k = 0; k < static_cast<int>(_page.size()); ++k) {
         if (_page[static_cast<std::size_t>(k)])
             _page[static_cast<std::size_t>(k)]->transform().localPosition.y = RowY(k / _width_cnt);
@@ -105,11 +102,8 @@ void Page_Gloop::reset_Set(const std::vector<int>& myList, int btn_nam) {
 }
 
 void Page_Gloop::ShowScrollbar(bool shown) {
-    if (!_page_Scrollbar) return;
-    if (_page_ScrollView_ScrollRect) {
-        _page_ScrollView_ScrollRect->SetVerticalScrollbar(
-            shown ? _page_Scrollbar->GetComponent<engine::Scrollbar>() : nullptr);
-    }
+    _page_ScrollView_ScrollRect->SetVerticalScrollbar(
+        shown ? _page_Scrollbar->GetComponent<engine::Scrollbar>() : nullptr);
     _page_Scrollbar->SetActive(shown);
 }
 
@@ -134,7 +128,6 @@ void Page_Gloop::OnScrollPosChanged(engine::Vector2 pos) {
 }
 
 int Page_Gloop::RowsScrolled() const {
-    if (!_page_ScrollContent) return 0;
     const float offset = _page_ScrollContent->transform().localPosition.y - _start_ContentY;
     // Pulled past the top (an elastic view gives way there) is still the first row: counting that
     // pull as rows scrolled would hand out items before the first one.

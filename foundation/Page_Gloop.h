@@ -16,7 +16,7 @@ class Page_Gloop : public engine::Component {
   public:
     static constexpr std::string_view kFillMessage = "Message_Syoki_Set";
 
-    // Set by the scene.
+    // Set by the scene; the references are required.
     std::string _setumei_start = "↓設定箇所はじめ□□□";
     std::string _setumei_end = "↑設定箇所おわり□□□";
     int _page_Height_Yohaku = 5;
@@ -44,6 +44,7 @@ class Page_Gloop : public engine::Component {
     int _btn_nam = 0;
     engine::Vector2 prevScrollPos;
 
+    static void Methods(engine::MethodTable<Page_Gloop>& table);
     // The subclasses call it when they start, before their first reset_Set.
     void Start_Set();
     void reset_Set(const std::vector<int>& myList, int btn_nam);
