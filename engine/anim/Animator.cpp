@@ -124,10 +124,6 @@ void Animator::SetTrigger(std::string_view name) {
     if (Value* v = FindValue(name, AnimatorParameterType::Trigger, "trigger")) v->value = 1;
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    if (Value* v = FindValue(name, AnimatorParameterType::Trigger, "reset")) v->value = 0;
-}
-
 const AnimatorState* Animator::state() const {
     if (!controller_ || stateIndex_ < 0) return nullptr;
     return &controller_->states()[static_cast<std::size_t>(stateIndex_)];

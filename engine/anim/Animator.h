@@ -26,7 +26,6 @@ class Animator : public Component {
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
 
     // Jumps to a state; a normalised time past 1 wraps for a looping state. Only layer 0 exists.
     void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0.0f);

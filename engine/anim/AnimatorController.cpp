@@ -36,21 +36,10 @@ AnimatorController& AnimatorController::AddTransition(AnimatorTransition transit
     return *this;
 }
 
-const AnimatorParameter* AnimatorController::FindParameter(std::string_view name) const {
-    const auto it =
-        std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.name == name; });
-    return it == parameters_.end() ? nullptr : &*it;
-}
-
 int AnimatorController::FindStateIndex(std::string_view name) const {
     const auto it =
         std::find_if(states_.begin(), states_.end(), [&](const auto& s) { return s.name == name; });
     return it == states_.end() ? -1 : static_cast<int>(it - states_.begin());
-}
-
-const AnimatorState* AnimatorController::FindState(std::string_view name) const {
-    const int index = FindStateIndex(name);
-    return index < 0 ? nullptr : &states_[static_cast<std::size_t>(index)];
 }
 
 }  // namespace engine

@@ -78,8 +78,6 @@ class AnimatorController {
     AnimatorController& AddState(AnimatorState state);
     AnimatorController& AddTransition(AnimatorTransition transition);
 
-    const AnimatorParameter* FindParameter(std::string_view name) const;
-    const AnimatorState* FindState(std::string_view name) const;
     // -1 when there is no such state.
     int FindStateIndex(std::string_view name) const;
     const std::vector<AnimatorState>& states() const { return states_; }

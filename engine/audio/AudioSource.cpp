@@ -21,11 +21,6 @@ void AudioSource::SetVolume(float volume) {
     ApplyVolume();
 }
 
-void AudioSource::SetMute(bool mute) {
-    mute_ = mute;
-    ApplyVolume();
-}
-
 void AudioSource::SetPitch(float pitch) {
     pitch_ = pitch;
     SyncVoicePause();
@@ -45,7 +40,7 @@ void AudioSource::SyncVoicePause() {
 }
 
 float AudioSource::EffectiveVolume() const {
-    return mute_ ? 0.0f : volume_ * AudioSystem::masterVolume();
+    return volume_ * AudioSystem::masterVolume();
 }
 
 void AudioSource::ApplyVolume() {

@@ -23,8 +23,6 @@ class AudioSource : public Component {
     void SetVolume(float volume);
     float pitch() const { return pitch_; }
     void SetPitch(float pitch);
-    bool mute() const { return mute_; }
-    void SetMute(bool mute);
     // Off unless set: a source plays when it is enabled only if asked to.
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
@@ -54,7 +52,6 @@ class AudioSource : public Component {
     bool loop_ = false;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
-    bool mute_ = false;
     bool playOnAwake_ = false;
     AudioPlayback playback_;
     AudioBackend::Voice voice_ = AudioBackend::kNoVoice;

@@ -47,7 +47,6 @@ class FakeClock {
     FakeClock& operator=(const FakeClock&) = delete;
 
     void Advance(double seconds) { ticks_ += Clock::FromSeconds(seconds); }
-    void AdvanceTicks(std::int64_t ticks) { ticks_ += ticks; }
     void Set(std::int64_t ticks) { ticks_ = ticks; }
     std::int64_t ticks() const { return ticks_; }
 

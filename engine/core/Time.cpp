@@ -65,14 +65,6 @@ double Time::realtimeAsDouble() {
     return State().realtime;
 }
 
-void Time::SetFixedDeltaTime(float seconds) {
-    if (!std::isfinite(seconds) || seconds <= 0.0f) {
-        Log::Warning(fmt::format("Time: fixed step {} refused, keeping {}", seconds, State().fixedDeltaTime));
-        return;
-    }
-    State().fixedDeltaTime = seconds;
-}
-
 void Time::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0.0f) {
         Log::Warning(fmt::format("Time: time scale {} refused, keeping {}", scale, State().timeScale));

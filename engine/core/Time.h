@@ -12,7 +12,6 @@ class Time {
     static float unscaledTime();
     static float realtimeSinceStartup();
     static float fixedDeltaTime();
-    static void SetFixedDeltaTime(float seconds);
     static float timeScale();
     static void SetTimeScale(float scale);
     static int frameCount();

@@ -302,11 +302,6 @@ void Http::Abort(RequestId id) {
     state_->ended.push_back(std::move(transfer));
 }
 
-void Http::AbortAll() {
-    while (!state_->running.empty())
-        Abort(state_->running.begin()->first);
-}
-
 void Http::Shutdown() {
     for (auto& [id, transfer] : state_->running)
         state_->Detach(*transfer);

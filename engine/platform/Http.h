@@ -46,7 +46,6 @@ class Http {
 
     // Ends a request in flight; its completion reports `HttpResult::Aborted` at the next pump.
     void Abort(RequestId id);
-    void AbortAll();
     // Drops every request without calling back (engine shutdown).
     void Shutdown();
 

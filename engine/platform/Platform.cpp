@@ -112,9 +112,6 @@ void Platform::SetLanguageOverride(std::string code) {
 const std::string& Platform::bundleIdentifier() {
     return State().bundleId;
 }
-void Platform::SetBundleIdentifier(std::string id) {
-    State().bundleId = std::move(id);
-}
 
 NetworkReachability Platform::internetReachability() {
     return State().reachability;

@@ -28,7 +28,6 @@ class Platform {
     static std::string_view platformName() { return "Linux"; }
 
     static const std::string& bundleIdentifier();
-    static void SetBundleIdentifier(std::string id);
 
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);

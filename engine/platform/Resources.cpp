@@ -120,10 +120,6 @@ void Resources::RegisterTemplate(std::string path, Builder builder) {
     State().templates[std::move(path)] = std::move(builder);
 }
 
-bool Resources::HasTemplate(std::string_view path) {
-    return State().templates.contains(path);
-}
-
 GameObject* Resources::Instantiate(std::string_view path, GameObject* parent) {
     const auto found = State().templates.find(path);
     if (found == State().templates.end()) {

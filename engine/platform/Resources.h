@@ -41,7 +41,6 @@ class Resources {
 
     // Object templates, registered by the scene builders under their resource path ("Kyugo/Capsule").
     static void RegisterTemplate(std::string path, Builder builder);
-    static bool HasTemplate(std::string_view path);
 
     // A fresh copy of a template, named like the template's object followed by "(Clone)". A missing
     // template is logged and gives an empty object under the parent, so the caller's next steps still hold.

@@ -38,7 +38,6 @@ class Button : public Component, public PointerPressHandler {
     void RemoveAllListeners() { handlers_.clear(); }
     std::size_t listenerCount() const { return handlers_.size(); }
 
-    void SetTargetGraphic(Graphic* graphic) { target_ = graphic; }
     Graphic* targetGraphic() const;
     bool IsInteractable() const;
     bool pressed() const { return pressed_; }

@@ -23,18 +23,6 @@ void ForEachGroup(const GameObject& object, Visit visit) {
 
 }  // namespace
 
-float CanvasGroup::AlphaAt(const GameObject& object) {
-    float alpha = 1.0f;
-    ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= std::clamp(group.alpha, 0.0f, 1.0f); });
-    return alpha;
-}
-
-bool CanvasGroup::RaycastsPassAt(const GameObject& object) {
-    bool blocked = false;
-    ForEachGroup(object, [&](const CanvasGroup& group) { blocked = blocked || !group.blocksRaycasts; });
-    return !blocked;
-}
-
 bool CanvasGroup::InteractableAt(const GameObject& object) {
     bool interactable = true;
     ForEachGroup(object,

@@ -17,8 +17,6 @@ class CanvasGroup : public Component {
     bool interactable = true;
 
     // Walks the groups from `object` up to its root.
-    static float AlphaAt(const GameObject& object);
-    static bool RaycastsPassAt(const GameObject& object);
     static bool InteractableAt(const GameObject& object);
     // Groups made and not yet deleted: while there are none, no walk is needed.
     static int made() { return made_; }

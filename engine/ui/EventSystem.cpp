@@ -163,14 +163,6 @@ void EventSystem::Reset() {
     State() = PressState{};
 }
 
-GameObject* EventSystem::RaycastAt(Vector2 screen) {
-    return HitAt(Letterbox::Current().ToReference(screen));
-}
-
-bool EventSystem::IsPointerOverGameObject() {
-    return State().held && State().hit.get() != nullptr;
-}
-
 GameObject* EventSystem::pressedObject() {
     return State().press.get();
 }

@@ -20,10 +20,6 @@ class EventSystem {
     static void Handle(const InputEvent& event);
     static void Reset();
 
-    // The topmost raycast target under a screen point (pixels, y up), or null.
-    static GameObject* RaycastAt(Vector2 screen);
-    // True while the pointer is held on a UI element, from the press on.
-    static bool IsPointerOverGameObject();
     static GameObject* pressedObject();
 };
 

@@ -22,7 +22,6 @@ class EventTrigger : public Component, public PointerPressHandler {
     // Skipped once the owner is destroyed.
     void Add(EventTriggerType type, const Object& owner, Callback callback);
     void Add(EventTriggerType type, Component* target, std::string method, MessageArg argument = {});
-    void RemoveAll() { entries_.clear(); }
 
     void OnPointerDown(const PointerEventData& event) override { Fire(EventTriggerType::PointerDown, event); }
     void OnPointerUp(const PointerEventData& event) override { Fire(EventTriggerType::PointerUp, event); }
