@@ -64,6 +64,12 @@ void Ad_Manager::Methods(engine::MethodTable<Ad_Manager>& table) {
     table.Bind("Ad_Move_Ng", &Ad_Manager::Ad_Move_Ng);
     table.Bind("Nyujyou_End", &Ad_Manager::Nyujyou_End);
     table.Bind("Taijyou_End", &Ad_Manager::Taijyou_End);
+    table.Require("_stage_Mangaer", &Ad_Manager::_stage_Mangaer);
+    table.Require("_ad_Uriko", &Ad_Manager::_ad_Uriko);
+    table.Require("_key_Manager", &Ad_Manager::_key_Manager);
+    table.Require("_player_Manager", &Ad_Manager::_player_Manager);
+    table.Require("_character_Message_Manager", &Ad_Manager::_character_Message_Manager);
+    table.Require("_ad_Serifu_Mangaer", &Ad_Manager::_ad_Serifu_Mangaer);
 }
 
 void Ad_Manager::Start() {
@@ -77,12 +83,12 @@ void Ad_Manager::Syoki_Set(int nam) {
     _offer_shown = false;
     _video_running = false;
     _offer_waiting = false;
-    if (_ad_Uriko) _ad_Uriko->Syoki_Set(nam);
+    _ad_Uriko->Syoki_Set(nam);
     Lock_Input(true);
 }
 
 void Ad_Manager::Update() {
-    if (!_offer_waiting || (_character_Message_Manager && _character_Message_Manager->_chk)) return;
+    if (!_offer_waiting || _character_Message_Manager->_chk) return;
     _offer_waiting = false;
     ad_serifu_set();
 }
@@ -92,19 +98,18 @@ void Ad_Manager::ad_serifu_set() {
     if (_offer_shown) return;
     // The box takes one question at a time: the exit question asked while the seller walked up is
     // answered first, or the offer would be lost and the seller would wait for ever.
-    if (_character_Message_Manager && _character_Message_Manager->_chk && !Run_Ending()) {
+    if (_character_Message_Manager->_chk && !Run_Ending()) {
         _offer_waiting = true;
         return;
     }
     _offer_shown = true;
     // The player confirmed the exit while the seller walked up: no offer over the result screen.
     if (Run_Ending()) {
-        if (_ad_Uriko) _ad_Uriko->Taijyou_Start(true);
+        _ad_Uriko->Taijyou_Start(true);
         return;
     }
     const Seller& seller = SellerOf(_uriko);
     GameAnalytics::Send(GameAnalytics::kGameDate, seller.offerKey, true);
-    if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Game(seller.offerRow, Language_Other::Language()), seller.portrait,
         {Language_Other::Language_Btn(kBtnLook, Language_Other::Language()),
@@ -122,7 +127,7 @@ void Ad_Manager::Message_Ad(int nam) {
         Walk_Out();
     } else {
         // No rice ball: the seller stays where it stops and the run ends.
-        if (_ad_Uriko) _ad_Uriko->Taijyou_Start(true);
+        _ad_Uriko->Taijyou_Start(true);
         Tell_Stage("Tairyoku_Nashi_End");
     }
     GameAnalytics::Send(GameAnalytics::kGameDate, seller.choiceKey, nam == 0);
@@ -134,7 +139,7 @@ void Ad_Manager::ad_start() {
         return;
     }
     _video_running = true;
-    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_True();
+    _ad_Serifu_Mangaer->Serifu_Set_True();
     _adMobManager->Reword_Move_Start(gameObject());
 }
 
@@ -144,10 +149,6 @@ bool Ad_Manager::Video_Ready() {
 }
 
 void Ad_Manager::Show_Notice(int row) {
-    if (!_character_Message_Manager) {
-        Walk_Out();
-        return;
-    }
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Message(row, Language_Other::Language()), kNoticePortrait,
         {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, gameObject(), "Message_Exit",
@@ -159,7 +160,7 @@ void Ad_Manager::Ad_Move_ReStart() {
 }
 
 void Ad_Manager::Ad_Move_End() {
-    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_False();
+    _ad_Serifu_Mangaer->Serifu_Set_False();
     // One watched video, one reward: a repeated answer must not pay twice.
     if (!_video_running) {
         engine::Log::Warning("Ad_Manager: a video answer came without a running offer, no reward");
@@ -171,23 +172,21 @@ void Ad_Manager::Ad_Move_End() {
 
 void Ad_Manager::ad_get() {
     const Seller& seller = SellerOf(_uriko);
-    if (_character_Message_Manager) {
-        const std::string text = fmt::format(
-            "{}\n[ {}＋ {} ]", Language_Other::Language_Game(seller.rewardRow, Language_Other::Language()),
-            Language_Other::Language_Tanka(seller.unitRow, Language_Other::Language()), seller.amount);
-        _character_Message_Manager->Message_Moji_Set(
-            text, seller.portrait, {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
-            gameObject(), "Message_Get", true, {Character_Message_Manager::kStyleNormal});
-    }
+    const std::string text = fmt::format(
+        "{}\n[ {}＋ {} ]", Language_Other::Language_Game(seller.rewardRow, Language_Other::Language()),
+        Language_Other::Language_Tanka(seller.unitRow, Language_Other::Language()), seller.amount);
+    _character_Message_Manager->Message_Moji_Set(
+        text, seller.portrait, {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+        gameObject(), "Message_Get", true, {Character_Message_Manager::kStyleNormal});
     if (_uriko == kRope) {
         Tell_Stage("Ad_Nawa_Get");
-    } else if (_player_Manager) {
+    } else {
         _player_Manager->SendMessage("Ad_Tairyoku_Get");
     }
 }
 
 void Ad_Manager::Ad_Move_Ng() {
-    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_False();
+    _ad_Serifu_Mangaer->Serifu_Set_False();
     _video_running = false;
     Show_Notice(kCannotWatchRow);
 }
@@ -209,22 +208,22 @@ void Ad_Manager::Taijyou_End() {
 }
 
 bool Ad_Manager::Run_Ending() const {
-    const Stage_Manager* stage = _stage_Mangaer ? _stage_Mangaer->GetComponent<Stage_Manager>() : nullptr;
+    const Stage_Manager* stage = _stage_Mangaer->GetComponent<Stage_Manager>();
     return stage && stage->ending();
 }
 
 void Ad_Manager::Walk_Out() const {
-    if (_ad_Uriko) _ad_Uriko->Taijyou_Start(false);
+    _ad_Uriko->Taijyou_Start(false);
 }
 
 void Ad_Manager::Lock_Input(bool locked) const {
-    if (_key_Manager) _key_Manager->SendMessage("Game_Stop", locked);
+    _key_Manager->SendMessage("Game_Stop", locked);
 }
 
 void Ad_Manager::Player_Pose(int pose) const {
-    if (_player_Manager) _player_Manager->SendMessage("Player_Anime", pose);
+    _player_Manager->SendMessage("Player_Anime", pose);
 }
 
 void Ad_Manager::Tell_Stage(const char* message) const {
-    if (_stage_Mangaer) _stage_Mangaer->SendMessage(message);
+    _stage_Mangaer->SendMessage(message);
 }

@@ -18,7 +18,7 @@ class Ad_Manager : public engine::Component {
     static constexpr int kRope = 0;
     static constexpr int kRiceBall = 1;
 
-    // Set by the scene. The stage controller, the input lock and the player are reached by the
+    // Set by the scene (required). The stage controller, the input lock and the player are reached by the
     // messages they answer ("Ad_Nawa_Get", "Tairyoku_Nashi_End"; "Game_Stop"; "Player_Anime",
     // "Ad_Tairyoku_Get").
     engine::Ref<engine::GameObject> _stage_Mangaer;
@@ -27,7 +27,8 @@ class Ad_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _player_Manager;
     engine::Ref<Character_Message_Manager> _character_Message_Manager;
     engine::Ref<Ad_Serifu_Mangaer> _ad_Serifu_Mangaer;
-    engine::Ref<AdMobManager> _adMobManager;  // found by its tag when the component starts
+    // Found by its tag when the component starts; a game without the ad facade offers no video.
+    engine::Ref<AdMobManager> _adMobManager;
     int _uriko = 0;
 
     static void Methods(engine::MethodTable<Ad_Manager>& table);

@@ -4,6 +4,7 @@
 
 void Ad_Serifu_Mangaer::Methods(engine::MethodTable<Ad_Serifu_Mangaer>& table) {
     table.Bind("Serifu_Set_False", &Ad_Serifu_Mangaer::Serifu_Set_False);
+    table.Require("_canvas", &Ad_Serifu_Mangaer::_canvas);
 }
 
 void Ad_Serifu_Mangaer::Start() {
@@ -20,5 +21,5 @@ void Ad_Serifu_Mangaer::Serifu_Set_False() {
 }
 
 void Ad_Serifu_Mangaer::Show(bool visible) {
-    if (_canvas) _canvas->SetActive(visible);
+    _canvas->SetActive(visible);
 }

@@ -9,7 +9,7 @@ class Ad_Serifu_Mangaer : public engine::Component {
   public:
     static constexpr float kShowSeconds = 1.0f;
 
-    engine::Ref<engine::GameObject> _canvas;  // the overlay, set by the scene
+    engine::Ref<engine::GameObject> _canvas;  // the overlay, set by the scene (required)
 
     static void Methods(engine::MethodTable<Ad_Serifu_Mangaer>& table);
     void Start() override;

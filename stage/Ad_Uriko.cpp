@@ -8,6 +8,12 @@
 #include "foundation/AudioManager.h"
 #include "stage/Ad_Manager.h"
 
+void Ad_Uriko::Methods(engine::MethodTable<Ad_Uriko>& table) {
+    table.Require("_ad_Manager", &Ad_Uriko::_ad_Manager);
+    table.Require("_playerObj", &Ad_Uriko::_playerObj);
+    table.Require("_animator", &Ad_Uriko::_animator);
+}
+
 void Ad_Uriko::Syoki_Set(int nam) {
     AudioManager::PlayEffect("Ad_Uriko");
     gameObject()->SetActive(true);
@@ -20,7 +26,7 @@ void Ad_Uriko::Syoki_Set(int nam) {
                              engine::Ease::Linear)
         .OnComplete(*this, [this] {
             Pose(kOffer);
-            if (_ad_Manager) _ad_Manager->ad_serifu_set();
+            _ad_Manager->ad_serifu_set();
         });
 }
 
@@ -31,13 +37,12 @@ void Ad_Uriko::Taijyou_Start(bool end) {
     engine::Tween::MoveLocal(gameObject(), {kEdgeX, player.y, player.z}, WalkSeconds(), engine::Ease::Linear)
         .OnComplete(*this, [this, end] {
             if (end) return;
-            if (_ad_Manager) _ad_Manager->Taijyou_End();
+            _ad_Manager->Taijyou_End();
             gameObject()->SetActive(false);
         });
 }
 
 void Ad_Uriko::LateUpdate() {
-    if (!_playerObj) return;
     transform().localPosition.y = _playerObj->transform().localPosition.y;
 }
 
@@ -50,11 +55,11 @@ float Ad_Uriko::Stop_X(float playerX) const {
 }
 
 void Ad_Uriko::Pose(int offset) {
-    if (_animator) _animator->SetInteger("Ugoki", 3 * _nam + offset);
+    _animator->SetInteger("Ugoki", 3 * _nam + offset);
 }
 
 engine::Vector3 Ad_Uriko::PlayerPosition() const {
-    return _playerObj ? _playerObj->transform().localPosition : engine::Vector3{};
+    return _playerObj->transform().localPosition;
 }
 
 float Ad_Uriko::WalkSeconds() const {

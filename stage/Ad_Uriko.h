@@ -17,13 +17,14 @@ class Ad_Uriko : public engine::Component {
     static constexpr int kWalkOut = 1;
     static constexpr int kOffer = 2;
 
-    // Set by the scene.
+    // Set by the scene (required).
     engine::Ref<Ad_Manager> _ad_Manager;
     engine::Ref<engine::GameObject> _playerObj;
     engine::Ref<engine::Animator> _animator;
     float _speed = 0.5f;  // seconds per unit of distance
     int _nam = 0;         // 0 rope seller, 1 rice-ball seller
 
+    static void Methods(engine::MethodTable<Ad_Uriko>& table);
     // Walks in for seller kind nam and makes the offer on arrival.
     void Syoki_Set(int nam);
     // Walks out; unless `end` is set (the run ends with the seller standing there), the seller

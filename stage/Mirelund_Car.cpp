@@ -7,14 +7,14 @@
 void Mirelund_Car::Methods(engine::MethodTable<Mirelund_Car>& table) {
     table.Bind("car_start", &Mirelund_Car::car_start);
     table.Bind("next_car", &Mirelund_Car::next_car);
+    table.Require("_zoo", &Mirelund_Car::_zoo);
+    table.Require("_zoo_Sprite_Manager", &Mirelund_Car::_zoo_Sprite_Manager);
 }
 
 void Mirelund_Car::Syoki_Set(int syu, int nam) {
-    if (_zoo && _zoo_Sprite_Manager) {
-        _zoo->sprite =
-            syu == kAnimal ? _zoo_Sprite_Manager->ZooSpriteP(nam) : _zoo_Sprite_Manager->KyugoSprite(nam);
-        _zoo->SetNativeSize();
-    }
+    _zoo->sprite =
+        syu == kAnimal ? _zoo_Sprite_Manager->ZooSpriteP(nam) : _zoo_Sprite_Manager->KyugoSprite(nam);
+    _zoo->SetNativeSize();
     Invoke("car_start", kStartDelay);
     Invoke("next_car", kNextDelay);
 }
@@ -29,5 +29,6 @@ void Mirelund_Car::car_start() {
 }
 
 void Mirelund_Car::next_car() {
+    // The result screen sets itself on each truck it sends; a truck without one asks for none.
     if (_result_Manager) _result_Manager->Next_Car();
 }

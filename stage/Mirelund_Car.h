@@ -18,10 +18,11 @@ class Mirelund_Car : public engine::Component {
     static constexpr float kDriveSeconds = 5.0f;
     static constexpr float kDriveDistance = 600.0f;
 
-    // Set by the template.
-    engine::Ref<Result_Manager> _result_Manager;
+    // Set by the template (required).
     engine::Ref<engine::Image> _zoo;
     engine::Ref<Zoo_Sprite_Manager> _zoo_Sprite_Manager;
+    // Set by the result screen on each truck it sends.
+    engine::Ref<Result_Manager> _result_Manager;
 
     static void Methods(engine::MethodTable<Mirelund_Car>& table);
 

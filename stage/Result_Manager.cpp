@@ -35,14 +35,18 @@ void Result_Manager::Methods(engine::MethodTable<Result_Manager>& table) {
     table.Bind("Next_Car", &Result_Manager::Next_Car);
     table.Bind("Btn_Exit", &Result_Manager::Btn_Exit);
     table.Bind("Ad_Interstitial_End", &Result_Manager::Ad_Interstitial_End);
+    table.Require("_canvas_Result", &Result_Manager::_canvas_Result);
+    table.Require("_mirelund_Pre", &Result_Manager::_mirelund_Pre);
+    table.Require("_target_obj", &Result_Manager::_target_obj);
+    table.Require("_text_btn", &Result_Manager::_text_btn);
+    table.Require("_playerImage", &Result_Manager::_playerImage);
+    table.Require("_ad_Serifu_Mangaer", &Result_Manager::_ad_Serifu_Mangaer);
 }
 
 void Result_Manager::Start() {
-    if (_canvas_Result) {
-        _canvas_Result->SetActive(false);
-        if (auto* canvas = _canvas_Result->GetComponent<engine::Canvas>()) canvas->SetEnabled(false);
-    }
-    if (_mirelund_Pre) _mirelund_Pre->SetActive(false);
+    _canvas_Result->SetActive(false);
+    if (auto* canvas = _canvas_Result->GetComponent<engine::Canvas>()) canvas->SetEnabled(false);
+    _mirelund_Pre->SetActive(false);
 }
 
 void Result_Manager::Syoki_Set(std::vector<int> zoo, std::vector<int> kyugo) {
@@ -54,10 +58,8 @@ void Result_Manager::Syoki_Set(std::vector<int> zoo, std::vector<int> kyugo) {
     }
     _opened = true;
     if (AudioManager* audio = AudioManager::Instance()) audio->StopBGM();
-    if (_canvas_Result) {
-        _canvas_Result->SetActive(true);
-        if (auto* canvas = _canvas_Result->GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
-    }
+    _canvas_Result->SetActive(true);
+    if (auto* canvas = _canvas_Result->GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
     _list_mirelund = std::move(zoo);
     _list_kyugo = std::move(kyugo);
     ShowButton(kRowSkip);
@@ -79,11 +81,6 @@ void Result_Manager::Next_Car() {
         ShowPicture(_seika_ari ? kFinishedFound : kFinishedEmpty);
         AudioManager::PlayEffect("Riza_End");
         ShowButton(kRowClose);
-        return;
-    }
-    if (!_mirelund_Pre || !_target_obj) {
-        engine::Log::Error("Result_Manager: no truck template, the next one is skipped");
-        Invoke("Next_Car", Mirelund_Car::kNextDelay);
         return;
     }
     engine::GameObject* truck = engine::Resources::Instantiate(*_mirelund_Pre, _target_obj.get());
@@ -110,7 +107,7 @@ void Result_Manager::Btn_Exit() {
         return;
     }
     if (save.Stage_Open > 0 && Interstitial_Due()) {
-        if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_True();
+        _ad_Serifu_Mangaer->Serifu_Set_True();
         com::quenby::loomcraft::GameAdManager::Instance()->ShowInterstitial();
         return;
     }
@@ -130,16 +127,16 @@ bool Result_Manager::Interstitial_Due() {
 }
 
 void Result_Manager::Ad_Interstitial_End() {
-    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_False();
+    _ad_Serifu_Mangaer->Serifu_Set_False();
     if (_leaving) return;
     _leaving = true;
     DateManager::ScreenChange(SceneIndex::Zoo);
 }
 
 void Result_Manager::ShowPicture(int index) {
-    if (_playerImage) _playerImage->sprite = _playerSprite[static_cast<std::size_t>(index)];
+    _playerImage->sprite = _playerSprite[static_cast<std::size_t>(index)];
 }
 
 void Result_Manager::ShowButton(int row) {
-    if (_text_btn) _text_btn->text = Language_Other::Language_Btn(row, SaveData::Instance().My_Language);
+    _text_btn->text = Language_Other::Language_Btn(row, SaveData::Instance().My_Language);
 }

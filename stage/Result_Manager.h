@@ -21,7 +21,7 @@ class Result_Manager : public engine::Component {
     static constexpr int kFinishedEmpty = 2;
     static constexpr int kFinishedFound = 3;
 
-    // Set by the scene.
+    // Set by the scene; the references are required.
     engine::Ref<engine::GameObject> _canvas_Result;
     engine::Ref<engine::GameObject> _mirelund_Pre;  // truck template, built with Resources::Build
     engine::Ref<engine::GameObject> _target_obj;    // parent of the trucks

@@ -38,8 +38,15 @@ Vector2 CanvasPointOfWorld(Vector2 world) {
 
 }  // namespace
 
+void UI_Coin_Manager::Methods(engine::MethodTable<UI_Coin_Manager>& table) {
+    table.Require("_poyon", &UI_Coin_Manager::_poyon);
+    table.Require("_target_coin", &UI_Coin_Manager::_target_coin);
+    table.Require("_coinPre", &UI_Coin_Manager::_coinPre);
+    table.Require("_text_coin", &UI_Coin_Manager::_text_coin);
+}
+
 void UI_Coin_Manager::Start() {
-    if (_coinPre) _coinPre->SetActive(false);
+    _coinPre->SetActive(false);
     _local_coin = SaveData::Instance().My_Coin;
     ShowLocal();
 }
@@ -63,9 +70,10 @@ void UI_Coin_Manager::local_coin_set(int nam) {
 
 void UI_Coin_Manager::Coin_Set_Put(int coin_nam, Vector2 my_vector) {
     auto* counter = GetComponent<RectTransform>();
-    if (!_coinPre || !_target_coin || !counter) {
-        // Without its flying coin the counter still has to show the money the player got.
-        engine::Log::Warning("UI_Coin_Manager: no flying coin set up, the display is credited at once");
+    if (!counter) {
+        // Without a rectangle to fly in the counter still has to show the money the player got.
+        engine::Log::Warning(
+            "UI_Coin_Manager: the counter has no rectangle, the display is credited at once");
         coin_set(coin_nam);
         local_coin_set(coin_nam);
         return;
@@ -91,9 +99,9 @@ void UI_Coin_Manager::Coin_Set_Put(int coin_nam, Vector2 my_vector) {
 }
 
 void UI_Coin_Manager::ShowLocal() {
-    if (_text_coin) _text_coin->text = MyFunction::Comma(_local_coin);
+    _text_coin->text = MyFunction::Comma(_local_coin);
 }
 
 void UI_Coin_Manager::Bounce() {
-    if (_poyon) _poyon->Move_Start();
+    _poyon->Move_Start();
 }

@@ -15,7 +15,7 @@ class UI_Coin_Manager : public engine::Component {
   public:
     static constexpr std::string_view kTag = "UI_Coin_Manager";
 
-    // Set by the scene.
+    // Set by the scene (required).
     engine::Ref<Tween_Poyon> _poyon;
     engine::Ref<engine::GameObject> _target_coin;  // the counter's icon, where flying coins land
     engine::Ref<engine::GameObject> _coinPre;      // flying coin, built with Resources::Build
@@ -24,6 +24,7 @@ class UI_Coin_Manager : public engine::Component {
     int _local_coin = 0;    // the displayed total
     float _speed = 0.002f;  // seconds of flight per reference unit
 
+    static void Methods(engine::MethodTable<UI_Coin_Manager>& table);
     void Start() override;
 
     void Coin_Set_Save(int coin_nam) { coin_set(coin_nam); }
