@@ -15,6 +15,7 @@
 #include "foundation/Web_Date.h"
 #include "services/ServicePressed.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 void Review_Manager::Methods(engine::MethodTable<Review_Manager>& table) {
     table.Bind("Hyouji_Tanosii", &Review_Manager::Hyouji_Tanosii);
@@ -50,8 +51,8 @@ void Review_Manager::Hyouji_Tanosii() {
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Kihon(kTanosiiRow, language), kTanosiiPortrait,
-        {Language_Other::Language_Btn(kPleasantBtn, language),
-         Language_Other::Language_Btn(kNotYetBtn, language)},
+        {Language_Other::Language_Btn(BtnRow::ItsFun, language),
+         Language_Other::Language_Btn(BtnRow::NotYet, language)},
         gameObject(), "Message_Tanoshi", true,
         {Character_Message_Manager::kStyleLarge, Character_Message_Manager::kStyleDimmed});
 }
@@ -66,7 +67,7 @@ void Review_Manager::Message_Tanoshi(int nam) {
         const int language = SaveData::Instance().My_Language;
         _character_Message_Manager->Message_Moji_Set(
             Language_Other::Language_Kihon(kSorryRow, language), kSorryPortrait,
-            {Language_Other::Language_Btn(kCloseBtn, language)}, gameObject(), "Message_Exit", false,
+            {Language_Other::Language_Btn(BtnRow::Close, language)}, gameObject(), "Message_Exit", false,
             {Character_Message_Manager::kStyleNormal});
     }
     GameAnalytics::Send(GameAnalytics::kGameDate, "Review_Tanosii_Answer", fun);

@@ -21,9 +21,6 @@ class Review_Manager : public engine::Component {
     static constexpr int kSorryRow = 3;
     static constexpr int kTanosiiPortrait = 7;
     static constexpr int kSorryPortrait = 6;
-    static constexpr int kPleasantBtn = 21;
-    static constexpr int kNotYetBtn = 22;
-    static constexpr int kCloseBtn = 2;
 
     // Set by the scene.
     engine::Ref<engine::GameObject> _canvas;  // the review panel

@@ -11,6 +11,7 @@
 #include "services/AdMobManager.h"
 #include "stage/Stage_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace {
 
@@ -32,9 +33,6 @@ constexpr std::array<Seller, 2> kSellers{{
     {13, 1, 14, 6, Stage_Date::Ad_Onigiri_Get, "Ad_Onigiri", "Ad_Onigiri_Serect"},
 }};
 
-constexpr int kBtnLook = 8;
-constexpr int kBtnDoNotLook = 9;
-constexpr int kBtnClose = 2;
 constexpr int kNoVideoRow = 9;       // Language_Message
 constexpr int kCannotWatchRow = 10;  // Language_Message
 constexpr int kNoticePortrait = 6;
@@ -112,8 +110,8 @@ void Ad_Manager::ad_serifu_set() {
     GameAnalytics::Send(GameAnalytics::kGameDate, seller.offerKey, true);
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Game(seller.offerRow, Language_Other::Language()), seller.portrait,
-        {Language_Other::Language_Btn(kBtnLook, Language_Other::Language()),
-         Language_Other::Language_Btn(kBtnDoNotLook, Language_Other::Language())},
+        {Language_Other::Language_Btn(BtnRow::Watch, Language_Other::Language()),
+         Language_Other::Language_Btn(BtnRow::DoNotWatch, Language_Other::Language())},
         gameObject(), "Message_Ad", false,
         {Character_Message_Manager::kStyleLarge, Character_Message_Manager::kStyleDimmed});
 }
@@ -151,8 +149,8 @@ bool Ad_Manager::Video_Ready() {
 void Ad_Manager::Show_Notice(int row) {
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Message(row, Language_Other::Language()), kNoticePortrait,
-        {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, gameObject(), "Message_Exit",
-        false, {Character_Message_Manager::kStyleLarge});
+        {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())}, gameObject(),
+        "Message_Exit", false, {Character_Message_Manager::kStyleLarge});
 }
 
 void Ad_Manager::Ad_Move_ReStart() {
@@ -176,7 +174,7 @@ void Ad_Manager::ad_get() {
         "{}\n[ {}＋ {} ]", Language_Other::Language_Game(seller.rewardRow, Language_Other::Language()),
         Language_Other::Language_Tanka(seller.unitRow, Language_Other::Language()), seller.amount);
     _character_Message_Manager->Message_Moji_Set(
-        text, seller.portrait, {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+        text, seller.portrait, {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
         gameObject(), "Message_Get", true, {Character_Message_Manager::kStyleNormal});
     if (_uriko == kRope) {
         Tell_Stage("Ad_Nawa_Get");

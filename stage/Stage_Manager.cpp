@@ -24,6 +24,7 @@
 #include "stage/Stage_Generator.h"
 #include "stage/Zoo_Sprite_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace {
 
@@ -43,8 +44,6 @@ constexpr int kPoseThrow = 7;
 constexpr int kPosePull = 8;
 constexpr int kPoseTreasure = 12;
 constexpr int kPoseNoRope = 13;
-constexpr int kBtnYes = 0;
-constexpr int kBtnNo = 1;
 
 int Wrap(int index, int total) {
     return total <= 0 ? 0 : ((index % total) + total) % total;
@@ -394,10 +393,10 @@ void Stage_Manager::Btn_Exit() {
         return;
     }
     const int language = SaveData::Instance().My_Language;
-    box->Message_Moji_Set(
-        Language_Other::Language_Game(2, language), 0,
-        {Language_Other::Language_Btn(kBtnYes, language), Language_Other::Language_Btn(kBtnNo, language)},
-        gameObject(), "TansakuEnd_Message", false, {0, 0});
+    box->Message_Moji_Set(Language_Other::Language_Game(2, language), 0,
+                          {Language_Other::Language_Btn(BtnRow::Yes, language),
+                           Language_Other::Language_Btn(BtnRow::No, language)},
+                          gameObject(), "TansakuEnd_Message", false, {0, 0});
 }
 
 void Stage_Manager::TansakuEnd_Message(int btn_nam) {

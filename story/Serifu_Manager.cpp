@@ -10,11 +10,12 @@
 #include "foundation/AudioManager.h"
 #include "foundation/Character_Message_Manager.h"
 #include "foundation/SaveData.h"
+#include "foundation/Serifu_Moji.h"
 #include "foundation/Stage_Date.h"
 #include "stage/Ice.h"
 #include "stage/Stage_Manager.h"
-#include "foundation/Serifu_Moji.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ using My_Date_Constants::Stage_Date;
 constexpr unsigned kSerifu3Mask = 0xAA7BA;
 constexpr int kKanojyoMessageRow = 0;  // End_Serifu: "Finally found her..."
 constexpr int kKanojyoPortrait = 8;
-constexpr int kCloseRow = 2;  // Language_Btn: "Close"
 constexpr float kCapsuleOffset = 0.45f;
 
 }  // namespace
@@ -154,7 +154,7 @@ void Serifu_Manager::Btn_Exit() {
     }
     const int language = SaveData::Instance().My_Language;
     box->Message_Moji_Set(Language_Other::End_Serifu(kKanojyoMessageRow, language), kKanojyoPortrait,
-                          {Language_Other::Language_Btn(kCloseRow, language)}, gameObject(),
+                          {Language_Other::Language_Btn(BtnRow::Close, language)}, gameObject(),
                           "Message_Kanojyo_end", true, {Character_Message_Manager::kStyleNormal});
 }
 

@@ -13,6 +13,7 @@
 #include "stage/UI_Coin_Manager.h"
 #include "story/Tutorial_Btn_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,6 @@ using My_Date_Constants::Game_Date;
 using Step = Tutorial_Manager::Step;
 
 constexpr int kKanojyoPortrait = 8;
-constexpr int kBtnClose = 2;
 constexpr int kEndingRow = 1;    // the story has ended: keep rescuing people and raising animals
 constexpr int kCapsuleRow = 12;  // her capsule can be found by exploring
 constexpr int kDirectorName = 0;
@@ -106,7 +106,7 @@ void Tutorial_Manager::Kanojyo_Message() {
     const int language = save.My_Language;
     const auto show = [&](const std::string& text) {
         _character_Message_Manager->Message_Moji_Set(
-            text, kKanojyoPortrait, {Language_Other::Language_Btn(kBtnClose, language)}, gameObject(),
+            text, kKanojyoPortrait, {Language_Other::Language_Btn(BtnRow::Close, language)}, gameObject(),
             "Message_End_Kanojyo", true, {Character_Message_Manager::kStyleNormal});
     };
     if (save.Kanojyo_Put == kEndingStarted) {

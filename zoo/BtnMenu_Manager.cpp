@@ -12,6 +12,7 @@
 #include "foundation/Stage_Date.h"
 #include "services/Cregit_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/Kyugo_Manager.h"
 #include "zoo/Syakin_Manager.h"
 #include "zoo/TansakuEria_Manager.h"
@@ -22,10 +23,6 @@ using Game_Date = My_Date_Constants::Game_Date;
 
 constexpr int kFullRow = 8;    // Language_Game: the storage is full
 constexpr int kEndingRow = 8;  // Language_Message: see the ending again?
-constexpr int kCloseBtn = 2;
-constexpr int kToLaboBtn = 6;
-constexpr int kLookBtn = 8;
-constexpr int kDoNotLookBtn = 9;
 constexpr int kDirectorPortrait = 0;
 constexpr int kEndingPortrait = 9;
 
@@ -77,8 +74,8 @@ void BtnMenu_Manager::Btn_Tansaku() {
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Game(kFullRow, language), kDirectorPortrait,
-        {Language_Other::Language_Btn(kCloseBtn, language),
-         Language_Other::Language_Btn(kToLaboBtn, language)},
+        {Language_Other::Language_Btn(BtnRow::Close, language),
+         Language_Other::Language_Btn(BtnRow::GoToLaboratory, language)},
         gameObject(), "Message_tansaku", true,
         {Character_Message_Manager::kStyleNormal, Character_Message_Manager::kStyleNormal});
 }
@@ -129,8 +126,8 @@ void BtnMenu_Manager::Btn_Ending() {
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Message(kEndingRow, language), kEndingPortrait,
-        {Language_Other::Language_Btn(kLookBtn, language),
-         Language_Other::Language_Btn(kDoNotLookBtn, language)},
+        {Language_Other::Language_Btn(BtnRow::Watch, language),
+         Language_Other::Language_Btn(BtnRow::DoNotWatch, language)},
         gameObject(), "Message_Ending", false,
         {Character_Message_Manager::kStyleNormal, Character_Message_Manager::kStyleNormal});
 }

@@ -14,6 +14,7 @@
 #include "foundation/Character_Message_Manager.h"
 #include "foundation/SaveData.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/Zoo_Ad_Manager.h"
 #include "zoo/Zoo_Canvas_Btn.h"
 #include "zoo/Zoo_Small_Sprite_Manager.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kFeedHint = 2;  // SaveData::Tyuto_Kobetu: the first no-feed hint was answered
 constexpr int kHintRow = 21;
 constexpr int kHintPortrait = 4;
-constexpr int kCloseRow = 2;
 
 // Press and release of the map go to the on-screen log, which shows them only while it is switched on.
 void ScreenLog(std::string_view line) {
@@ -223,7 +223,7 @@ void Canvas_Scroll::Chk_Mark(int stg, bool chk) {
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Game(kHintRow, language), kHintPortrait,
-        {Language_Other::Language_Btn(kCloseRow, language)}, gameObject(), "Message_Esa_Exit", true,
+        {Language_Other::Language_Btn(BtnRow::Close, language)}, gameObject(), "Message_Esa_Exit", true,
         {Character_Message_Manager::kStyleNormal});
 }
 

@@ -7,11 +7,11 @@
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace {
 
 constexpr std::array<int, 3> kPortraits{6, 6, 7};
-constexpr int kBtnClose = 2;  // Language_Btn
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void Level_Cup_Manager::Btn_Cup() {
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Level_Cup(step, language), kPortraits[static_cast<std::size_t>(step)],
-        {Language_Other::Language_Btn(kBtnClose, language)}, gameObject(), "Message_Exit", false,
+        {Language_Other::Language_Btn(BtnRow::Close, language)}, gameObject(), "Message_Exit", false,
         {Character_Message_Manager::kStyleNormal});
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/Tutorial_Serifu_Manager.h"
 #include "stage/UI_Coin_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr int kYou = 1;
 constexpr int kPaidOffRow = 28;   // Language_UI: "Repayment completed"
 constexpr int kKeepGoingRow = 6;  // Language_Message, with the portrait of the same number
 constexpr int kPaidOffMessageRow = 7;
-constexpr int kCloseRow = 2;        // Language_Btn
 constexpr int kMoneyRow = 2;        // Language_Tanka
 constexpr int kFirstVisitTalk = 0;  // SaveData::Tyuto_Kobetu
 
@@ -134,7 +134,7 @@ void Syakin_Manager::Btn_Hensai() {
     const int row = paidOff ? kPaidOffMessageRow : kKeepGoingRow;
     if (Character_Message_Manager* box = _character_Message_Manager.get()) {
         box->Message_Moji_Set(Language_Other::Language_Message(row, save.My_Language), row,
-                              {Language_Other::Language_Btn(kCloseRow, save.My_Language)}, gameObject(),
+                              {Language_Other::Language_Btn(BtnRow::Close, save.My_Language)}, gameObject(),
                               "Message_Exit", true, {Character_Message_Manager::kStyleNormal});
     } else {
         Message_Exit(0);

@@ -15,6 +15,7 @@
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr int kGiftRow = 16;    // Language_Game
 constexpr int kNoMoneyRow = 9;  // Language_Game
 constexpr int kGiftPortrait = 6;
 constexpr int kNoMoneyPortrait = 0;
-constexpr int kBtnClose = 2;  // Language_Btn
 
 void PlayButton() {
     AudioManager::PlayEffect("Btn");
@@ -113,7 +113,7 @@ void TansakuEria_Manager::Message_Show(int row, int portrait, const char* answer
     if (!_character_Message_Manager) return;
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(Language_Other::Language_Game(row, language), portrait,
-                                                 {Language_Other::Language_Btn(kBtnClose, language)},
+                                                 {Language_Other::Language_Btn(BtnRow::Close, language)},
                                                  gameObject(), answer, false,
                                                  {Character_Message_Manager::kStyleNormal});
 }

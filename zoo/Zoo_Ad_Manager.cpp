@@ -12,6 +12,7 @@
 #include "foundation/SaveData.h"
 #include "foundation/Web_Date.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ constexpr int kRowVisitor = 3;
 constexpr int kRowRefilled = 4;
 constexpr int kRowGrant = 5;
 constexpr int kRowNoAd = 9;
-constexpr int kBtnYes = 0;  // Language_Btn
-constexpr int kBtnNo = 1;
-constexpr int kBtnClose = 2;
-constexpr int kBtnReceive = 16;
-constexpr int kBtnNoThanks = 17;
 constexpr int kMoneySign = 2;  // Language_Tanka
 constexpr int kKeeperPortrait = 4;
 constexpr int kVisitorPortrait = 5;
@@ -91,8 +87,8 @@ void Zoo_Ad_Manager::Btn_Eigyo() {
     if (_eigyo_accepted || !_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Message(kRowVisitor, Language_Other::Language()), kVisitorPortrait,
-        {Language_Other::Language_Btn(kBtnReceive, Language_Other::Language()),
-         Language_Other::Language_Btn(kBtnNoThanks, Language_Other::Language())},
+        {Language_Other::Language_Btn(BtnRow::Receive, Language_Other::Language()),
+         Language_Other::Language_Btn(BtnRow::NoThanks, Language_Other::Language())},
         gameObject(), "Message_Eigyo", false, {kLarge, kDimmed});
 }
 
@@ -155,7 +151,7 @@ void Zoo_Ad_Manager::Pay(int amount) {
         "{}\n［ +{}{} ］", Language_Other::Language_Message(kRowGrant, Language_Other::Language()),
         MyFunction::Comma(amount), Language_Other::Language_Tanka(kMoneySign, Language_Other::Language()));
     _character_Message_Manager->Message_Moji_Set(
-        text, kVisitorPortrait, {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+        text, kVisitorPortrait, {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
         gameObject(), "Message_Eigyou_End", false, {kLarge, kDimmed});
 }
 
@@ -168,8 +164,8 @@ void Zoo_Ad_Manager::Btn_Siiku() {
     if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Message(kRowFeedOffer, Language_Other::Language()), kKeeperPortrait,
-        {Language_Other::Language_Btn(kBtnYes, Language_Other::Language()),
-         Language_Other::Language_Btn(kBtnNo, Language_Other::Language())},
+        {Language_Other::Language_Btn(BtnRow::Yes, Language_Other::Language()),
+         Language_Other::Language_Btn(BtnRow::No, Language_Other::Language())},
         gameObject(), "Message_Siiku", false, {kLarge, kDimmed});
 }
 
@@ -189,8 +185,8 @@ void Zoo_Ad_Manager::Message_Siiku(int button) {
     if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Message(kRowNoAd, Language_Other::Language()), kNoticePortrait,
-        {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, gameObject(), "Message_Exit",
-        false, {kLarge});
+        {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())}, gameObject(),
+        "Message_Exit", false, {kLarge});
 }
 
 void Zoo_Ad_Manager::Message_Exit() {
@@ -209,6 +205,6 @@ void Zoo_Ad_Manager::Ad_Move_End() {
     if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Message(kRowRefilled, Language_Other::Language()), kKeeperPortrait,
-        {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, gameObject(),
+        {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())}, gameObject(),
         "Message_Siiku_Ad_End", false, {kLarge, kDimmed});
 }

@@ -12,6 +12,7 @@
 #include "scenes/PlaceholderLook.h"
 #include "scenes/labo/LaboParts.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/Zoo_Small_Sprite_Manager.h"
 #include "zoo/lab/Ice_Open_Manager.h"
 #include "zoo/lab/Lv_Gloop.h"
@@ -120,7 +121,7 @@ Ice_Open_Manager* BuildOpenScreen(GameObject* root, Zoo_Small_Sprite_Manager* an
     open->_lv_Gloop = BuildStars(panel);
     open->_text_cnt = AddLabel("Text_Cnt", panel, {0.0f, -160.0f}, {370.0f, 100.0f}, "", 24, kInk);
     AddButton("Btn_Open_Close", panel, {0.0f, -248.0f}, {240.0f, 76.0f},
-              Language_Other::Language_Btn(2, PlayerLanguage()), kCloseLook)
+              Language_Other::Language_Btn(BtnRow::Close, PlayerLanguage()), kCloseLook)
         ->AddListener(open, "Btn_Exit");
     BuildBanner(canvas, *open);
     return open;

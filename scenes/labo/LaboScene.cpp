@@ -36,6 +36,7 @@
 #include "stage/UI_Coin_Manager.h"
 #include "stage/Zoo_Sprite_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/Zoo_Small_Sprite_Manager.h"
 #include "zoo/lab/Capsule_Manager.h"
 #include "zoo/lab/Hokanko_Manager.h"
@@ -307,7 +308,7 @@ void BuildLaboScene(engine::Scene& /*scene*/) {
     GameObject* canvas = labo::AddCanvas("Canvas_Labo", nullptr, labo::kLaboOrder);
     AddImage("Yuka", canvas, {0.0f, -400.0f}, {640.0f, 336.0f}, kFloor)->raycastTarget = false;
     AddLabel("Title", canvas, {0.0f, 360.0f}, {560.0f, 60.0f},
-             Language_Other::Language_Btn(12, labo::PlayerLanguage()), 40, kInk);
+             Language_Other::Language_Btn(BtnRow::Laboratory, labo::PlayerLanguage()), 40, kInk);
 
     GameObject* world = GameObject::Create("Labo_World");
     auto* capsules = GameObject::Create("Capsule_Manager")->AddComponent<Capsule_Manager>();

@@ -14,6 +14,7 @@
 #include "scenes/labo/LaboParts.h"
 #include "stage/UI_Coin_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/lab/Capsule_Manager.h"
 #include "zoo/lab/Setubi_Manager.h"
 
@@ -66,7 +67,7 @@ void BuildRow(GameObject* canvas, Setubi_Manager& setubi, int row) {
                                      engine::TextAnchor::MiddleLeft);
     engine::Button* buy =
         AddButton(fmt::format("Btn_Setubi_{}", row), panel, {215.0f, -30.0f}, {150.0f, 90.0f},
-                  Language_Other::Language_Btn(7, PlayerLanguage()), kBuyLook);
+                  Language_Other::Language_Btn(BtnRow::Purchase, PlayerLanguage()), kBuyLook);
     buy->AddListener(&setubi, "Btn_Get", row);
     setubi._btn[at] = buy->gameObject();
 }
@@ -88,7 +89,7 @@ Setubi_Manager* BuildSetubiScreen(GameObject* root, const SetubiLinks& links) {
     for (int row = 0; row < Setubi_Manager::kRows; ++row)
         BuildRow(canvas, *setubi, row);
     AddButton("Btn_Setubi_Close", canvas, {0.0f, -405.0f}, {260.0f, 80.0f},
-              Language_Other::Language_Btn(2, PlayerLanguage()), kCloseLook)
+              Language_Other::Language_Btn(BtnRow::Close, PlayerLanguage()), kCloseLook)
         ->AddListener(setubi, "Btn_Exit");
     return setubi;
 }

@@ -13,6 +13,7 @@
 #include "scenes/labo/LaboParts.h"
 #include "stage/Zoo_Sprite_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/lab/Capsule_Manager.h"
 #include "zoo/lab/Hokanko_Manager.h"
 #include "zoo/lab/Hokanko_Page_Gloop.h"
@@ -103,7 +104,7 @@ Hokanko_Manager* BuildStorageScreen(GameObject* root, const StorageLinks& links)
     manager->_hokanko_Page_Gloop = list;
 
     AddButton("Btn_Hokanko_Close", canvas, {0.0f, -400.0f}, {260.0f, 90.0f},
-              Language_Other::Language_Btn(2, lang), kCloseLook)
+              Language_Other::Language_Btn(BtnRow::Close, lang), kCloseLook)
         ->AddListener(manager, "Btn_Exit");
     return manager;
 }

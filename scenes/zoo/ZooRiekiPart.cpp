@@ -14,6 +14,7 @@
 #include "scenes/zoo/ZooSceneParts.h"
 #include "stage/UI_Coin_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/Rieki_Manager.h"
 #include "zoo/Rieki_Zoo.h"
 #include "zoo/Zoo_Set.h"
@@ -27,8 +28,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr int kTitleRow = 24;  // Language_UI: subsidies received while away
-constexpr int kCloseRow = 2;
-constexpr int kMoneyRow = 2;  // Language_Tanka: the money sign
+constexpr int kMoneyRow = 2;   // Language_Tanka: the money sign
 constexpr Color kDimming = Color::From255(0, 0, 0, 130);
 constexpr Color kFrame = Color::From255(200, 150, 60);
 constexpr Color kPanel = Color::From255(255, 248, 228);
@@ -74,7 +74,7 @@ void BuildZooRiekiPart(ZooScene& zoo) {
             (*pens[stg])[basyo] = zoo.pens[stg][basyo];
     }
     AddButton("Btn_Rieki_Exit", frame, {0.0f, -140.0f}, {260.0f, 90.0f},
-              Language_Other::Language_Btn(kCloseRow, language),
+              Language_Other::Language_Btn(BtnRow::Close, language),
               {.face = kClose, .fontSize = 32, .ink = Color::white()})
         ->AddListener(income, "Btn_Exit");
     zoo.income = income;

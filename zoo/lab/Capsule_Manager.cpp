@@ -21,6 +21,7 @@
 #include "stage/Mirelund_Move.h"
 #include "stage/Zoo_Sprite_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/Zoo_Small_Sprite_Manager.h"
 #include "zoo/lab/Ice_Open_Manager.h"
 #include "zoo/lab/Labo_Btn_Sound.h"
@@ -53,8 +54,6 @@ constexpr std::array<Kind_Row, 23> kKinds{{
     {330, 3, 20, Game_Date::Zoo_Rearit_330},
 }};
 
-constexpr int kBtnClose = 2;      // Language_Btn
-constexpr int kBtnLook = 8;       // Language_Btn
 constexpr int kEmptyRow = 10;     // Language_Game: choose ice from the storage
 constexpr int kVideoRow = 11;     // Language_Game: finish the thaw by a video
 constexpr int kNoVideoRow = 9;    // Language_Message
@@ -232,8 +231,8 @@ void Capsule_Manager::Btn_Capsule(int nam) {
     if (held == kLocked) return;
     if (held == kEmpty) {
         Show_Message(Language_Other::Language_Game(kEmptyRow, Language_Other::Language()), 0,
-                     {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, "Message_Close",
-                     {Character_Message_Manager::kStyleNormal});
+                     {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
+                     "Message_Close", {Character_Message_Manager::kStyleNormal});
         return;
     }
     if (save.Capsule_Time[At(nam)] == 0) {
@@ -242,8 +241,8 @@ void Capsule_Manager::Btn_Capsule(int nam) {
     }
     _ad_capsule = nam;
     Show_Message(Language_Other::Language_Game(kVideoRow, Language_Other::Language()), 0,
-                 {Language_Other::Language_Btn(kBtnLook, Language_Other::Language()),
-                  Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+                 {Language_Other::Language_Btn(BtnRow::Watch, Language_Other::Language()),
+                  Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
                  "Message_Kaitou",
                  {Character_Message_Manager::kStyleLarge, Character_Message_Manager::kStyleDimmed});
 }
@@ -271,7 +270,7 @@ void Capsule_Manager::Message_Kaitou(int nam) {
         return;
     }
     Show_Message(Language_Other::Language_Message(kNoVideoRow, Language_Other::Language()), kNoticePortrait,
-                 {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, "Message_Exit",
+                 {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())}, "Message_Exit",
                  {Character_Message_Manager::kStyleLarge});
 }
 

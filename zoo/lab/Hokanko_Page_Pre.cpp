@@ -10,14 +10,13 @@
 #include "foundation/SaveData.h"
 #include "stage/Zoo_Sprite_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/lab/Capsule_Manager.h"
 #include "zoo/lab/Hokanko_Manager.h"
 #include "zoo/lab/Labo_Btn_Sound.h"
 
 namespace {
 
-constexpr int kBtnClose = 2;      // Language_Btn
-constexpr int kBtnDelete = 4;     // Language_Btn
 constexpr int kDeleteRow = 0;     // Language_Message
 constexpr int kNoCapsuleRow = 1;  // Language_Message
 
@@ -61,7 +60,7 @@ void Hokanko_Page_Pre::Ask(int row, std::vector<std::string> btn_moji, const cha
 void Hokanko_Page_Pre::Btn_Kaitou() {
     if (!Holds() || !_capsule_Manager) return;
     if (!_capsule_Manager->Capsule_Set(_mirelund)) {
-        Ask(kNoCapsuleRow, {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+        Ask(kNoCapsuleRow, {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
             "Message_Tojiru");
         return;
     }
@@ -73,8 +72,8 @@ void Hokanko_Page_Pre::Btn_Kaitou() {
 void Hokanko_Page_Pre::Btn_Sakujyo() {
     Labo_Btn_Sound();
     Ask(kDeleteRow,
-        {Language_Other::Language_Btn(kBtnDelete, Language_Other::Language()),
-         Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+        {Language_Other::Language_Btn(BtnRow::Delete, Language_Other::Language()),
+         Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
         "Message_Sakujyo");
 }
 

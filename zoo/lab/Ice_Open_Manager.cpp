@@ -15,6 +15,7 @@
 #include "foundation/Stage_Date.h"
 #include "foundation/Tween_Poyon.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/Zoo_Small_Sprite_Manager.h"
 #include "zoo/lab/Labo_Btn_Sound.h"
 #include "zoo/lab/Lv_Gloop.h"
@@ -24,7 +25,6 @@ namespace {
 using My_Date_Constants::Game_Date;
 using My_Date_Constants::Stage_Date;
 
-constexpr int kBtnClose = 2;        // Language_Btn
 constexpr int kLvUpHintRow = 24;    // Language_Tyuto
 constexpr int kSecondHintRow = 25;  // Language_Tyuto
 constexpr int kRareHintRow = 26;    // Language_Tyuto
@@ -138,7 +138,7 @@ void Ice_Open_Manager::Show_Next() {
     Notice next = std::move(_notices.front());
     _notices.pop_front();
     _character_Message_Manager->Message_Moji_Set(
-        std::move(next.moji), 0, {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())},
+        std::move(next.moji), 0, {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
         gameObject(), std::move(next.message_funtion), next.poyo, {Character_Message_Manager::kStyleNormal});
 }
 

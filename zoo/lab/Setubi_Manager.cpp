@@ -16,6 +16,7 @@
 #include "foundation/Stage_Date.h"
 #include "stage/UI_Coin_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/lab/Capsule_Manager.h"
 #include "zoo/lab/Labo_Btn_Sound.h"
 
@@ -26,7 +27,6 @@ using My_Date_Constants::Stage_Date;
 
 constexpr int kMaxRow = 3;                                                  // Language_Sisetu
 constexpr int kNoMoneyRow = 9;                                              // Language_Game
-constexpr int kBtnClose = 2;                                                // Language_Btn
 constexpr int kPieceUnit = 0;                                               // Language_Tanka
 constexpr int kMachineUnit = 4;                                             // Language_Tanka
 constexpr std::array<int, Setubi_Manager::kRows> kSetumeiRows{0, 1, 2, 4};  // Language_Sisetu
@@ -154,7 +154,7 @@ void Setubi_Manager::Btn_Get(int nam) {
         if (_character_Message_Manager)
             _character_Message_Manager->Message_Moji_Set(
                 Language_Other::Language_Game(kNoMoneyRow, Language_Other::Language()), 0,
-                {Language_Other::Language_Btn(kBtnClose, Language_Other::Language())}, gameObject(),
+                {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())}, gameObject(),
                 "Message_End", false, {Character_Message_Manager::kStyleNormal});
         return;
     }
