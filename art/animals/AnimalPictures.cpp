@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "art/Brush.h"
+#include "art/Framing.h"
 #include "art/animals/AnimalPainter.h"
 #include "art/animals/AnimalTable.h"
 
@@ -33,13 +34,12 @@ std::string HungryPictureName(int stg, int nam) {
 bool Paint(cairo_t* cairo, int stg, int nam, double x, double y, double width, double height, bool hungry) {
     const Animal* animal = AnimalAt(stg, nam);
     if (!animal) return false;
-    cairo_save(cairo);
-    cairo_translate(cairo, x, y);
     const std::string name = PictureName(stg, nam);
-    Brush brush({cairo, name, width, height});
-    brush.Design(100, 100);
-    PaintAnimal(brush, *animal, hungry);
-    cairo_restore(cairo);
+    PaintFramed(cairo, x, y, width, height, [&](cairo_t* inner) {
+        Brush brush({inner, name, width, height});
+        brush.Design(100, 100);
+        PaintAnimal(brush, *animal, hungry);
+    });
     return true;
 }
 

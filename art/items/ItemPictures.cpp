@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/Brush.h"
+#include "art/Framing.h"
 #include "art/ice/IceBlock.h"
 #include "art/items/Capsule.h"
 #include "art/items/ItemShapes.h"
@@ -85,7 +86,7 @@ void Register(engine::PicturePainters& painters) {
     for (const char* kind : {"Ice/5/", "Ice/6/", "Ice/7/", "Ice/8/"})
         painters.Register(kind, PaintItemBlock);
     painters.Register("Zoo/Capsule/", PaintCapsuleHalf);
-    painters.Register("Capsule_Open", PaintOpenCapsule);
+    painters.Register("Capsule_Open", Framed(PaintOpenCapsule));
     painters.Register("Onigiri", PaintRiceBallPicture);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "art/Brush.h"
+#include "art/Framing.h"
 #include "art/stage/Chibi.h"
 #include "art/stage/Places.h"
 #include "engine/render/PicturePainters.h"
@@ -106,7 +107,7 @@ void PaintGirlPortrait(const engine::PaintRequest& request) {
 }  // namespace
 
 void Register(engine::PicturePainters& painters) {
-    painters.Register("Player/", PaintPlayer);
+    painters.Register("Player/", Framed(PaintPlayer));
     for (const char* seller : {"Uriko_Nawa", "Uriko_Nawa_In", "Uriko_Nawa_Out", "Uriko_Onigiri",
                                "Uriko_Onigiri_In", "Uriko_Onigiri_Out"}) {
         painters.Register(seller, PaintSeller);
