@@ -60,12 +60,27 @@ void Stage_Manager::Methods(engine::MethodTable<Stage_Manager>& table) {
     table.Bind("Ad_Nawa_Get", &Stage_Manager::Ad_Nawa_Get);
     table.Bind("hikiage_start", &Stage_Manager::hikiage_start);
     table.Bind("Kyugo_List_Set", &Stage_Manager::Kyugo_List_Set);
+    table.Require("_iceObj", &Stage_Manager::_iceObj);
+    table.Require("_ice_Sprite", &Stage_Manager::_ice_Sprite);
+    table.Require("_stage_Ice_Gloop", &Stage_Manager::_stage_Ice_Gloop);
+    table.Require("_cameraController", &Stage_Manager::_cameraController);
+    table.Require("_haikeiObj", &Stage_Manager::_haikeiObj);
+    table.Require("_haikeiSprite", &Stage_Manager::_haikeiSprite);
+    table.Require("_haikei_Sprite_Manager", &Stage_Manager::_haikei_Sprite_Manager);
+    table.Require("_text_nawa_cnt", &Stage_Manager::_text_nawa_cnt);
+    table.Require("_btn_exit", &Stage_Manager::_btn_exit);
+    table.Require("_key_Manager", &Stage_Manager::_key_Manager);
+    table.Require("_player_Manager", &Stage_Manager::_player_Manager);
+    table.Require("_result_Manager", &Stage_Manager::_result_Manager);
+    table.Require("_character_Message_Manager", &Stage_Manager::_character_Message_Manager);
+    table.Require("_ad_Manager", &Stage_Manager::_ad_Manager);
+    table.Require("_zoo_Sprite_Manager", &Stage_Manager::_zoo_Sprite_Manager);
+    table.Require("_nawa_tween_Poyon", &Stage_Manager::_nawa_tween_Poyon);
 }
 
 void Stage_Manager::Start() {
     _ice_size = {kFallbackCell, kFallbackCell};
-    engine::GameObject* sizer = _ice_Sprite.get();
-    if (const auto* sprite = sizer ? sizer->GetComponent<engine::SpriteRenderer>() : nullptr) {
+    if (const auto* sprite = _ice_Sprite->GetComponent<engine::SpriteRenderer>()) {
         const engine::Rect bounds = sprite->bounds();
         if (bounds.width > 0.0f && bounds.height > 0.0f) _ice_size = {bounds.width, bounds.height};
     } else {
@@ -89,12 +104,12 @@ void Stage_Manager::stage_start_set() {
 }
 
 void Stage_Manager::nawa_cnt_set() {
-    if (engine::Text* text = _text_nawa_cnt.get()) text->text = fmt::format("× {}", _nawa_cnt);
+    _text_nawa_cnt->text = fmt::format("× {}", _nawa_cnt);
 }
 
 void Stage_Manager::Ad_Nawa_Get() {
     _nawa_cnt += Stage_Date::Ad_Nawa_Get;
-    if (Tween_Poyon* bounce = _nawa_tween_Poyon.get()) bounce->Move_Start();
+    _nawa_tween_Poyon->Move_Start();
     nawa_cnt_set();
 }
 
@@ -118,10 +133,6 @@ void Stage_Manager::stage_obj_set() {
     _ice_preObj.clear();
     _iceS.clear();
     engine::GameObject* original = _iceObj.get();
-    if (!original) {
-        engine::Log::Error("Stage_Manager: no cell template; the shaft stays empty");
-        return;
-    }
     for (int i = 0; i < n; ++i) {
         engine::GameObject* cell = engine::Resources::Instantiate(*original, _stage_Ice_Gloop.get());
         const engine::Vector2 at = Stage_Zahyo(i);
@@ -145,8 +156,7 @@ engine::Vector2 Stage_Manager::Stage_Zahyo(int i) const {
 
 float Stage_Manager::Column_X(float worldX) const {
     const float width = _ice_size.x > 0.0f ? _ice_size.x : kFallbackCell;
-    const engine::GameObject* group = _stage_Ice_Gloop.get();
-    const float origin = (group ? group->transform().position().x : 0.0f) + _start_x;
+    const float origin = _stage_Ice_Gloop->transform().position().x + _start_x;
     const int last = std::max(Stage_cnt_x, 1) - 1;
     const int column = std::clamp(static_cast<int>(std::lround((worldX - origin) / width)), 0, last);
     return origin + width * static_cast<float>(column);
@@ -178,10 +188,8 @@ void Stage_Manager::ice_down() {
         if (Ice* ice = _iceS[index].get()) ice->Syoki_Set(j, kind);
         _ice_list_date.erase(_ice_list_date.begin());
         if (static_cast<int>(_ice_list_date.size()) == _ice_last_block) {
-            if (CameraController* camera = _cameraController.get()) {
-                camera->Stop_Camera();
-                camera->Light_Open();
-            }
+            _cameraController->Stop_Camera();
+            _cameraController->Light_Open();
             break;
         }
     }
@@ -199,7 +207,7 @@ void Stage_Manager::haikei_start() {
     const int stage = Stage_Date::Serect_Stage;
     for (std::size_t i = 0; i < _haikeiSprite.size(); ++i) {
         engine::SpriteRenderer* strip = _haikeiSprite[i].get();
-        if (!strip || !_haikei_Sprite_Manager) continue;
+        if (!strip) continue;
         strip->sprite =
             _haikei_Sprite_Manager->HaikeiSprite(stage, haikei_start_nam(stage, static_cast<int>(i)));
     }
@@ -233,7 +241,7 @@ void Stage_Manager::haikei_set() {
     engine::GameObject* previous = _haikeiObj[static_cast<std::size_t>(before)].get();
     engine::Vector3& place = topObj->transform().localPosition;
     place.y = (previous ? previous->transform().localPosition.y : place.y) - _haikei_h;
-    if (_haikei_Sprite_Manager && _stage_loop_max > 0)
+    if (_stage_loop_max > 0)
         top->sprite = _haikei_Sprite_Manager->HaikeiSprite(
             Stage_Date::Serect_Stage, _stage_haikei_loop[static_cast<std::size_t>(_stage_loop_cnt)]);
     if (++_stage_loop_cnt >= _stage_loop_max) _stage_loop_cnt = 0;
@@ -264,23 +272,19 @@ void Stage_Manager::Zoo_Ice_Hit(int hai, int syu) {
     if (_hikiage || _ending) return;
     if (_nawa_cnt <= 0) {
         nawa_chk();
-        if (Player_Manager* player = _player_Manager.get()) player->Player_Anime(kPoseNoRope);
+        _player_Manager->Player_Anime(kPoseNoRope);
         return;
     }
     _hikiage = true;
     _ice_hai = hai;
     _ice_syu = syu;
-    if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(true);
-    if (Player_Manager* player = _player_Manager.get()) player->Player_Anime(kPoseThrow);
+    _key_Manager->Game_Stop(true);
+    _player_Manager->Player_Anime(kPoseThrow);
     Invoke("hikiage_start", kThrowSeconds);
 }
 
 void Stage_Manager::nawa_chk() {
-    if (Ad_Manager* seller = _ad_Manager.get()) {
-        seller->Syoki_Set(Ad_Manager::kRope);
-        return;
-    }
-    engine::Log::Warning("Stage_Manager: no rope seller in this scene");
+    _ad_Manager->Syoki_Set(Ad_Manager::kRope);
 }
 
 void Stage_Manager::hikiage_start() {
@@ -296,8 +300,7 @@ void Stage_Manager::hikiage_start() {
     group->transform().localPosition = {0.0f, 0.0f, -2.0f};
 
     // An ending that began while the rope flew keeps its own pose.
-    Player_Manager* player = _ending ? nullptr : _player_Manager.get();
-    if (player) player->Player_Anime(kPosePull);
+    if (!_ending) _player_Manager->Player_Anime(kPosePull);
     AudioManager::PlayEffect("Nawahikiage");
     StartCoroutine(zoo_collider_destroy(cells, group));
 }
@@ -305,9 +308,7 @@ void Stage_Manager::hikiage_start() {
 void Stage_Manager::rope_pictures(const std::vector<int>& cells, engine::GameObject* group) {
     const Zoo_Sprite_Manager::Nawa_Shape shape = Zoo_Sprite_Manager::NawaShape((_ice_syu / 10) * 10);
     const Zoo_Sprite_Manager* pictures = _zoo_Sprite_Manager.get();
-    auto picture = [pictures](int type, int nam) {
-        return pictures ? pictures->NawaSprite(type, nam) : std::string();
-    };
+    auto picture = [pictures](int type, int nam) { return pictures->NawaSprite(type, nam); };
     // A strip of rope over each cell, and the rope's top reaching up out of the view.
     const engine::Vector2 rope_size{_ice_size.x * kRopeWidth, _ice_size.y};
     const engine::Vector2 top_size{_ice_size.x * kRopeWidth, _ice_size.y * kRopeTopRows};
@@ -365,8 +366,8 @@ void Stage_Manager::hikiage_tuduku() {
     _hikiage = false;
     // A run that ended while the rope was out keeps its input locked for the result screen.
     if (_ending) return;
-    if (Player_Manager* player = _player_Manager.get()) player->Player_Anime(Player_Manager::kPoseStand);
-    if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(false);
+    _player_Manager->Player_Anime(Player_Manager::kPoseStand);
+    _key_Manager->Game_Stop(false);
 }
 
 void Stage_Manager::Kyugo_List_Set(int nam) {
@@ -385,10 +386,11 @@ void Stage_Manager::Btn_Exit() {
     AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
     if (_ending) return;
+    // Required, but a box gone with its object must still not end the run unasked: that would throw
+    // away the player's choice, so without the question there is no exit.
     Character_Message_Manager* box = _character_Message_Manager.get();
     if (!box) box = engine::GameObject::FindObjectOfType<Character_Message_Manager>();
     if (!box) {
-        // Ending a run unasked would throw away the player's choice; without the question there is no exit.
         engine::Log::Warning("Stage_Manager: no message box in this scene; the exit button does nothing");
         return;
     }
@@ -406,7 +408,7 @@ void Stage_Manager::TansakuEnd_Message(int btn_nam) {
 }
 
 void Stage_Manager::Exit_visible() {
-    if (engine::GameObject* button = _btn_exit.get()) button->SetActive(false);
+    _btn_exit->SetActive(false);
 }
 
 void Stage_Manager::Takara_End() {
@@ -421,20 +423,15 @@ engine::Routine Stage_Manager::Result_set(float byo, int ani) {
     // Exhaustion, the exit and the treasure can meet in one moment; the run ends once.
     if (_ending) co_return;
     _ending = true;
-    if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(true);
-    if (Player_Manager* player = _player_Manager.get()) player->Player_Anime(ani);
+    _key_Manager->Game_Stop(true);
+    _player_Manager->Player_Anime(ani);
     co_await engine::WaitForSeconds(byo);
     open_result();
-    if (engine::GameObject* group = _stage_Ice_Gloop.get())
-        group->BroadcastMessage("Message_Coin_End", engine::SendMessageOptions::DontRequireReceiver);
+    _stage_Ice_Gloop->BroadcastMessage("Message_Coin_End", engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void Stage_Manager::open_result() {
     engine::Log::Info(fmt::format("Stage_Manager: the run has ended; {} animals, {} rescued",
                                   _list_mirelund.size(), _list_kyugo.size()));
-    if (Result_Manager* result = _result_Manager.get()) {
-        result->Syoki_Set(_list_mirelund, _list_kyugo);
-        return;
-    }
-    engine::Log::Warning("Stage_Manager: no result screen in this scene");
+    _result_Manager->Syoki_Set(_list_mirelund, _list_kyugo);
 }

@@ -25,7 +25,7 @@ class Zoo_Sprite_Manager;
 // descends, cycles the background strips, and starts the run's endings.
 class Stage_Manager : public engine::Component {
   public:
-    // Set by the scene.
+    // Set by the scene (required).
     engine::Ref<engine::GameObject> _iceObj;
     engine::Ref<engine::GameObject> _ice_Sprite;
     engine::Ref<engine::GameObject> _stage_Ice_Gloop;
