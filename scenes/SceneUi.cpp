@@ -42,6 +42,13 @@ engine::Text* AddLabel(const std::string& name, GameObject* parent, Vector2 posi
     return AddText(AddElement(name, parent, position, size), std::move(content), fontSize, ink, alignment);
 }
 
+engine::Text* AddTitle(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                       std::string content, int fontSize, Color ink) {
+    engine::Text* title = AddLabel(name, parent, position, size, std::move(content), fontSize, ink);
+    title->fontStyle = engine::FontStyle::Rounded;
+    return title;
+}
+
 engine::Button* AddButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                           std::string caption, const ButtonLook& look) {
     GameObject* object = AddImage(name, parent, position, size, Color::white())->gameObject();
@@ -89,6 +96,7 @@ void UseCardLook(engine::Image* image, Color face) {
 void UseCounterFigures(engine::Text* figures) {
     constexpr int kRing = 2;
     figures->outline = {.width = kRing, .colour = art::ui::ToColor(art::palette::kNight)};
+    figures->fontStyle = engine::FontStyle::Rounded;
 }
 
 void UsePlateLook(engine::Image* image, Color face) {

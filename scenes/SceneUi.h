@@ -45,6 +45,10 @@ engine::Text* AddLabel(const std::string& name, engine::GameObject* parent, engi
                        engine::Vector2 size, std::string content, int fontSize, engine::Color ink,
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
+// A screen's title: a label in the kit's rounded bold face (Chinese and Thai keep their own faces).
+engine::Text* AddTitle(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                       engine::Vector2 size, std::string content, int fontSize, engine::Color ink);
+
 // A button with its caption in a child named "Text", drawn as the kit's pill of the look's face
 // colour, with its pressed and unavailable pictures. A caption ink that would not read on the face
 // (white on cream) is replaced by one that does.

@@ -55,8 +55,9 @@ FontLibrary::FontLibrary() {
     files_[2] =
         FirstExisting({"/usr/share/fonts/truetype/tlwg/Loma.ttf", "/usr/share/fonts/truetype/tlwg/Garuda.ttf",
                        "/usr/share/fonts/opentype/tlwg/Loma.otf"});
-    static constexpr std::array<const char*, 3> kNames = {"DejaVu Sans", "Droid Sans Fallback",
-                                                          "a Tlwg face"};
+    files_[kRoundedSlot] = FirstExisting({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"});
+    static constexpr std::array<const char*, 4> kNames = {"DejaVu Sans", "Droid Sans Fallback", "a Tlwg face",
+                                                          "Comfortaa"};
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (files_[i].empty())
             Log::Warning(fmt::format("Fonts: {} is not installed; text of its script falls back", kNames[i]));
@@ -70,14 +71,24 @@ bool FontLibrary::Available(Script script) const {
 }
 
 TTF_Font* FontLibrary::Open(Script script, int pixelSize) {
-    const int slot = Slot(script);
-    if (files_[slot].empty() || !SdlLibraries::EnsureFonts()) return nullptr;
+    return OpenSlot(Slot(script), script, pixelSize);
+}
+
+TTF_Font* FontLibrary::Rounded(char32_t c, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
+    TTF_Font* face = OpenSlot(kRoundedSlot, Script::Latin, pixelSize);
+    return face && TTF_GlyphIsProvided32(face, c) ? face : nullptr;
+}
+
+TTF_Font* FontLibrary::OpenSlot(int slot, Script script, int pixelSize) {
+    const auto at = static_cast<std::size_t>(slot);
+    if (files_[at].empty() || !SdlLibraries::EnsureFonts()) return nullptr;
     const auto key = std::make_pair(slot, pixelSize);
     if (auto found = open_.find(key); found != open_.end()) return found->second.get();
-    TTF_Font* font = TTF_OpenFont(files_[slot].c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFont(files_[at].c_str(), pixelSize);
     if (!font) {
-        Log::Error(fmt::format("Fonts: could not open {}: {}", files_[slot].string(), TTF_GetError()));
-        files_[slot].clear();
+        Log::Error(fmt::format("Fonts: could not open {}: {}", files_[at].string(), TTF_GetError()));
+        files_[at].clear();
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

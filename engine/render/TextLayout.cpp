@@ -204,6 +204,9 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
     for (Atom& atom : atoms) {
         if (atom.newline) continue;
         atom.font = atom.space ? fonts.Face(atom.script, size) : fonts.FaceFor(atom.script, atom.first, size);
+        if (settings.style == FontStyle::Rounded &&
+            (atom.script == Script::Latin || atom.script == Script::Neutral))
+            if (TTF_Font* rounded = fonts.Rounded(atom.first, size)) atom.font = rounded;
         atom.width = Measure(atom.font, atom.script, cleaned.substr(atom.begin, atom.end - atom.begin));
         if (atom.font) used.insert(atom.font);
     }

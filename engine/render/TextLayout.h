@@ -24,11 +24,16 @@ enum class HorizontalAlign { Left, Center, Right };
 // only at spaces and after punctuation, so that a Thai compound or a Chinese name stays whole.
 enum class LineBreaks { Anywhere, BetweenWords, BetweenPhrases };
 
+// The face of Latin letters and figures: the plain one, or a rounded bold one for titles and
+// numbers (Chinese and Thai keep their own faces either way).
+enum class FontStyle { Plain, Rounded };
+
 struct TextSettings {
     int fontSize = 14;  // pixels of the em, as the scenes give it
     float lineSpacing = 1.0f;
     float wrapWidth = 0.0f;  // 0 or less: lines break only at '\n'
     LineBreaks breaks = LineBreaks::Anywhere;
+    FontStyle style = FontStyle::Plain;
 };
 
 // UTF-8 text cut into lines and into runs of one face each, measured with the shaper that will

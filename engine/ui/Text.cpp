@@ -65,7 +65,12 @@ float Text::preferredHeight() const {
 
 TextSettings Text::SettingsFor(const Fit& fit, Vector2 size) const {
     return {
-        .fontSize = fit.size, .lineSpacing = lineSpacing, .wrapWidth = WrapWidth(size), .breaks = fit.breaks};
+        .fontSize = fit.size,
+        .lineSpacing = lineSpacing,
+        .wrapWidth = WrapWidth(size),
+        .breaks = fit.breaks,
+        .style = fontStyle,
+    };
 }
 
 bool Text::FitsAt(const Fit& candidate, Vector2 size) const {
@@ -129,7 +134,8 @@ void Text::Refresh(Vector2 size, Color ink) {
                   alignment,
                   richText,
                   Color(ink.r, ink.g, ink.b, 1.0f),
-                  outline};
+                  outline,
+                  fontStyle};
     if (hasCache_ && key == cachedKey_ && text == cachedText_) return;
     TextLayout layout = TextLayout::Build(Shown(), SettingsFor(FitIn(size), size));
     if (truncate) layout.KeepLinesWithin(size.y);

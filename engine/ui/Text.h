@@ -48,6 +48,7 @@ class Text : public Graphic {
     bool richText = false;
     // A ring around the glyphs (none at width 0), for figures over a busy ground.
     TextOutline outline;
+    FontStyle fontStyle = FontStyle::Plain;
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
@@ -86,6 +87,7 @@ class Text : public Graphic {
         bool richText = false;
         Color ink;
         TextOutline outline;
+        FontStyle fontStyle = FontStyle::Plain;
         bool operator==(const Key&) const = default;
     };
     Vector2 LocalSize() const;

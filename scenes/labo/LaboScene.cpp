@@ -307,7 +307,7 @@ void BuildLaboScene(engine::Scene& /*scene*/) {
 
     GameObject* canvas = labo::AddCanvas("Canvas_Labo", nullptr, labo::kLaboOrder);
     AddImage("Yuka", canvas, {0.0f, -400.0f}, {640.0f, 336.0f}, kFloor)->raycastTarget = false;
-    AddLabel("Title", canvas, {0.0f, 360.0f}, {560.0f, 60.0f},
+    AddTitle("Title", canvas, {0.0f, 360.0f}, {560.0f, 60.0f},
              Language_Other::Language_Btn(BtnRow::Laboratory, labo::PlayerLanguage()), 40, kInk);
 
     GameObject* world = GameObject::Create("Labo_World");

@@ -84,7 +84,7 @@ Setubi_Manager* BuildSetubiScreen(GameObject* root, const SetubiLinks& links) {
     GameObject* canvas = AddCanvas("Canvas_Setubi", holder, kSetubiOrder);
     setubi->_canvas = canvas;
     AddImage("Haikei", canvas, {0.0f, 0.0f}, {640.0f, 1136.0f}, kBackground);
-    AddLabel("Title", canvas, {-40.0f, 445.0f}, {520.0f, 60.0f},
+    AddTitle("Title", canvas, {-40.0f, 445.0f}, {520.0f, 60.0f},
              Language_Other::Language_UI(21, PlayerLanguage()), 32, kInk);
     for (int row = 0; row < Setubi_Manager::kRows; ++row)
         BuildRow(canvas, *setubi, row);

@@ -86,7 +86,7 @@ Hokanko_Manager* BuildStorageScreen(GameObject* root, const StorageLinks& links)
     manager->_canvasObj = canvas;
     const int lang = PlayerLanguage();
     AddImage("Haikei", canvas, {0.0f, 0.0f}, {640.0f, 1136.0f}, kBackground);
-    AddLabel("Title", canvas, {-130.0f, 500.0f}, {360.0f, 60.0f}, Language_Other::Language_UI(20, lang), 40,
+    AddTitle("Title", canvas, {-130.0f, 500.0f}, {360.0f, 60.0f}, Language_Other::Language_UI(20, lang), 40,
              kInk);
     manager->_text_cnt = AddLabel("Text_Cnt", canvas, {0.0f, 440.0f}, {300.0f, 56.0f}, "00/10", 44, kInk);
 

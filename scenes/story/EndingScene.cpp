@@ -51,7 +51,7 @@ void AddRescueRows(GameObject* roll) {
 
 GameObject* BuildRoll(GameObject* canvas) {
     GameObject* roll = AddElement("Ending_Roll", canvas, {0, kRollStart}, {640, 100});
-    AddLabel("Title", roll, {0, 0}, {600, 120}, "Mirelund", 64, kInk);
+    AddTitle("Title", roll, {0, 0}, {600, 120}, "Mirelund", 64, kInk);
     AddLabel("UI_9", roll, {0, -220}, {560, 60}, "Production", 34, kHeaderInk)
         ->gameObject()
         ->AddComponent<Word_UI>();

@@ -63,7 +63,7 @@ TansakuEria_Manager* BuildAreaChooser(GameObject* root, Character_Message_Manage
 
     AddZooDimming(canvas);  // the zoo below takes no taps
     AddImage("Eria_Panel", canvas, kPanelAt, kPanelSize, kPanel)->raycastTarget = false;
-    AddLabel("UI_22", canvas, {0, kTitleY}, {540, 80}, "", 44, kTitleInk)
+    AddTitle("UI_22", canvas, {0, kTitleY}, {540, 80}, "", 44, kTitleInk)
         ->gameObject()
         ->AddComponent<Word_UI>();
 

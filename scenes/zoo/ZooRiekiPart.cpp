@@ -46,7 +46,7 @@ void BuildZooRiekiPart(ZooScene& zoo) {
     AddImage("Dimming", popup, {0.0f, 0.0f}, {640.0f, 1136.0f}, kDimming);
     GameObject* frame = AddImage("Rieki_Frame", popup, {0.0f, 40.0f}, {540.0f, 420.0f}, kFrame)->gameObject();
     AddImage("Rieki_Panel", frame, {0.0f, 0.0f}, {524.0f, 404.0f}, kPanel)->raycastTarget = false;
-    AddLabel("Text_Title", frame, {0.0f, 130.0f}, {480.0f, 100.0f},
+    AddTitle("Text_Title", frame, {0.0f, 130.0f}, {480.0f, 100.0f},
              Language_Other::Language_UI(kTitleRow, language), 32, kInk);
     // The counter's own coin, so that the popup's money reads as the counter's.
     engine::Image* coin = AddImage("Coin_Icon", frame, {-170.0f, 10.0f}, {64.0f, 64.0f}, Color::white());

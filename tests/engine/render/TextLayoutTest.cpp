@@ -242,3 +242,27 @@ TEST(TextOutlineTest, RingsTheGlyphsInItsColourAroundTheirInk) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Titles and figures in the rounded face: Latin letters and figures take it, Chinese and Thai keep
+// their own faces.
+TEST(TextRoundedFaceTest, LatinTakesTheRoundedFaceChineseAndThaiKeepTheirs) {
+    if (!FontLibrary::Get().Rounded(U'1', 32)) GTEST_SKIP() << "Comfortaa is not installed";
+    const TextSettings rounded{.fontSize = 32, .style = FontStyle::Rounded};
+    const TextLayout figures = TextLayout::Build("12,345 Coins", rounded);
+    ASSERT_FALSE(figures.lines().empty());
+    for (const auto& piece : figures.lines()[0].pieces)
+        EXPECT_EQ(piece.font, FontLibrary::Get().Rounded(U'1', 32)) << piece.text;
+    for (const auto& [text, script] : {std::pair{"研究所", Script::Han}, std::pair{"ห้องแล็บ", Script::Thai}}) {
+        const TextLayout kept = TextLayout::Build(text, rounded);
+        ASSERT_FALSE(kept.lines().empty());
+        EXPECT_EQ(kept.lines()[0].pieces.front().font, FontLibrary::Get().Face(script, 32)) << text;
+    }
+    const TextLayout plain = TextLayout::Build("12,345", {.fontSize = 32});
+    EXPECT_EQ(plain.lines()[0].pieces.front().font, FontLibrary::Get().Face(Script::Latin, 32));
+}
+
+}  // namespace
+}  // namespace engine
