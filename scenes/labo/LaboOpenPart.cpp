@@ -123,7 +123,7 @@ Ice_Open_Manager* BuildOpenScreen(GameObject* root, Zoo_Small_Sprite_Manager* an
     AddButton("Btn_Open_Close", panel, {0.0f, -248.0f}, {240.0f, 76.0f},
               Language_Other::Language_Btn(BtnRow::Close, PlayerLanguage()), kCloseLook)
         ->AddListener(open, "Btn_Exit");
-    BuildBanner(canvas, *open);
+    BuildBanner(AddCanvas("Canvas_Ice_Open_Banner", holder, kOpenBannerOrder), *open);
     return open;
 }
 

@@ -26,6 +26,9 @@ inline constexpr int kLaboOrder = 0;
 inline constexpr int kStorageOrder = 10;
 inline constexpr int kSetubiOrder = 10;
 inline constexpr int kOpenOrder = 20;
+// The opening screen's NEW! and LEVEL UP! banner stands above the tutorial's dimming (35), which
+// frames the screen's card alone, and under the message box (40).
+inline constexpr int kOpenBannerOrder = 36;
 inline constexpr int kCoinOrder = 30;
 
 inline constexpr engine::Color kInk = engine::Color::From255(40, 48, 64);

@@ -126,6 +126,7 @@ TEST_P(TutorialStagingTest, TheSpeakerBoxAndTheFingerLeaveTheControlAndItsCaptio
          1);
     const std::string scene = stretch.scene;
     std::vector<int> highlighted;
+    bool bannersSeen = false;
     for (int i = 0; i < 200 && SaveData::Instance().Tyuto_Cnt < stretch.until; ++i) {
         if (engine::SceneManager::GetActiveScene().name() != scene) break;
         const int count = SaveData::Instance().Tyuto_Cnt;
@@ -135,6 +136,15 @@ TEST_P(TutorialStagingTest, TheSpeakerBoxAndTheFingerLeaveTheControlAndItsCaptio
                              fmt::format("Tutorial_{:02}_{:03}.png", count, i));
         if (Shown("Btn_Rect")) {
             LookAtTheHighlight(count);
+            if (const GameObject* banner = Shown("New_Lvup")) {
+                // The first thaw's banner is part of what the step shows, not dimmed with the rest.
+                const auto* bannerCanvas = screencheck::CanvasOf(banner);
+                const auto* tutorialCanvas = screencheck::CanvasOf(Shown("Btn_Rect"));
+                ASSERT_NE(bannerCanvas, nullptr);
+                ASSERT_NE(tutorialCanvas, nullptr);
+                EXPECT_GT(bannerCanvas->sortingOrder, tutorialCanvas->sortingOrder) << "count " << count;
+                bannersSeen = true;
+            }
             highlighted.push_back(count);
             game->Click("Btn_Rect");
         } else if (Shown("Serifu_Tap")) {
@@ -144,6 +154,9 @@ TEST_P(TutorialStagingTest, TheSpeakerBoxAndTheFingerLeaveTheControlAndItsCaptio
         game->StepSeconds(0.5f);
     }
     EXPECT_FALSE(highlighted.empty() && stretch.scene != std::string("Tansaku")) << "no button step reached";
+    if (stretch.name == std::string("Laboratory")) {
+        EXPECT_TRUE(bannersSeen) << "the first thaw's NEW! banner";
+    }
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
 }
