@@ -54,13 +54,12 @@ class BusyStage {
         if (!stage) return;
         int seen = 0;
         int dropped = 0;
-        for (std::size_t hai = 0; hai < stage->_iceS.size(); ++hai) {
-            Ice* cell = stage->_iceS[hai].get();
+        for (std::size_t hai = 0; hai < stage->cells().size(); ++hai) {
+            Ice* cell = stage->cells()[hai].get();
             engine::SpriteRenderer* picture = cell ? cell->_iceSprite.get() : nullptr;
             if (!picture || cell->spent() || !picture->isVisible()) continue;
             if (seen++ % 6 != 0) continue;
-            stage->Stage_date_nam[hai] = kCoinBlock;
-            cell->Syoki_Set(static_cast<int>(hai), kCoinBlock);
+            stage->Place_Cell(static_cast<int>(hai), kCoinBlock);
             cell->item_chk(0.0f);
             if (++dropped == kCoinBlocks) return;
         }

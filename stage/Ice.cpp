@@ -349,10 +349,7 @@ engine::Routine Ice::coin_put(int /*i*/, float byo, float speed, int item_syu) {
 void Ice::Ice_Destroy() {
     if (engine::BoxCollider2D* box = _boxCollider.get()) engine::GameObject::Destroy(box);
     _boxCollider = nullptr;
-    if (Stage_Manager* stage = _stage_Manager.get()) {
-        const auto hai = static_cast<std::size_t>(_hai);
-        if (hai < stage->Stage_date_nam.size()) stage->Stage_date_nam[hai] = 0;
-    }
+    if (Stage_Manager* stage = _stage_Manager.get()) stage->Cell_Emptied(_hai);
     if (engine::SpriteRenderer* front = _iceSprite.get()) front->SetEnabled(false);
     _spent = true;
 }

@@ -113,6 +113,29 @@ void Stage_Manager::Ad_Nawa_Get() {
     nawa_cnt_set();
 }
 
+void Stage_Manager::Place_Cell(int hai, int kind) {
+    if (hai < 0 || hai >= static_cast<int>(_iceS.size()) || !_iceS[static_cast<std::size_t>(hai)]) {
+        engine::Log::Error(fmt::format("Stage_Manager: no cell {} to lay a {} into", hai, kind));
+        return;
+    }
+    Stage_date_nam[static_cast<std::size_t>(hai)] = kind;
+    _iceS[static_cast<std::size_t>(hai)]->Syoki_Set(hai, kind);
+}
+
+void Stage_Manager::Cell_Emptied(int hai) {
+    if (hai >= 0 && hai < static_cast<int>(Stage_date_nam.size()))
+        Stage_date_nam[static_cast<std::size_t>(hai)] = 0;
+}
+
+void Stage_Manager::Stream_Front(const std::vector<int>& kinds) {
+    _ice_list_date.insert(_ice_list_date.begin(), kinds.begin(), kinds.end());
+}
+
+void Stage_Manager::Set_Nawa_Cnt(int count) {
+    _nawa_cnt = std::max(count, 0);
+    nawa_cnt_set();
+}
+
 void Stage_Manager::stage_set() {
     const SaveData& save = SaveData::Instance();
     Stage_Generator generator(*_random);

@@ -45,33 +45,30 @@ class Stage_Manager : public engine::Component {
     // Where the run's random draws come from; tests replay a run through their own source.
     Stage_Random* _random = &Stage_Random::Engine();
 
+    // The screen in world units, set by the scene where it differs.
     engine::Vector2 _screenSize_Sprite{6.4f, 11.36f};
     engine::Vector2 _screensize_Sprite_harf{3.2f, 5.68f};
-    engine::Vector2 _ice_size;
-    int Stage_cnt_x = 0;
-    int Stage_cnt_y = 0;
-    int Stage_total = 0;
-    float _start_x = 0.0f;
-    float _start_y = 3.0f;
-    std::vector<int> Stage_date_nam;
-    std::vector<engine::Ref<engine::GameObject>> _ice_preObj;
-    std::vector<engine::Ref<Ice>> _iceS;
-    int _ice_start_nam = 0;
-    int _ice_end_nam = 0;
-    float _ice_small_Y = -8.0f;
-    bool _ice_narabikae_chk = false;
-    std::vector<int> _ice_list_date;
-    int _ice_last_block = 0;
-    int _nawa_cnt = 0;
-    int _ice_hai = 0;
-    int _ice_syu = 0;
-    float _haikei_h = 3.0f;
-    int _haikei_top = 0;
-    std::vector<int> _stage_haikei_loop;
-    int _stage_loop_max = 0;
-    int _stage_loop_cnt = 0;
-    std::vector<int> _list_mirelund;
-    std::vector<int> _list_kyugo;
+
+    // The run as it stands, for the cells, the developers' aids and tests.
+    int columns() const { return Stage_cnt_x; }
+    int cell_total() const { return Stage_total; }
+    const std::vector<int>& cell_kinds() const { return Stage_date_nam; }  // by cell index, 0 empty
+    const std::vector<engine::Ref<Ice>>& cells() const { return _iceS; }
+    int first_cell() const { return _ice_start_nam; }                  // the ring's top row starts here
+    const std::vector<int>& stream() const { return _ice_list_date; }  // the kinds still to come
+    int ropes() const { return _nawa_cnt; }
+    float strip_height() const { return _haikei_h; }
+    int top_strip() const { return _haikei_top; }
+    const std::vector<int>& dug() const { return _list_mirelund; }
+    const std::vector<int>& rescued() const { return _list_kyugo; }
+
+    // Lays a kind into cell `hai` and sets its block up for it.
+    void Place_Cell(int hai, int kind);
+    // A block that broke or was lifted leaves its cell empty.
+    void Cell_Emptied(int hai);
+    // Puts kinds at the front of the stream, so that the next refilled rows hold them.
+    void Stream_Front(const std::vector<int>& kinds);
+    void Set_Nawa_Cnt(int count);
 
     static void Methods(engine::MethodTable<Stage_Manager>& table);
     void Start() override;
@@ -116,6 +113,32 @@ class Stage_Manager : public engine::Component {
     void open_result();
     // The rope and the lifted animal's pictures, gathered in `group` in the ice group's space.
     void rope_pictures(const std::vector<int>& cells, engine::GameObject* group);
+
+    engine::Vector2 _ice_size;
+    int Stage_cnt_x = 0;
+    int Stage_cnt_y = 0;
+    int Stage_total = 0;
+    float _start_x = 0.0f;
+    float _start_y = 3.0f;
+    std::vector<int> Stage_date_nam;
+    std::vector<engine::Ref<engine::GameObject>> _ice_preObj;
+    std::vector<engine::Ref<Ice>> _iceS;
+    int _ice_start_nam = 0;
+    int _ice_end_nam = 0;
+    float _ice_small_Y = -8.0f;
+    bool _ice_narabikae_chk = false;
+    std::vector<int> _ice_list_date;
+    int _ice_last_block = 0;
+    int _nawa_cnt = 0;
+    int _ice_hai = 0;
+    int _ice_syu = 0;
+    float _haikei_h = 3.0f;
+    int _haikei_top = 0;
+    std::vector<int> _stage_haikei_loop;
+    int _stage_loop_max = 0;
+    int _stage_loop_cnt = 0;
+    std::vector<int> _list_mirelund;
+    std::vector<int> _list_kyugo;
 
     bool _ending = false;
     bool _hikiage = false;  // a rope is out: from the throw until the lifted block lets go

@@ -73,7 +73,7 @@ class ExplorationRunTest : public roottest::RootTest {
         keys = GameObject::FindObjectOfType<Key_Manager>();
         ASSERT_NE(stage, nullptr);
         ASSERT_NE(player, nullptr);
-        ASSERT_EQ(stage->Stage_cnt_x, kColumns);
+        ASSERT_EQ(stage->columns(), kColumns);
         for (int i = 0; i < 60 && !player->_ugoki; ++i)
             game->Step();
     }
@@ -86,8 +86,7 @@ class ExplorationRunTest : public roottest::RootTest {
     }
     void Lay(int row, int column, int kind) {
         const int hai = row * kColumns + column;
-        stage->Stage_date_nam[static_cast<std::size_t>(hai)] = kind;
-        stage->_iceS[static_cast<std::size_t>(hai)]->Syoki_Set(hai, kind);
+        stage->Place_Cell(hai, kind);
     }
 
     // Finger down and one downward stroke: the player drills down while the finger is held.
@@ -135,8 +134,8 @@ TEST_F(ExplorationRunTest, ARunFromTheZooPullsAnAnimalDigsUntilExhaustedAndBanks
     LayShaft({130, kCoinBag, kHardest, kHardest, kHardest, kHardest, kHardest, kHardest});
     StartDrilling();
 
-    ASSERT_TRUE(HoldUntil([&] { return !stage->_list_mirelund.empty(); }, 4.0f)) << "the animal is roped";
-    EXPECT_EQ(stage->_nawa_cnt, 1);
+    ASSERT_TRUE(HoldUntil([&] { return !stage->dug().empty(); }, 4.0f)) << "the animal is roped";
+    EXPECT_EQ(stage->ropes(), 1);
     ASSERT_TRUE(HoldUntil([&] { return player->_tairyoku_cnt == 0; }, 40.0f)) << "stamina runs out";
     game->Release(finger);
 
@@ -168,27 +167,27 @@ TEST_F(ExplorationRunTest, TheRopeSellersVideoPlaysOnTheDesktopAndItsRopePullsTh
     SaveData::Instance().My_Language = 1;
     LayShaft({130, 150, 190, kRock});
     StartDrilling();
-    ASSERT_TRUE(HoldUntil([&] { return stage->_list_mirelund.size() == 2; }, 8.0f));
+    ASSERT_TRUE(HoldUntil([&] { return stage->dug().size() == 2; }, 8.0f));
     ASSERT_TRUE(HoldUntil(SellerOnScreen, 4.0f)) << "the third animal finds no rope";
     game->Release(finger);
     game->StepSeconds(2.2f);                   // the seller walks up and offers
     ASSERT_TRUE(game->Click("Btn_Message0"));  // "Look"
     EXPECT_TRUE(AdOnScreen());
-    EXPECT_EQ(stage->_nawa_cnt, 0);
+    EXPECT_EQ(stage->ropes(), 0);
 
     game->StepSeconds(1.2f);
     EXPECT_FALSE(AdOnScreen());
-    EXPECT_EQ(stage->_nawa_cnt, 1);
+    EXPECT_EQ(stage->ropes(), 1);
     EXPECT_EQ(stage->_text_nawa_cnt->text, "× 1");
     EXPECT_EQ(MessageText(), "I got a rope.\n[ Rope＋ 1 ]");
     ASSERT_TRUE(game->Click("Btn_Message0"));  // "Close"
     ASSERT_TRUE(HoldUntil([&] { return !SellerOnScreen() && !keys->Get_Game_Stop(); }, 4.0f));
 
     StartDrilling();
-    ASSERT_TRUE(HoldUntil([&] { return stage->_list_mirelund.size() == 3; }, 4.0f));
+    ASSERT_TRUE(HoldUntil([&] { return stage->dug().size() == 3; }, 4.0f));
     game->Release(finger);
     EXPECT_EQ(SaveData::Instance().Mirelund_Box, (std::vector<int>{130, 150, 190}));
-    EXPECT_EQ(stage->_nawa_cnt, 0);
+    EXPECT_EQ(stage->ropes(), 0);
 }
 
 TEST_F(ExplorationRunTest, TheRiceBallSellersVideoFeedsTenOnceAndTheNextExhaustionEndsTheRun) {
@@ -275,7 +274,7 @@ class WholeRunTest : public ExplorationRunTest, public ::testing::WithParamInter
     void Progress() {
         const auto now = std::make_tuple(
             player->_tairyoku_cnt, static_cast<int>(std::floor(player->transform().position().y / 0.45f)),
-            stage->_nawa_cnt, stage->_list_mirelund.size(), SaveData::Instance().My_Coin);
+            stage->ropes(), stage->dug().size(), SaveData::Instance().My_Coin);
         if (now != last)
             idle = 0;
         else
@@ -287,7 +286,7 @@ class WholeRunTest : public ExplorationRunTest, public ::testing::WithParamInter
         const GameObject* under = player->Block_Under();
         const Ice* block = under ? under->GetComponent<Ice>() : nullptr;
         if (!block) return false;
-        return block->_syu == kRock || block->spent() || (block->_syu >= 100 && stage->_nawa_cnt == 0);
+        return block->_syu == kRock || block->spent() || (block->_syu >= 100 && stage->ropes() == 0);
     }
     bool Against() const {
         return (player->direction_X < 0.0f && player->_hit_left) ||
@@ -370,7 +369,7 @@ TEST_P(WholeRunTest, APlayerDiggingAsPlayersDoEndsTheRunByExhaustionOrTreasureAn
     ASSERT_TRUE(Result() && Result()->opened());
 
     // Every coin the run credited has landed on the counter; the ice and the coins reach the file.
-    const std::vector<int> dug = stage->_list_mirelund;
+    const std::vector<int> dug = stage->dug();
     game->StepSeconds(2.0f);
     const int coins = SaveData::Instance().My_Coin;
     EXPECT_EQ(GameObject::FindObjectOfType<UI_Coin_Manager>()->_local_coin, coins);

@@ -76,12 +76,11 @@ class ZooRoadTest : public roottest::RootTest {
         ASSERT_NE(stage, nullptr);
         ASSERT_NE(player, nullptr);
         WaitUntilThePlayerStands();
-        const int columns = stage->Stage_cnt_x;
+        const int columns = stage->columns();
         const int shaft = columns / 2;
         auto lay = [&](int row, int column, int kind) {
             const int hai = row * columns + column;
-            stage->Stage_date_nam[static_cast<std::size_t>(hai)] = kind;
-            stage->_iceS[static_cast<std::size_t>(hai)]->Syoki_Set(hai, kind);
+            stage->Place_Cell(hai, kind);
         };
         const int kinds[] = {kAnimal, kCoinBag, kRock, kRock};
         for (int row = 1; row <= 4; ++row) {
@@ -102,10 +101,10 @@ class ZooRoadTest : public roottest::RootTest {
             return !GameObject::FindObjectsOfType<Coin_Manager>().empty() ||
                    SaveData::Instance().My_Coin != coinsBefore;
         };
-        for (int frame = 0; frame < 8 * 60 && !(stage->_list_mirelund.size() == 1 && bagOpened()); ++frame)
+        for (int frame = 0; frame < 8 * 60 && !(stage->dug().size() == 1 && bagOpened()); ++frame)
             game->Move(finger);
         game->Release(finger);
-        ASSERT_EQ(stage->_list_mirelund.size(), 1u) << "the animal is roped";
+        ASSERT_EQ(stage->dug().size(), 1u) << "the animal is roped";
         ASSERT_TRUE(bagOpened()) << "the bag is broken";
     }
 

@@ -87,7 +87,7 @@ TEST_F(TansakuTest, ABrokenBlockIgnoresLateHitsAndPaysItsCoinsOnce) {
         EXPECT_EQ(player->_tairyoku_cnt, stamina);
         game->StepSeconds(0.1f * static_cast<float>(c.coins) + 0.1f);
         EXPECT_EQ(Coins() - before, c.coins) << "kind " << c.kind;
-        EXPECT_EQ(stage->Stage_date_nam[static_cast<std::size_t>(row * 7)], 0);
+        EXPECT_EQ(stage->cell_kinds()[static_cast<std::size_t>(row * 7)], 0);
         row += 2;
     }
 }
@@ -176,7 +176,7 @@ TEST_F(TansakuTest, AllCellsShowTheirKindsFromTheStagesOnePictureSet) {
     ASSERT_NE(original, nullptr);
     const Ice_Pictures* shared = original->_pictures.get();
     ASSERT_NE(shared, nullptr);
-    for (const auto& cell : stage->_iceS)
+    for (const auto& cell : stage->cells())
         EXPECT_EQ(cell->_pictures.get(), shared);
 
     // One cell refilled from kind to kind picks each kind's pictures and tints from that set.

@@ -48,14 +48,14 @@ TEST_F(RopePullTest, DrillingIntoAnAnimalThrowsTheRopeAndLiftsTheWholeBlockIntoT
     EXPECT_EQ(player->_anime_ugoki, kPoseThrow);
     EXPECT_TRUE(keys->Get_Game_Stop());
     EXPECT_EQ(player->_tairyoku_cnt, 20) << "an animal costs no stamina";
-    EXPECT_EQ(stage->_nawa_cnt, 2) << "the rope is spent when it pulls";
+    EXPECT_EQ(stage->ropes(), 2) << "the rope is spent when it pulls";
 
     game->StepSeconds(0.75f);
-    EXPECT_EQ(stage->_nawa_cnt, 1);
+    EXPECT_EQ(stage->ropes(), 1);
     EXPECT_EQ(stage->_text_nawa_cnt->text, "× 1");
     EXPECT_EQ(player->_anime_ugoki, kPosePull);
     EXPECT_EQ(SaveData::Instance().Mirelund_Box, std::vector<int>{120});
-    EXPECT_EQ(stage->_list_mirelund, std::vector<int>{120});
+    EXPECT_EQ(stage->dug(), std::vector<int>{120});
     GameObject* group = Lifted();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->parent(), stage->_stage_Ice_Gloop.get());
@@ -68,7 +68,7 @@ TEST_F(RopePullTest, DrillingIntoAnAnimalThrowsTheRopeAndLiftsTheWholeBlockIntoT
     game->StepSeconds(1.0f);
     for (const auto& [row, column] : {std::pair{0, 3}, {0, 4}, {1, 3}, {1, 4}}) {
         EXPECT_TRUE(Cell(row, column)->spent()) << row << "," << column;
-        EXPECT_EQ(stage->Stage_date_nam[static_cast<std::size_t>(row * kColumns + column)], 0);
+        EXPECT_EQ(stage->cell_kinds()[static_cast<std::size_t>(row * kColumns + column)], 0);
         EXPECT_FALSE(Cell(row, column)->_iceSprite->enabled());
     }
     EXPECT_FALSE(Cell(2, 3)->spent()) << "nothing beyond the animal goes";
@@ -86,7 +86,7 @@ TEST_F(RopePullTest, DrillingIntoAnAnimalThrowsTheRopeAndLiftsTheWholeBlockIntoT
 
 TEST_F(RopePullTest, TheStoredNumberIsThatOfTheCellHitAndAnAnimalAcrossTheRingsEndLiftsWhole) {
     // A tall animal whose top lies in the ring's last row and bottom in its first.
-    const int last = stage->Stage_total / kColumns - 1;
+    const int last = stage->cell_total() / kColumns - 1;
     Lay(last, 0, 140);
     Lay(0, 0, 141);
     LaySquare(4, 1);
@@ -99,7 +99,7 @@ TEST_F(RopePullTest, TheStoredNumberIsThatOfTheCellHitAndAnAnimalAcrossTheRingsE
     EXPECT_TRUE(Cell(0, 0)->spent());
     for (const auto& [row, column] : {std::pair{4, 1}, {4, 2}, {5, 1}, {5, 2}})
         EXPECT_TRUE(Cell(row, column)->spent()) << row << "," << column;
-    EXPECT_EQ(stage->_nawa_cnt, 0);
+    EXPECT_EQ(stage->ropes(), 0);
 }
 
 TEST_F(RopePullTest, TwoHitsOfOneAnimalInOneMomentSpendOneRope) {
@@ -107,7 +107,7 @@ TEST_F(RopePullTest, TwoHitsOfOneAnimalInOneMomentSpendOneRope) {
     Hit(4, 1);
     Hit(5, 1);
     game->StepSeconds(1.8f);
-    EXPECT_EQ(stage->_nawa_cnt, 1);
+    EXPECT_EQ(stage->ropes(), 1);
     EXPECT_EQ(SaveData::Instance().Mirelund_Box, std::vector<int>{120});
 }
 
@@ -119,7 +119,7 @@ TEST_F(RopePullTest, WithoutARopeEveryHitCallsTheRopeSellerAndTheAnimalStays) {
     game->StepSeconds(1.8f);
     Hit(4, 2);
     game->StepSeconds(1.8f);
-    ASSERT_EQ(stage->_nawa_cnt, 0);
+    ASSERT_EQ(stage->ropes(), 0);
     for (int attempt = 0; attempt < 2; ++attempt) {
         Hit(4, 4);
         EXPECT_EQ(player->_anime_ugoki, kPoseNoRope);
@@ -159,10 +159,10 @@ TEST_F(RopePullTest, TheRescueRecordMarksTheBookAndTheGirlAtOnce) {
         EXPECT_TRUE(SaveData::Instance().Book_Kyugo[static_cast<std::size_t>(c.nam)]) << c.nam;
         EXPECT_EQ(SaveData::Instance().Kanojyo_Put, c.kanojyo) << c.nam;
     }
-    EXPECT_EQ(stage->_list_kyugo, (std::vector<int>{3, 20}));
+    EXPECT_EQ(stage->rescued(), (std::vector<int>{3, 20}));
     stage->Kyugo_List_Set(-1);
     stage->Kyugo_List_Set(10000);
-    EXPECT_EQ(stage->_list_kyugo.size(), 2u);
+    EXPECT_EQ(stage->rescued().size(), 2u);
 }
 
 TEST_F(RopePullTest, TheExitQuestionLabelsItsButtonsFromTheTextTable) {
@@ -178,7 +178,7 @@ TEST_F(RopePullTest, TheExitQuestionLabelsItsButtonsFromTheTextTable) {
 // The third animal finds no rope: the seller walks up, and the player taps the exit meanwhile.
 void RopePullTest::AskToLeaveWhileTheSellerWalksUp() {
     Lay(4, 0, 130);
-    stage->_nawa_cnt = 0;
+    stage->Set_Nawa_Cnt(0);
     Hit(4, 0);
     ASSERT_TRUE(SellerOnScreen());
     game->StepSeconds(0.3f);

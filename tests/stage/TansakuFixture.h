@@ -48,18 +48,17 @@ class TansakuTest : public ::testing::Test {
         ASSERT_NE(stage, nullptr);
         ASSERT_NE(player, nullptr);
         ASSERT_NE(keys, nullptr);
-        ASSERT_EQ(stage->Stage_cnt_x, kColumns);
+        ASSERT_EQ(stage->columns(), kColumns);
     }
     void TearDown() override { game.reset(); }
 
     // Refills a ring cell, as the ring does.
     void Lay(int row, int column, int kind) {
         const int hai = row * kColumns + column;
-        stage->Stage_date_nam[static_cast<std::size_t>(hai)] = kind;
-        Cell(row, column)->Syoki_Set(hai, kind);
+        stage->Place_Cell(hai, kind);
     }
     Ice* Cell(int row, int column) const {
-        return stage->_iceS[static_cast<std::size_t>(row * kColumns + column)].get();
+        return stage->cells()[static_cast<std::size_t>(row * kColumns + column)].get();
     }
     // The player's column (the middle) clear of everything but plain ice on `rows`, empty below the given
     // depth.

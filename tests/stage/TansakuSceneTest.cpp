@@ -31,12 +31,12 @@ TEST_F(TansakuTest, TheRunStartsStandingOnThePlainTopRowWithFullStaminaAndTheRop
     EXPECT_EQ(stage->_text_nawa_cnt->text, "× 2");
     ASSERT_NE(player->_text_tairyoku.get(), nullptr);
     EXPECT_EQ(player->_text_tairyoku->text, "20/20");
-    EXPECT_EQ(stage->Stage_total, 7 * (12 + 6));
+    EXPECT_EQ(stage->cell_total(), 7 * (12 + 6));
     for (int column = 0; column < 7; ++column)
-        EXPECT_EQ(stage->Stage_date_nam[static_cast<std::size_t>(column)], 1);
+        EXPECT_EQ(stage->cell_kinds()[static_cast<std::size_t>(column)], 1);
     // Standing still moves neither the camera nor the ring.
     game->Step(120);
-    EXPECT_EQ(stage->_ice_start_nam, 0);
+    EXPECT_EQ(stage->first_cell(), 0);
     EXPECT_FLOAT_EQ(engine::GameObject::Find("Main Camera")->transform().localPosition.y, 0.0f);
 }
 
@@ -46,7 +46,7 @@ TEST_F(TansakuTest, TheCellTemplateStaysOffTheFieldAndOutOfThePhysics) {
     EXPECT_FALSE(original->activeInHierarchy());
     for (auto* box : original->GetComponentsInChildren<engine::BoxCollider2D>(true))
         EXPECT_FALSE(box->isActiveAndEnabled());
-    ASSERT_FALSE(stage->_iceS.empty());
+    ASSERT_FALSE(stage->cells().empty());
     EXPECT_TRUE(Cell(0, 0)->gameObject()->activeInHierarchy());
 }
 
@@ -66,7 +66,7 @@ TEST_F(TansakuTest, ADownwardStrokeEntersDrillModeAndTheFirstHitFollowsOnceTheCo
     Hold(2);
     EXPECT_EQ(player->_tairyoku_cnt, kStartStamina - 1);
     EXPECT_TRUE(Cell(0, 3)->spent());
-    EXPECT_EQ(stage->Stage_date_nam[3], 0);
+    EXPECT_EQ(stage->cell_kinds()[3], 0);
     Release();
     EXPECT_FALSE(player->_hit_down);
     EXPECT_EQ(player->_anime_ugoki, Player_Manager::kPoseStand);
@@ -111,7 +111,7 @@ TEST_F(TansakuTest, ABurstBlockIsNoDrillTargetWhileThePlayerFallsPastIt) {
     EXPECT_EQ(Cell(11, 3)->_taikyu, 1);
     // The camera followed and moved the broken top row to the bottom on the way: nothing there
     // was drilled either.
-    EXPECT_GT(stage->_ice_start_nam, 0);
+    EXPECT_GT(stage->first_cell(), 0);
     EXPECT_EQ(
         Cell(0, 3)->_taikyu,
         My_Date_Constants::Stage_Date::Ice_Taikyu[static_cast<std::size_t>(std::min(Cell(0, 3)->_syu, 9))]);
@@ -435,7 +435,7 @@ TEST_F(TansakuTest, AgainstASideBlockASmallDragDrillsItWithTheWalkingDirection) 
 }
 
 TEST_F(TansakuTest, ABackgroundStripStillInViewStaysAndTheNextRecycledRowTriesAgain) {
-    const int top = stage->_haikei_top;
+    const int top = stage->top_strip();
     const int strips = static_cast<int>(stage->_haikeiObj.size());
     engine::GameObject* strip = stage->_haikeiObj[static_cast<std::size_t>(top)].get();
     const engine::GameObject* before =
@@ -443,21 +443,21 @@ TEST_F(TansakuTest, ABackgroundStripStillInViewStaysAndTheNextRecycledRowTriesAg
     const float y = strip->transform().localPosition.y;
     ASSERT_TRUE(stage->_haikeiSprite[static_cast<std::size_t>(top)]->isVisible());
     stage->haikei_set();
-    EXPECT_EQ(stage->_haikei_top, top);
+    EXPECT_EQ(stage->top_strip(), top);
     EXPECT_FLOAT_EQ(strip->transform().localPosition.y, y);
 
     // Once the camera has gone on below it, the same strip moves under the last one.
     engine::GameObject::Find("Main Camera")->transform().localPosition.y = y - 20.0f;
     ASSERT_FALSE(stage->_haikeiSprite[static_cast<std::size_t>(top)]->isVisible());
     stage->haikei_set();
-    EXPECT_EQ(stage->_haikei_top, (top + 1) % strips);
+    EXPECT_EQ(stage->top_strip(), (top + 1) % strips);
     EXPECT_FLOAT_EQ(strip->transform().localPosition.y,
-                    before->transform().localPosition.y - stage->_haikei_h);
+                    before->transform().localPosition.y - stage->strip_height());
 }
 
 TEST_F(TansakuTest, AFastFallIsFollowedInTenthOfASecondStepsWithAtMostOneRowEach) {
     LetThePlayerSink();
-    stage->_ice_list_date.insert(stage->_ice_list_date.begin(), 210, 1);
+    stage->Stream_Front(std::vector<int>(210, 1));
     const engine::GameObject* camera = engine::GameObject::Find("Main Camera");
     constexpr int kStepFrames = 6;  // 0.1 s at 60 frames a second
     int recycled = 0;
@@ -465,11 +465,11 @@ TEST_F(TansakuTest, AFastFallIsFollowedInTenthOfASecondStepsWithAtMostOneRowEach
     constexpr int kFrames = 120;
     for (int frame = 0; frame < kFrames; ++frame) {
         player->transform().localPosition.y -= 0.5f;  // far faster than the camera's steps
-        const int before = stage->_ice_start_nam;
+        const int before = stage->first_cell();
         game->Step();
-        if (stage->_ice_start_nam == before) continue;
+        if (stage->first_cell() == before) continue;
         ++recycled;
-        EXPECT_EQ(stage->_ice_start_nam, (before + 7) % stage->Stage_total) << "one row, frame " << frame;
+        EXPECT_EQ(stage->first_cell(), (before + 7) % stage->cell_total()) << "one row, frame " << frame;
         EXPECT_GE(frame - lastRecycleFrame, kStepFrames - 1) << "one row a completed step, frame " << frame;
         lastRecycleFrame = frame;
     }
@@ -486,47 +486,47 @@ TEST_F(TansakuTest, TheRingRecyclesRowsAsTheCameraDescendsAndStopsAtTheBottom) {
     engine::GameObject* mask = camera->FindChild("Mask");
     CameraController* follow = stage->_cameraController.get();
     // Three more plain rows than any generated run is short of, so that the ring wraps once.
-    stage->_ice_list_date.insert(stage->_ice_list_date.begin(), 21, 1);
-    std::vector<int> stream = stage->_ice_list_date;
+    stage->Stream_Front(std::vector<int>(21, 1));
+    std::vector<int> stream = stage->stream();
     std::size_t consumed = 0;
     int expectedStart = 0;
     int recycled = 0;
     float lastCameraY = camera->transform().localPosition.y;
     for (int frame = 0; frame < 60 * 60 && follow->_camera_move; ++frame) {
         player->transform().localPosition.y -= 0.08f;
-        const int before = stage->_ice_start_nam;
+        const int before = stage->first_cell();
         game->Step();
         EXPECT_LE(camera->transform().localPosition.y, lastCameraY + 1e-4f) << "the camera never moves up";
         lastCameraY = camera->transform().localPosition.y;
-        if (stage->_ice_start_nam == before) continue;
+        if (stage->first_cell() == before) continue;
         // One row a completed camera step, refilled from the front of the stream, wrapping at the end.
         ++recycled;
         EXPECT_EQ(before, expectedStart);
         for (int j = before; j < before + 7 && consumed < stream.size(); ++j)
-            EXPECT_EQ(stage->Stage_date_nam[static_cast<std::size_t>(j)], stream[consumed++]) << "cell " << j;
-        expectedStart = (before + 7) % stage->Stage_total;
-        EXPECT_EQ(stage->_ice_start_nam, expectedStart);
-        EXPECT_EQ(stage->_ice_list_date.size(), stream.size() - consumed);
+            EXPECT_EQ(stage->cell_kinds()[static_cast<std::size_t>(j)], stream[consumed++]) << "cell " << j;
+        expectedStart = (before + 7) % stage->cell_total();
+        EXPECT_EQ(stage->first_cell(), expectedStart);
+        EXPECT_EQ(stage->stream().size(), stream.size() - consumed);
     }
     EXPECT_FALSE(follow->_camera_move);
     EXPECT_EQ(recycled, static_cast<int>(stream.size() - 35) / 7);
-    EXPECT_GT(recycled, stage->Stage_total / 7) << "the ring should have wrapped";
-    EXPECT_EQ(stage->_ice_list_date.size(), 35u);
-    EXPECT_NE(std::find(stage->Stage_date_nam.begin(), stage->Stage_date_nam.end(), 7),
-              stage->Stage_date_nam.end());
+    EXPECT_GT(recycled, stage->cell_total() / 7) << "the ring should have wrapped";
+    EXPECT_EQ(stage->stream().size(), 35u);
+    EXPECT_NE(std::find(stage->cell_kinds().begin(), stage->cell_kinds().end(), 7),
+              stage->cell_kinds().end());
     // The background strips were moved down behind the view: together they still cover it.
     const float cameraY = camera->transform().localPosition.y;
     std::vector<float> tops;
     for (const auto& strip : stage->_haikeiObj)
-        tops.push_back(strip->transform().localPosition.y + stage->_haikei_h / 2);
+        tops.push_back(strip->transform().localPosition.y + stage->strip_height() / 2);
     std::sort(tops.begin(), tops.end());
     for (std::size_t i = 1; i < tops.size(); ++i)
-        EXPECT_NEAR(tops[i] - tops[i - 1], stage->_haikei_h, 1e-3f);
+        EXPECT_NEAR(tops[i] - tops[i - 1], stage->strip_height(), 1e-3f);
     EXPECT_GE(tops.back(), cameraY + 5.68f);
-    EXPECT_LE(tops.front() - stage->_haikei_h, cameraY - 5.68f);
+    EXPECT_LE(tops.front() - stage->strip_height(), cameraY - 5.68f);
     // The bottom is in view: the camera stays and the darkness slides away over three seconds.
     const float stopped = camera->transform().localPosition.y;
-    const int start = stage->_ice_start_nam;
+    const int start = stage->first_cell();
     game->StepSeconds(1.0f);
     EXPECT_GT(mask->transform().localPosition.y, -10.0f);
     for (int frame = 0; frame < 180; ++frame) {
@@ -534,7 +534,7 @@ TEST_F(TansakuTest, TheRingRecyclesRowsAsTheCameraDescendsAndStopsAtTheBottom) {
         game->Step();
     }
     EXPECT_FLOAT_EQ(camera->transform().localPosition.y, stopped);
-    EXPECT_EQ(stage->_ice_start_nam, start);
+    EXPECT_EQ(stage->first_cell(), start);
     EXPECT_NEAR(mask->transform().localPosition.y, -10.0f, 1e-3f);
 }
 
@@ -575,7 +575,7 @@ TEST_F(TansakuTest, WithoutAMessageBoxTheExitButtonLeavesTheRunGoing) {
 
 TEST_F(TansakuTest, TheSellersRopeRewardRaisesTheRopeCount) {
     stage->gameObject()->SendMessage("Ad_Nawa_Get");
-    EXPECT_EQ(stage->_nawa_cnt, 3);
+    EXPECT_EQ(stage->ropes(), 3);
     EXPECT_EQ(stage->_text_nawa_cnt->text, "× 3");
 }
 

@@ -111,7 +111,7 @@ class WalkWatch {
     // Every block the body could touch: a cell of the ring that is out and has its box.
     template <typename Visit>
     void ForEachBlock(Visit visit) const {
-        for (const auto& ref : stage_._iceS) {
+        for (const auto& ref : stage_.cells()) {
             Ice* ice = ref.get();
             if (!ice || !ice->gameObject()->activeInHierarchy()) continue;
             const engine::BoxCollider2D* box = ice->_boxCollider.get();

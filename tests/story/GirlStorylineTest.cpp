@@ -33,9 +33,7 @@ class GirlStorylineTest : public StoryTest {
         ASSERT_NE(stage, nullptr);
         ASSERT_NE(player, nullptr);
         for (const int column : {3, 4}) {
-            const auto hai = static_cast<std::size_t>(column);
-            stage->Stage_date_nam[hai] = 997 + column;  // 1000 and 1001
-            stage->_iceS[hai]->Syoki_Set(column, 997 + column);
+            stage->Place_Cell(column, 997 + column);  // 1000 and 1001
         }
         for (int i = 0; i < 60 && !player->_ugoki; ++i)
             game->Step();

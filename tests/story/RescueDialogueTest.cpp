@@ -55,7 +55,7 @@ TEST_F(RescueDialogueTest, DrillingACapsuleRecordsTheRescueAndPlaysTheScene) {
     DrillCapsule(7);
     // Recorded before anything shows.
     EXPECT_TRUE(SaveData::Instance().Book_Kyugo[7]);
-    EXPECT_EQ(stage->_list_kyugo, std::vector<int>{7});
+    EXPECT_EQ(stage->rescued(), std::vector<int>{7});
     EXPECT_TRUE(dialogue->_canvas->activeSelf());
     EXPECT_FALSE(dialogue->_btn_exit->activeSelf());
 
@@ -135,7 +135,7 @@ TEST_F(RescueDialogueTest, CapsuleAndPersonStayInTheFieldAndGoOnceOutOfViewWhile
 
     // Down the shaft: the camera follows, the top rows are refilled below.
     LetThePlayerSink();
-    const int refillsBefore = stage->_ice_start_nam;
+    const int refillsBefore = stage->first_cell();
     for (int frame = 0; frame < 240; ++frame) {
         player->transform().localPosition.y -= 0.1f;
         game->Step();
@@ -146,7 +146,7 @@ TEST_F(RescueDialogueTest, CapsuleAndPersonStayInTheFieldAndGoOnceOutOfViewWhile
             ASSERT_EQ(person->transform().localPosition.y, personAt.y) << frame;
         }
     }
-    EXPECT_GT(stage->_ice_start_nam, refillsBefore) << "the ring moved on";
+    EXPECT_GT(stage->first_cell(), refillsBefore) << "the ring moved on";
     EXPECT_LT(cell->transform().localPosition.y, capsuleAt.y - 5.0f)
         << "the capsule's cell was refilled below";
     EXPECT_FALSE(capsule) << "gone once out of view";
@@ -182,7 +182,7 @@ TEST_F(RescueDialogueTest, TheGirlRescuedAgainLeavesALaterStorylineStateAlone) {
 TEST_F(RescueDialogueTest, ANumberWithoutAPersonIsLoggedAndTheBarsComeAndGoAroundNobody) {
     DrillCapsule(25);
     EXPECT_TRUE(game->LogContains("☆キャラの振り分けされてません"));
-    EXPECT_TRUE(stage->_list_kyugo.empty()) << "nobody to record";
+    EXPECT_TRUE(stage->rescued().empty()) << "nobody to record";
     game->StepSeconds(2.2f);
     EXPECT_EQ(Made("Kyugo25"), nullptr);
     ASSERT_TRUE(dialogue->_btn_exit->activeSelf());
