@@ -48,11 +48,14 @@ GameObject* AddStoryCanvas(Color background) {
 
 engine::Button* AddCloseButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                                Color face, int fontSize) {
-    GameObject* button = AddImage(name, parent, position, size, face)->gameObject();
-    AddLabel("Btn_2", button, {0, 0}, size - Vector2{20, 10}, "Close", fontSize, Color::white())
+    GameObject* button = AddImage(name, parent, position, size, Color::white())->gameObject();
+    AddLabel("Btn_2", button, {0, CaptionLift(size)}, size - Vector2{24, 20}, "Close", fontSize,
+             CaptionInk(face, Color::white()))
         ->gameObject()
         ->AddComponent<Word_Btn>();
-    return button->AddComponent<engine::Button>();
+    auto* press = button->AddComponent<engine::Button>();
+    UseButtonLook(press, face);
+    return press;
 }
 
 void AddStoryPortraits(Character_Message_Manager& box) {

@@ -11,17 +11,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Character_Message_Manager.h"
+#include "foundation/Tutorial_Serifu_Manager.h"
 #include "scenes/SceneUi.h"
 #include "scenes/story/StoryParts.h"
 #include "scenes/zoo/ZooSceneParts.h"
 #include "stage/UI_Coin_Manager.h"
-#include "foundation/Tutorial_Serifu_Manager.h"
 #include "texts/Word_UI.h"
 #include "zoo/BtnMenu_Manager.h"
 #include "zoo/Syakin_Manager.h"
 
 namespace scenes {
 namespace {
+
+constexpr engine::Color kRepayFace = engine::Color::From255(255, 244, 214);
 
 using engine::Color;
 using engine::GameObject;
@@ -73,8 +75,9 @@ Syakin_Manager* BuildDebtScreen(GameObject* root, UI_Coin_Manager* coins, Charac
     GameObject* canvas = AddPanelCanvas("Canvas_Syakin", root, kZooPanelOrder);
     debt->_canvas = canvas;
     GameObject* frame =
-        AddImage("Syakin_Frame", canvas, {0, 20}, kWindowSize + Vector2{12, 12}, kWindowEdge)->gameObject();
-    GameObject* window = AddImage("Syakin_Window", frame, {0, 0}, kWindowSize, kWindow)->gameObject();
+        AddCard("Syakin_Frame", canvas, {0, 20}, kWindowSize + Vector2{12, 12}, kWindowEdge)->gameObject();
+    GameObject* window =
+        AddCard("Syakin_Window", frame, {-4, 4}, kWindowSize - Vector2{8, 8}, kWindow)->gameObject();
     AddLabel("UI_27", window, {0, 360}, {500, 60}, "", 40, kInk)->gameObject()->AddComponent<Word_UI>();
     GameObject* director = AddFigure("Entyo", window, {0, 130}, 200, DirectorLook());
     auto* mood = director->AddComponent<engine::Animator>();
@@ -82,11 +85,15 @@ Syakin_Manager* BuildDebtScreen(GameObject* root, UI_Coin_Manager* coins, Charac
     debt->_animator = mood;
     debt->_text_zandaka = AddAmount("UI_25", "Text_Zandaka", window, 95);
     debt->_text_konkai = AddAmount("UI_26", "Text_Konkai", window, -15);
-    AddImage("Hensai_Edge", window, {0, -170}, {352, 112}, Color::From255(200, 60, 60));
-    GameObject* repay = AddImage("Btn_Hensai", window, {0, -170}, {340, 100}, Color::white())->gameObject();
-    repay->AddComponent<engine::Button>()->AddListener(debt, "Btn_Hensai");
+    constexpr Vector2 kRepaySize{340, 104};
+    GameObject* repay = AddImage("Btn_Hensai", window, {0, -170}, kRepaySize, Color::white())->gameObject();
+    auto* press = repay->AddComponent<engine::Button>();
+    press->AddListener(debt, "Btn_Hensai");
+    // A light pill: the screen writes its caption in red, and greys the face when nothing can be repaid.
+    UseButtonLook(press, kRepayFace);
     debt->_image_hensai = repay->GetComponent<engine::Image>();
-    engine::Text* repayLabel = AddLabel("UI_27", repay, {0, 0}, {320, 90}, "", 36, Color::white());
+    engine::Text* repayLabel =
+        AddLabel("UI_27", repay, {0, CaptionLift(kRepaySize)}, {310, 80}, "", 36, Color::white());
     repayLabel->gameObject()->AddComponent<Word_UI>();
     debt->_text_hensai = repayLabel;
     AddCloseButton("Btn_Syakin_Exit", window, {0, -320}, {280, 90}, kClose, 34)
