@@ -416,23 +416,61 @@ void Bird(Brush& b, const Species& s, const Coat& coat) {
         for (const double x : {52.0, 64.0})
             Spot(b, x, kGround - 2, 6, 2.5, p::kBill);
     }
-    if (s.tail == Tail::Feathers) {
+    const bool swan = Has(s, kLongNeck) && !flamingo;
+    const bool chicken = Has(s, kComb);
+    if (chicken) {
+        // A hen's tail: feathers standing up in a fan.
+        for (const auto& [x, lean] :
+             std::array<std::array<double, 2>, 3>{{{74, -0.35}, {80, -0.1}, {85, 0.2}}}) {
+            const Brush::Saved turned = b.Save();
+            cairo_translate(c, x, bodyY - 10);
+            cairo_rotate(c, lean);
+            b.Ellipse(0, -6, 4.5, 12);
+            b.Body(Darker(coat.fur, 0.08));
+        }
+    } else if (swan) {
+        // A swan's tail: a short point swept up.
+        b.Polygon({{74, bodyY - 6}, {92, bodyY - 12}, {78, bodyY + 8}});
+        b.Body(Darker(coat.fur, 0.04));
+    } else if (s.tail == Tail::Feathers) {
         b.Polygon({{74, bodyY - 4}, {92, bodyY - 18}, {90, bodyY - 2}, {94, bodyY + 6}, {76, bodyY + 10}});
         b.Body(Darker(coat.fur, 0.05));
     }
     b.Ellipse(58, bodyY, flamingo ? 20 : 24, flamingo ? 13 : 18);
     b.Blob(coat.fur);
-    b.Ellipse(62, bodyY, flamingo ? 11 : 13, flamingo ? 7 : 9);
-    b.Fill(coat.shade);
-    b.Outline(0.5);
+    if (swan) {
+        // One smooth wing swept back and up along the body.
+        cairo_new_path(c);
+        cairo_move_to(c, 44, bodyY - 2);
+        cairo_curve_to(c, 58, bodyY - 14, 78, bodyY - 18, 90, bodyY - 20);
+        cairo_curve_to(c, 84, bodyY - 4, 76, bodyY + 10, 56, bodyY + 10);
+        cairo_curve_to(c, 48, bodyY + 8, 42, bodyY + 4, 44, bodyY - 2);
+        cairo_close_path(c);
+        b.Body(Mix(coat.fur, coat.shade, 0.5), 0.18);
+    } else {
+        b.Ellipse(62, bodyY, flamingo ? 11 : 13, flamingo ? 7 : 9);
+        b.Fill(coat.shade);
+        b.Outline(0.5);
+        if (flamingo && !coat.stone) Spot(b, 71, bodyY + 2, 3.5, 3, p::kFurBlack);
+    }
 
     double hx = 36;
     double hy = bodyY - 16;
     double hr = 11;
     const Rgb head = coat.fur;
-    if (Has(s, kLongNeck)) {
+    if (swan) {
+        // The swan's S: back from the breast, then forward again under the head.
         hx = 30;
-        hy = flamingo ? 14 : 22;
+        hy = 22;
+        hr = 8.5;
+        cairo_new_path(c);
+        cairo_move_to(c, 42, bodyY - 4);
+        cairo_curve_to(c, 20, bodyY - 14, 46, hy + 22, 44, hy + 10);
+        cairo_curve_to(c, 43, hy + 2, 38, hy, hx + 3, hy + 3);
+        b.Tube(7.0, coat.fur);
+    } else if (Has(s, kLongNeck)) {
+        hx = 30;
+        hy = 14;
         hr = 8.5;
         Neck(b, 44, bodyY - 4, hx + 3, hy + 4, 14, 7.0, coat.fur);
     } else if (Has(s, kMidNeck)) {
@@ -441,17 +479,18 @@ void Bird(Brush& b, const Species& s, const Coat& coat) {
         hr = 9.5;
         Neck(b, 42, bodyY - 6, hx + 2, hy + 4, 6, 8.0, coat.fur);
     }
-    if (Has(s, kComb)) {
-        for (int i = 0; i < 3; ++i) {
-            b.Circle(hx - 4 + i * 4, hy - hr * 0.95, hr * 0.32);
-            b.Body(p::kFeatherRed);
-        }
+    const Rgb comb = coat.stone ? coat.fur : p::kFeatherRed;
+    if (chicken) {
+        b.Circle(hx - hr * 0.5, hy - hr * 0.9, hr * 0.42);
+        b.AddEllipse(hx, hy - hr * 1.05, hr * 0.45, hr * 0.5);
+        b.AddEllipse(hx + hr * 0.5, hy - hr * 0.9, hr * 0.4, hr * 0.42);
+        b.Blob(comb, 0.1);
     }
     b.Circle(hx, hy, hr);
     b.Body(head);
-    if (Has(s, kComb)) {
-        b.Ellipse(hx - hr * 0.7, hy + hr * 0.75, hr * 0.22, hr * 0.35);
-        b.Body(p::kFeatherRed);
+    if (chicken) {
+        b.Ellipse(hx - hr * 0.8, hy + hr * 0.8, hr * 0.3, hr * 0.45);
+        b.Body(comb, 0.1);
     }
     Bill(b, s, coat, hx, hy, hr);
     AnimalEye(b, coat, hx - hr * 0.3, hy - hr * 0.15, hr * 0.28);

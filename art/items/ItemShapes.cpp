@@ -39,7 +39,7 @@ void PaintCoinBag(Brush& brush, double x, double y, double size) {
     cairo_t* cr = brush.cairo();
     brush.Shadow(54, 92, 34, 6, 0.3);
     // The coin peeking out behind the flaps.
-    PaintCoin(brush, 36, 6, 28);
+    PaintCoin(brush, 37, 3, 26);
     // The sack: a pear shape, wide at the bottom.
     cairo_new_path(cr);
     cairo_move_to(cr, 38, 36);
@@ -48,8 +48,8 @@ void PaintCoinBag(Brush& brush, double x, double y, double size) {
     cairo_curve_to(cr, 92, 88, 88, 48, 62, 36);
     cairo_close_path(cr);
     brush.Body(kSack, 0.26);
-    // Its flaps above the tie.
-    brush.Polygon({{36, 36}, {26, 22}, {40, 26}, {50, 18}, {60, 26}, {74, 22}, {64, 36}});
+    // Its flaps above the tie, open in the middle where the coin sits in the mouth.
+    brush.Polygon({{36, 36}, {25, 20}, {39, 27}, {50, 31}, {61, 27}, {75, 20}, {64, 36}});
     brush.Body(Lighter(kSack, 0.1), 0.2);
     // The string.
     brush.RoundedRect(34, 32, 32, 8, 4);
