@@ -73,7 +73,8 @@ void Ears(Brush& b, const Species& s, const Coat& coat, double x, double y, doub
     const Rgb inner = coat.stone ? Darker(coat.fur, 0.12) : Mix(coat.accent, p::kBlush, 0.35);
     switch (s.ears) {
         case Ears::Pointed: {
-            const double tall = Has(s, kPouch) ? 1.75 : 1.38;  // the kangaroo's stand high
+            // The kangaroo's and the fox's stand high.
+            const double tall = Has(s, kPouch) || Has(s, kWhiteTip) ? 1.75 : 1.38;
             for (const double side : {-1.0, 1.0}) {
                 const double cx = x + side * r * 0.48;
                 b.Polygon({{cx - r * 0.36, y - r * 0.55},
@@ -138,6 +139,8 @@ void Head(Brush& b, const Species& s, const Coat& coat, double x, double y, doub
     b.Ellipse(x, y, longFace ? r * 0.82 : r, r * 0.94);
     if (longFace) {
         b.AddEllipse(x - r * 0.62, y + r * 0.62, r * 0.52, r * 0.62);
+    } else if (s.snout == Snout::Long && Has(s, kWhiteTip)) {
+        b.AddEllipse(x - r * 0.78, y + r * 0.42, r * 0.62, r * 0.28);  // a fox's snout is narrow
     } else if (s.snout == Snout::Long) {
         b.AddEllipse(x - r * 0.72, y + r * 0.38, r * 0.66, r * 0.46);
     }
@@ -150,6 +153,11 @@ void Head(Brush& b, const Species& s, const Coat& coat, double x, double y, doub
                    {x + r * 0.75, y + r * 0.7},
                    {x + r * 0.45, y - r * 0.2}});
         b.Body(mane);
+    }
+    if (s.plan == Plan::Floater) {  // a sea otter's pale face
+        b.Ellipse(x - r * 0.2, y + r * 0.1, r * 0.75, r * 0.7);
+        b.Fill(coat.stone ? coat.fur : Lighter(coat.fur, 0.5));
+        Clear(b);
     }
     if (Has(s, kFaceDisc)) {
         b.Ellipse(x - r * 0.12, y + r * 0.14, r * 0.72, r * 0.64);
@@ -238,6 +246,17 @@ void Tail(Brush& b, const Species& s, const Coat& coat, double x, double y) {
             }
             break;
         case Tail::Bushy:
+            if (Has(s, kWhiteTip)) {
+                // A fox's brush: long and full, swept out behind, its tip white.
+                const Brush::Saved turned = b.Save();
+                cairo_translate(c, x - 2, y + 4);
+                cairo_rotate(c, -1.15);
+                b.Ellipse(0, 15, 8.5, 18);
+                b.Body(coat.fur);
+                b.Ellipse(0, 27, 6, 6.5);
+                b.Body(coat.stone ? coat.fur : p::kFurWhite);
+                break;
+            }
             b.Ellipse(x + 8, y + 6, 10, 17);
             b.Body(coat.fur);
             if (Has(s, kWhiteTip)) {
@@ -260,44 +279,67 @@ void Standing(Brush& b, const Species& s, const Coat& coat, bool lying) {
         b.Ellipse(58, 78, 32, 14);
         b.Blob(coat.fur);
         Spot(b, 56, 84, 20, 5, coat.accent);
-        b.Ellipse(30, 88, 11, 5);
-        b.Body(coat.fur);
+        // Four paws: two stretched out in front, two at the back.
+        for (const auto& [px, py, rx] :
+             std::array<std::array<double, 3>, 4>{{{82, 89, 8}, {92, 86, 6.5}, {44, 90, 9}, {30, 88, 11}}}) {
+            b.Ellipse(px, py, rx, 5);
+            b.Body(coat.fur);
+            Spot(b, px - rx * 0.5, py + 1, 1.2, 1.2, Darker(coat.fur, 0.4));
+        }
         Head(b, s, coat, 26, 68, 19);
         return;
     }
+    // A fox is slender, a horse long-legged on hooves, a bear heavy on thick legs.
+    const bool fox = Has(s, kWhiteTip);
+    const bool horse = Has(s, kNeckMane);
+    const bool bear = s.ears == Ears::Round && s.tail == Tail::Stub;
+    const double leg = horse ? 8.0 : (fox ? 7.0 : (bear ? 13.0 : 11.0));
+    const double inset = (11.0 - leg) / 2.0;
+    const double bodyY = bear ? 64.0 : (fox ? 64.0 : 62.0);
+    const double bodyRX = bear ? 31.0 : (fox ? 26.0 : 27.0);
+    const double bodyRY = bear ? 21.0 : (fox ? 12.0 : 17.0);
+    const auto legs = [&](std::initializer_list<double> xs, double top, Rgb colour) {
+        for (const double x : xs) {
+            b.RoundedRect(x + inset, top, leg, kGround - top, leg / 2.0);
+            b.Body(colour);
+            if (horse) {
+                b.RoundedRect(x + inset - 0.5, kGround - 5, leg + 1, 5, 1.5);
+                b.Body(coat.stone ? Darker(coat.fur, 0.2) : Darker(p::kFurDarkBrown, 0.35));
+            }
+        }
+    };
     Tail(b, s, coat, 84, 54);
-    for (const double x : {64.0, 76.0}) {
-        b.RoundedRect(x, 66, 11, kGround - 66, 5);
-        b.Body(coat.shade);
-    }
-    b.Ellipse(60, 62, 27, 17);
+    legs({64.0, 76.0}, 66, coat.shade);
+    b.Ellipse(60, bodyY, bodyRX, bodyRY);
     b.Blob(coat.fur);
-    Spot(b, 58, 71, 16, 5, WithAlpha(coat.accent, 0.8));
-    for (const double x : {38.0, 50.0}) {
-        b.RoundedRect(x, 68, 11, kGround - 68, 5);
-        b.Body(coat.fur);
-    }
-    const double neck = Has(s, kNeckMane) ? 8.0 : 0.0;
-    if (neck > 0) {
-        b.Polygon({{34, 34}, {50, 40}, {52, 62}, {36, 64}});
+    Spot(b, 58, bodyY + bodyRY * 0.5, 16, bodyRY * 0.3, WithAlpha(coat.accent, 0.8));
+    legs({38.0, 50.0}, 68, coat.fur);
+    // A horse carries its head high on a long neck.
+    const double neck = horse ? 14.0 : 0.0;
+    if (horse) {
+        b.Polygon({{26, 30}, {44, 32}, {54, 60}, {36, 66}});
         b.Body(coat.fur);
     }
     // A lion's mane needs room before the picture's edge.
     const double headX = Has(s, kMane) ? 34.0 : 30.0 - neck * 0.2;
-    Head(b, s, coat, headX, 42 - neck, Has(s, kNeckMane) ? 18.0 : (Has(s, kMane) ? 19.0 : 21.0));
+    const double headR = horse ? 18.0 : (Has(s, kMane) ? 19.0 : (fox ? 18.0 : 21.0));
+    Head(b, s, coat, headX, (bear ? 46.0 : 42.0) - neck, headR);
 }
 
 void Sitting(Brush& b, const Species& s, const Coat& coat, bool carries) {
     cairo_t* c = b.cairo();
     switch (s.tail) {
         case Tail::Bushy:
-            b.Ellipse(74, 58, 14, 28);
-            b.AddEllipse(80, 32, 13, 12);
+            // A squirrel's tail rises tall behind it and curls over its back.
+            b.Ellipse(78, 60, 15, 30);
+            b.AddEllipse(72, 26, 17, 13);
+            b.AddEllipse(58, 22, 9, 8);
             b.Blob(coat.fur);
-            Spot(b, 76, 56, 6, 18, WithAlpha(coat.accent, 0.5));
+            Spot(b, 80, 58, 6, 18, WithAlpha(coat.accent, 0.5));
             break;
         case Tail::Thick:
-            b.Polygon({{60, 76}, {97, kGround}, {92, kGround + 1}, {58, 90}});
+            // The long thick tail a kangaroo leans on.
+            b.Polygon({{58, 66}, {66, 64}, {99, kGround - 2}, {98, kGround + 1}, {54, 90}});
             b.Blob(coat.fur);
             break;
         case Tail::Long:
@@ -313,13 +355,16 @@ void Sitting(Brush& b, const Species& s, const Coat& coat, bool carries) {
         default:
             break;
     }
-    b.Ellipse(52, 70, 21, 21);
+    // A kangaroo stands upright and a squirrel is slim; the rest sit round.
+    const bool upright = Has(s, kPouch);
+    const bool slim = s.tail == Tail::Bushy;
+    b.Ellipse(52, upright ? 66 : 70, upright ? 18 : (slim ? 18 : 21), upright ? 26 : (slim ? 20 : 21));
     b.Blob(coat.fur);
-    Spot(b, 50, 75, 13, 14, coat.accent);
-    if (Has(s, kPouch)) {
+    Spot(b, 50, upright ? 72 : 75, upright ? 11 : 13, upright ? 18 : 14, coat.accent);
+    if (upright) {
         cairo_new_path(c);
-        cairo_arc(c, 50, 76, 9, 0.15 * std::numbers::pi, 0.85 * std::numbers::pi);
-        b.Outline(0.6);
+        cairo_arc(c, 50, 74, 10, 0.1 * std::numbers::pi, 0.9 * std::numbers::pi);
+        b.Outline(0.9);
         if (carries) {
             b.Ellipse(50, 74, 6.5, 6);
             b.AddEllipse(46, 76, 4.5, 3.2);
@@ -334,16 +379,24 @@ void Sitting(Brush& b, const Species& s, const Coat& coat, bool carries) {
         b.Ellipse(x, kGround - 3, feet, 4.5);
         b.Body(coat.shade);
     }
-    b.Ellipse(37, 72, 6, 9);
-    b.Body(coat.fur);
-    if (Has(s, kRaisedPaw)) {
-        b.Ellipse(72, 46, 6, 11);
+    if (upright) {
+        // Small front paws held at the chest.
+        for (const double x : {40.0, 60.0}) {
+            b.Ellipse(x, 58, 3.5, 5.5);
+            b.Body(coat.fur);
+        }
     } else {
-        b.Ellipse(66, 72, 6, 9);
+        b.Ellipse(37, 72, 6, 9);
+        b.Body(coat.fur);
+        if (Has(s, kRaisedPaw)) {
+            b.Ellipse(72, 46, 6, 11);
+        } else {
+            b.Ellipse(66, 72, 6, 9);
+        }
+        b.Body(coat.fur);
     }
-    b.Body(coat.fur);
-    const double r = s.ears == Ears::Long ? 20.0 : 22.0;
-    Head(b, s, coat, 50, s.ears == Ears::Long ? 46.0 : 40.0, r);
+    const double r = s.ears == Ears::Long ? 20.0 : (upright ? 18.0 : 22.0);
+    Head(b, s, coat, 50, s.ears == Ears::Long ? 46.0 : (upright ? 32.0 : 40.0), r);
 }
 
 void Neck(Brush& b, double fromX, double fromY, double toX, double toY, double bend, double width,
@@ -602,15 +655,29 @@ void Floater(Brush& b, const Species& s, const Coat& coat) {
     b.Ellipse(56, 66, 33, 12);
     b.Blob(coat.fur);
     Spot(b, 56, 62, 22, 5.5, coat.accent);
-    b.Ellipse(82, 54, 4.5, 7);
-    b.Body(coat.shade);
-    b.Ellipse(52, 55, 6.5, 4.5);
-    b.Body(coat.stone ? coat.fur : p::kFurCream);
-    for (const double x : {45.0, 58.0}) {
-        b.Circle(x, 56, 4);
+    for (const double x : {80.0, 88.0}) {  // the hind feet up out of the water
+        b.Ellipse(x, 50, 4, 7.5);
+        b.Body(coat.shade);
+    }
+    // A scallop shell on its belly, held in both paws raised above it.
+    cairo_t* c = b.cairo();
+    cairo_new_path(c);
+    cairo_move_to(c, 52, 58);
+    cairo_arc(c, 52, 58, 10, std::numbers::pi * 1.1, std::numbers::pi * 1.9);
+    cairo_close_path(c);
+    b.Body(coat.stone ? coat.fur : Mix(p::kFurCream, p::kBlush, 0.35));
+    cairo_new_path(c);
+    for (const double a : {1.3, 1.5, 1.7}) {
+        cairo_move_to(c, 52, 58);
+        cairo_line_to(c, 52 + std::cos(a * std::numbers::pi) * 8.5,
+                      58 + std::sin(a * std::numbers::pi) * 8.5);
+    }
+    b.Outline(0.45);
+    for (const double x : {41.0, 63.0}) {
+        b.Ellipse(x, 50, 3.5, 5.5);
         b.Body(coat.fur);
     }
-    Head(b, s, coat, 22, 56, 16);
+    Head(b, s, coat, 22, 54, 16);
     if (coat.carried) return;
     b.RoundedRect(2, 74, 96, kGround + 5 - 74, 8);
     b.Fill(WithAlpha(p::kWater, 0.55));

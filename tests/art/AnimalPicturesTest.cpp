@@ -25,6 +25,8 @@ constexpr std::array<Language_Grid, animals::kAreas> kNames{
     Language_Other::Zoo0_Name, Language_Other::Zoo1_Name, Language_Other::Zoo2_Name,
     Language_Other::Zoo3_Name};
 constexpr int kSide = 64;
+// The share of two shapes' pixels in which they must differ to read as different animals.
+constexpr double kClearlyApart = 0.2;
 
 // One animal painted alone, as bytes of a 64 x 64 picture.
 std::vector<unsigned char> Painted(int stg, int nam, bool silhouette = false, Rgb tint = palette::kIceDeep) {
@@ -158,6 +160,40 @@ TEST(AnimalPictures, TheFifthAnimalOfEachPenIsTheRareOne) {
             EXPECT_EQ((animals::AnimalAt(stg, nam)->variant & animals::kRare) != 0, nam % 5 == 4)
                 << stg << "/" << nam;
     EXPECT_NE(animals::AnimalAt(0, 9)->variant & animals::kStatue, 0u) << "the elephant statue";
+}
+
+// Species that once shared one body read apart: their shapes, in one colour, differ in a clear
+// share of the pixels either covers.
+TEST(AnimalPictures, SpeciesThatCouldBeMistakenForEachOtherHaveShapesOfTheirOwn) {
+    struct Pair {
+        const char* what;
+        int stgA, namA, stgB, namB;
+    };
+    constexpr std::array<Pair, 10> kPairs{{
+        {"fox and wolf", 1, 10, 1, 20},
+        {"kangaroo and fox", 0, 15, 1, 10},
+        {"squirrel and koala", 2, 0, 0, 20},
+        {"swan and chicken", 2, 5, 2, 10},
+        {"chicken and flamingo", 2, 10, 2, 20},
+        {"swan and flamingo", 2, 5, 2, 20},
+        {"horse and bear", 0, 0, 1, 5},
+        {"sea otter and seal", 3, 5, 3, 10},
+        {"lying polar bear and seal", 3, 20, 3, 10},
+        {"grey fox and wolf", 1, 10, 1, 21},
+    }};
+    for (const Pair& pair : kPairs) {
+        const std::vector<unsigned char> a = Painted(pair.stgA, pair.namA, true, palette::kInk);
+        const std::vector<unsigned char> b = Painted(pair.stgB, pair.namB, true, palette::kInk);
+        ASSERT_EQ(a.size(), b.size()) << pair.what;
+        int either = 0, differ = 0;
+        for (std::size_t i = 3; i < a.size(); i += 4) {
+            const bool inA = a[i] > 128, inB = b[i] > 128;
+            either += inA || inB ? 1 : 0;
+            differ += inA != inB ? 1 : 0;
+        }
+        ASSERT_GT(either, 0) << pair.what;
+        EXPECT_GT(static_cast<double>(differ) / either, kClearlyApart) << pair.what;
+    }
 }
 
 }  // namespace
