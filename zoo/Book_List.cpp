@@ -6,10 +6,11 @@
 
 void Book_List::Methods(engine::MethodTable<Book_List>& table) {
     table.Bind("Btn_Exit", &Book_List::Btn_Exit);
+    table.Require("_book_pikupObj", &Book_List::_book_pikupObj);
 }
 
 void Book_List::Start() {
-    if (_book_pikupObj) _book_pikupObj->SetActive(false);
+    _book_pikupObj->SetActive(false);
 }
 
 void Book_List::Syoki_Set(int stg, int basyo) {

@@ -5,8 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+void Book_Manager::Methods(engine::MethodTable<Book_Manager>& table) {
+    table.Require("_canvas", &Book_Manager::_canvas);
+    table.Require("_book_list", &Book_Manager::_book_list);
+}
+
 void Book_Manager::Start() {
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
 }
 
 void Book_Manager::Zoo_Set(int stg, int basyo) {
@@ -15,6 +20,6 @@ void Book_Manager::Zoo_Set(int stg, int basyo) {
         engine::Log::Warning(fmt::format("Book_Manager: no pen {}", basyo));
         return;
     }
-    if (_canvas) _canvas->SetActive(true);
-    if (_book_list) _book_list->Syoki_Set(stg, basyo);
+    _canvas->SetActive(true);
+    _book_list->Syoki_Set(stg, basyo);
 }

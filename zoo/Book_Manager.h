@@ -13,6 +13,8 @@ class Book_Manager : public engine::Component {
     engine::Ref<Book_List> _book_list;
     engine::Ref<Book_PikUp> _book_pikup;
 
+    static void Methods(engine::MethodTable<Book_Manager>& table);
+
     void Start() override;
 
     void Zoo_Set(int stg, int basyo);

@@ -21,6 +21,7 @@ void SetText(const engine::Ref<engine::Text>& text, std::string content) {
 
 void Book_PikUp::Methods(engine::MethodTable<Book_PikUp>& table) {
     table.Bind("Btn_Exit", &Book_PikUp::Btn_Exit);
+    table.Require("_newObj", &Book_PikUp::_newObj);
 }
 
 void Book_PikUp::Syoki_Set(int stg, int nam, int cnt, int basyo) {
@@ -36,7 +37,7 @@ void Book_PikUp::Syoki_Set(int stg, int nam, int cnt, int basyo) {
 
     const int lv = Zoo_Small_Sprite_Manager::Zoo_Lv_Get(cnt);
     Book_Zoo::Star_Set(_lv_Image, _on_off, lv);
-    if (_newObj) _newObj->SetActive(Zoo_Small_Sprite_Manager::Zoo_New_Get(stg, nam));
+    _newObj->SetActive(Zoo_Small_Sprite_Manager::Zoo_New_Get(stg, nam));
     Zoo_Small_Sprite_Manager::Zoo_New_Set(stg, nam, false);
 
     SetText(_text_kaitou, Zoo_Small_Sprite_Manager::Zoo_Next_Cnt(lv, cnt));

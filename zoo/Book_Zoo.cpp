@@ -9,6 +9,10 @@
 
 void Book_Zoo::Methods(engine::MethodTable<Book_Zoo>& table) {
     table.Bind("Btn_ZooUp", &Book_Zoo::Btn_ZooUp);
+    table.Require("_lv_gloop", &Book_Zoo::_lv_gloop);
+    table.Require("_pikUpObj", &Book_Zoo::_pikUpObj);
+    table.Require("_book_pikup", &Book_Zoo::_book_pikup);
+    table.Require("_newObj", &Book_Zoo::_newObj);
 }
 
 void Book_Zoo::Syoki_Set(int stg, int nam, int basyo) {
@@ -22,7 +26,7 @@ void Book_Zoo::Syoki_Set(int stg, int nam, int basyo) {
             thawed ? _zoo_Small_Sprite_Manager->Zoo_sprite(stg, nam) : _zoo_Small_Sprite_Manager->Lock();
         _zoo_image->SetNativeSize();
     }
-    if (_lv_gloop) _lv_gloop->SetActive(thawed);
+    _lv_gloop->SetActive(thawed);
     if (_text_syu) {
         _text_syu->text = thawed && _zoo_Small_Sprite_Manager
                               ? Kakko(_zoo_Small_Sprite_Manager->Zoo_name(stg, nam))
@@ -36,12 +40,12 @@ void Book_Zoo::Btn_ZooUp() {
     AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
     if (_zoo_cnt <= 0) return;
-    if (_pikUpObj) _pikUpObj->SetActive(true);
-    if (_book_pikup) _book_pikup->Syoki_Set(_stg, _nam, _zoo_cnt, _basyo);
+    _pikUpObj->SetActive(true);
+    _book_pikup->Syoki_Set(_stg, _nam, _zoo_cnt, _basyo);
 }
 
 void Book_Zoo::New_Riset() {
-    if (_newObj) _newObj->SetActive(Zoo_Small_Sprite_Manager::Zoo_New_Get(_stg, _nam));
+    _newObj->SetActive(Zoo_Small_Sprite_Manager::Zoo_New_Get(_stg, _nam));
 }
 
 void Book_Zoo::Star_Set(const Stars& stars, const StarPictures& on_off, int lv) {

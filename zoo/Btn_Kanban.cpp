@@ -6,6 +6,8 @@
 
 void Btn_Kanban::Methods(engine::MethodTable<Btn_Kanban>& table) {
     table.Bind("Btn_Set", &Btn_Kanban::Btn_Set);
+    table.Require("_btn_image", &Btn_Kanban::_btn_image);
+    table.Require("_book_manager", &Btn_Kanban::_book_manager);
 }
 
 void Btn_Kanban::Start() {
@@ -14,7 +16,7 @@ void Btn_Kanban::Start() {
                 _stg, Zoo_Small_Sprite_Manager::kPerPen * _basyo + slot) > 0)
             return;
     }
-    if (_btn_image) _btn_image->sprite = _kanban_off;
+    _btn_image->sprite = _kanban_off;
     _btn_on = false;
 }
 
@@ -22,5 +24,5 @@ void Btn_Kanban::Btn_Set() {
     AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
     if (!_btn_on) return;
-    if (_book_manager) _book_manager->Zoo_Set(_stg, _basyo);
+    _book_manager->Zoo_Set(_stg, _basyo);
 }

@@ -34,6 +34,8 @@ void ScreenLog(std::string_view line) {
 
 void Canvas_Scroll::Methods(engine::MethodTable<Canvas_Scroll>& table) {
     table.Bind("Message_Esa_Exit", &Canvas_Scroll::Message_Esa_Exit);
+    table.Require("_scrollcontent", &Canvas_Scroll::_scrollcontent);
+    table.Require("_zoo_Ad_Manager", &Canvas_Scroll::_zoo_Ad_Manager);
 }
 
 float Canvas_Scroll::StripX() const {
@@ -41,7 +43,7 @@ float Canvas_Scroll::StripX() const {
 }
 
 void Canvas_Scroll::SetStripX(float x) {
-    if (_scrollcontent) _scrollcontent->transform().localPosition = {x, 0.0f, 0.0f};
+    _scrollcontent->transform().localPosition = {x, 0.0f, 0.0f};
 }
 
 void Canvas_Scroll::Start() {
@@ -50,7 +52,7 @@ void Canvas_Scroll::Start() {
     _camera_width_harf = _camera_width / 2.0f;
     _camera_waru = _canvas_width / _camera_width;
     _scrollcontent_width = _canvas_width * static_cast<float>(open + 2);
-    if (_scrollcontent) _scrollcontent->sizeDelta.x = _scrollcontent_width;
+    _scrollcontent->sizeDelta.x = _scrollcontent_width;
     _stg_UI_cnt = static_cast<int>(_scrollcontent_width / _canvas_width);
     if (_cameraTransform) _cameraStartTransform = _cameraTransform->transform().localPosition;
 
@@ -208,7 +210,7 @@ bool Canvas_Scroll::AnyAreaMarked() const {
 
 void Canvas_Scroll::Keeper(bool chk) {
     _keeper = chk;
-    if (_zoo_Ad_Manager) _zoo_Ad_Manager->Siku_Set(chk);
+    _zoo_Ad_Manager->Siku_Set(chk);
 }
 
 void Canvas_Scroll::Chk_Mark(int stg, bool chk) {

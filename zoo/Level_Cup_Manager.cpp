@@ -18,6 +18,7 @@ constexpr std::array<int, 3> kPortraits{6, 6, 7};
 void Level_Cup_Manager::Methods(engine::MethodTable<Level_Cup_Manager>& table) {
     table.Bind("Btn_Cup", &Level_Cup_Manager::Btn_Cup);
     table.Bind("Message_Exit", &Level_Cup_Manager::Message_Exit);
+    table.Require("_cupImage", &Level_Cup_Manager::_cupImage);
 }
 
 void Level_Cup_Manager::Start() {
@@ -28,7 +29,7 @@ void Level_Cup_Manager::Start() {
             stars += "★";
         _lv_text->text = stars;
     }
-    if (_cupImage) _cupImage->sprite = _sprite[static_cast<std::size_t>(Cup_Step(_lv_average))];
+    _cupImage->sprite = _sprite[static_cast<std::size_t>(Cup_Step(_lv_average))];
 }
 
 int Level_Cup_Manager::Lv_Average() {

@@ -33,6 +33,9 @@ int Income(int stg, int nam) {
 void Rieki_Manager::Methods(engine::MethodTable<Rieki_Manager>& table) {
     table.Bind("old_time_cnt", &Rieki_Manager::old_time_cnt);
     table.Bind("Btn_Exit", &Rieki_Manager::Btn_Exit);
+    table.Require("_rieki_canvas", &Rieki_Manager::_rieki_canvas);
+    table.Require("_text_rieki", &Rieki_Manager::_text_rieki);
+    table.Require("_ui_Coin_Manager", &Rieki_Manager::_ui_Coin_Manager);
 }
 
 std::int64_t* Rieki_Manager::Time_Old(int stg, int nam) {
@@ -63,7 +66,7 @@ void Rieki_Manager::RedrawPen(int stg, int nam, int esa) const {
 }
 
 void Rieki_Manager::Start() {
-    if (_rieki_canvas) _rieki_canvas->SetActive(false);
+    _rieki_canvas->SetActive(false);
     for (int stg = 0; stg < Zoo::kAreas; ++stg) {
         std::vector<int>& list = List(stg);
         list.clear();
@@ -93,8 +96,8 @@ void Rieki_Manager::old_time_cnt() {
     const bool open = _waiting || (_rieki_canvas && _rieki_canvas->activeSelf());
     _rieki_total = open ? engine::math::SaturatingAdd(_rieki_total, total) : total;
     if (total > 0) {
-        if (_text_rieki) _text_rieki->text = MyFunction::Comma(_rieki_total);
-        if (_ui_Coin_Manager) _ui_Coin_Manager->Coin_Set_Save(total);
+        _text_rieki->text = MyFunction::Comma(_rieki_total);
+        _ui_Coin_Manager->Coin_Set_Save(total);
         // A message already on the screen (the storyline's, the review question) is read first, and
         // the tutorial's lines and highlighted controls, which stand over the popup, are followed to
         // their end.
@@ -197,12 +200,12 @@ engine::Routine Rieki_Manager::show_when_free() {
     co_await engine::WaitUntil(tutorialOver);
     co_await Character_Message_Manager::WaitUntilFree(_character_Message_Manager);
     _waiting = false;
-    if (_rieki_canvas) _rieki_canvas->SetActive(true);
+    _rieki_canvas->SetActive(true);
 }
 
 void Rieki_Manager::Btn_Exit() {
     AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
-    if (_ui_Coin_Manager) _ui_Coin_Manager->Coin_Set_Local(_rieki_total);
-    if (_rieki_canvas) _rieki_canvas->SetActive(false);
+    _ui_Coin_Manager->Coin_Set_Local(_rieki_total);
+    _rieki_canvas->SetActive(false);
 }

@@ -16,7 +16,7 @@ class Rieki_Zoo : public engine::Component {
     // Looked up when the component awakes.
     engine::Ref<engine::SpriteRenderer> _renderer;  // the picture, child "Zoo_Sprite"
     engine::Ref<UI_Coin_Manager> _ui_Coin_Manager;  // the counter tagged "UI_Coin_Manager"
-    engine::Ref<engine::Animator> _animator;
+    engine::Ref<engine::Animator> _animator;  // its own moves; an animal built without them stands still
 
     static void Methods(engine::MethodTable<Rieki_Zoo>& table);
     void Awake() override;

@@ -44,14 +44,16 @@ void TansakuEria_Manager::Methods(engine::MethodTable<TansakuEria_Manager>& tabl
     table.Bind("Btn_Exit", &TansakuEria_Manager::Btn_Exit);
     table.Bind("Message_MoneyGet", &TansakuEria_Manager::Message_MoneyGet);
     table.Bind("Message_Close", &TansakuEria_Manager::Message_Close);
+    table.Require("_canvas", &TansakuEria_Manager::_canvas);
+    table.Require("_nextStg", &TansakuEria_Manager::_nextStg);
 }
 
 void TansakuEria_Manager::Start() {
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
 }
 
 void TansakuEria_Manager::Syoki_Set() {
-    if (_canvas) _canvas->SetActive(true);
+    _canvas->SetActive(true);
     const int open = SaveData::Instance().Stage_Open;
     const int language = SaveData::Instance().My_Language;
     int shown = 0;
@@ -64,7 +66,7 @@ void TansakuEria_Manager::Syoki_Set() {
         if (_coin_text[at]) _coin_text[at]->text = MyFunction::Comma(Game_Date::Nedan_Stg[at]);
         if (_eriat_text[at]) _eriat_text[at]->text = Language_Other::Language_Eria(i, language);
     }
-    if (_nextStg) _nextStg->SetActive(false);
+    _nextStg->SetActive(false);
     if (shown >= kAreas || open + 1 >= kAreas || open < 0) return;
     const engine::Ref<engine::GameObject>& next = _haikeiObj[static_cast<std::size_t>(open + 1)];
     if (_nextStg && next) {
@@ -131,5 +133,5 @@ void TansakuEria_Manager::Message_Close() {
 
 void TansakuEria_Manager::Btn_Exit() {
     PlayButton();
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
 }

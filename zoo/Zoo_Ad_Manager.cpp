@@ -59,6 +59,7 @@ void Zoo_Ad_Manager::Methods(engine::MethodTable<Zoo_Ad_Manager>& table) {
     table.Bind("eigyo_Money", &Zoo_Ad_Manager::eigyo_Money);
     table.Bind("eigyo_Money_Ad", &Zoo_Ad_Manager::eigyo_Money_Ad);
     table.Bind("eigyo_Ad_Wait_End", &Zoo_Ad_Manager::eigyo_Ad_Wait_End);
+    table.Require("_ad_Serifu_Mangaer", &Zoo_Ad_Manager::_ad_Serifu_Mangaer);
 }
 
 void Zoo_Ad_Manager::Start() {
@@ -114,7 +115,7 @@ void Zoo_Ad_Manager::eigyo_Money() {
 }
 
 void Zoo_Ad_Manager::eigyo_Ad() {
-    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_True();
+    _ad_Serifu_Mangaer->Serifu_Set_True();
     _eigyo_ad_wait = true;
     if (_adMobManager) _adMobManager->Interstitial_Show(gameObject());
     Eigyou_Set(false);
@@ -133,7 +134,7 @@ void Zoo_Ad_Manager::Ad_Interstitial_End() {
     if (!_eigyo_ad_wait) return;
     _eigyo_ad_wait = false;
     CancelInvoke("eigyo_Ad_Wait_End");
-    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_False();
+    _ad_Serifu_Mangaer->Serifu_Set_False();
     Invoke("eigyo_Money_Ad", kPayDelay);
 }
 
@@ -177,7 +178,7 @@ void Zoo_Ad_Manager::Message_Siiku(int button) {
     PlayButton();
     if (button != 0) return;
     if (Video_Ready()) {
-        if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_True();
+        _ad_Serifu_Mangaer->Serifu_Set_True();
         _siiku_video = true;
         _adMobManager->Reword_Move_Start(gameObject());
         return;
@@ -196,7 +197,7 @@ void Zoo_Ad_Manager::Message_Exit() {
 void Zoo_Ad_Manager::Ad_Move_End() {
     if (!_siiku_video) return;
     _siiku_video = false;
-    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_False();
+    _ad_Serifu_Mangaer->Serifu_Set_False();
     const int last = std::clamp(5 * SaveData::Instance().Stage_Open + 4, -1, kPens - 1);
     for (int i = 0; i <= last; ++i) {
         const engine::Ref<engine::GameObject>& pen = _zoo_set[static_cast<std::size_t>(i)];

@@ -8,15 +8,17 @@
 
 void Zoo_Canvas_Btn::Methods(engine::MethodTable<Zoo_Canvas_Btn>& table) {
     table.Bind("Btn_Set", &Zoo_Canvas_Btn::Btn_Set);
+    table.Require("_text_nam", &Zoo_Canvas_Btn::_text_nam);
+    table.Require("_canvas_Scroll", &Zoo_Canvas_Btn::_canvas_Scroll);
 }
 
 void Zoo_Canvas_Btn::Nam_Set(int nam) {
     _nam = nam;
-    if (_text_nam) _text_nam->text = nam == 0 ? std::string("⌂") : std::to_string(nam);
+    _text_nam->text = nam == 0 ? std::string("⌂") : std::to_string(nam);
 }
 
 void Zoo_Canvas_Btn::Btn_Set() {
     AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
-    if (_canvas_Scroll) _canvas_Scroll->Btn_Scroll(_nam);
+    _canvas_Scroll->Btn_Scroll(_nam);
 }

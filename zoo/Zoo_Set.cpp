@@ -23,10 +23,15 @@ int NumberOf(int basyo, int slot) {
 void Zoo_Set::Methods(engine::MethodTable<Zoo_Set>& table) {
     table.Bind("Btn_Esa_Get", &Zoo_Set::Btn_Esa_Get);
     table.Bind("Esa_hojyuu_set", &Zoo_Set::Esa_hojyuu_set);
+    table.Require("_esa_Image", &Zoo_Set::_esa_Image);
+    table.Require("_btn_esa", &Zoo_Set::_btn_esa);
+    table.Require("_yukiObj", &Zoo_Set::_yukiObj);
+    table.Require("_canvas_Scroll", &Zoo_Set::_canvas_Scroll);
+    table.Require("_tween_Poyon", &Zoo_Set::_tween_Poyon);
 }
 
 void Zoo_Set::Start() {
-    if (_esa_Image) _esa_Image->transform().localPosition = {0.0f, 0.0f, 0.0f};
+    _esa_Image->transform().localPosition = {0.0f, 0.0f, 0.0f};
     bool anyShown = false;
     for (int slot = 0; slot < Zoo::kPerPen; ++slot) {
         const int nam = NumberOf(_basyo, slot);
@@ -41,11 +46,11 @@ void Zoo_Set::Start() {
     }
     if (anyShown) {
         if (_yukiObj) engine::GameObject::Destroy(_yukiObj.get());
-        if (_btn_esa) _btn_esa->SetActive(true);
+        _btn_esa->SetActive(true);
         return;
     }
-    if (_yukiObj) _yukiObj->SetActive(true);
-    if (_btn_esa) _btn_esa->SetActive(false);
+    _yukiObj->SetActive(true);
+    _btn_esa->SetActive(false);
 }
 
 int Zoo_Set::EsaPicture(int esa_cnt) {
@@ -63,17 +68,17 @@ engine::GameObject* Zoo_Set::Mark() {
 void Zoo_Set::Esa_Set(int esa_cnt) {
     if (engine::GameObject* mark = Mark()) mark->SetActive(false);
     const int picture = EsaPicture(esa_cnt);
-    if (_esa_Image) _esa_Image->sprite = _esa_Sprite[static_cast<std::size_t>(picture)];
+    _esa_Image->sprite = _esa_Sprite[static_cast<std::size_t>(picture)];
     if (picture == 0) {
         anime_set(kHungry);
         if (engine::GameObject* mark = Mark()) mark->SetActive(true);
-        if (_canvas_Scroll) _canvas_Scroll->Chk_Mark(_stg, true);
+        _canvas_Scroll->Chk_Mark(_stg, true);
         return;
     }
     anime_set(kFed);
     if (picture < 3) return;
-    if (_canvas_Scroll) _canvas_Scroll->Chk_Esa(_stg);
-    if (_esa_Image) _esa_Image->SetNativeSize();
+    _canvas_Scroll->Chk_Esa(_stg);
+    _esa_Image->SetNativeSize();
 }
 
 void Zoo_Set::anime_set(int state) {
@@ -107,5 +112,5 @@ void Zoo_Set::Esa_hojyuu_set() {
     }
     Zoo::Esa_Set(_stg, first, Game_Date::Zoo_Esa - left);
     Esa_Set(Game_Date::Zoo_Esa);
-    if (_tween_Poyon) _tween_Poyon->Move_Start();
+    _tween_Poyon->Move_Start();
 }
