@@ -106,6 +106,9 @@ void HairOnTop(Brush& brush, const Person& p, double x, double y) {
     }
 }
 
+// Large dark eyes, each with its catch-light, that a beard or a fringe leaves clear.
+constexpr double kEyeRadius = 4.2;
+
 void Eyes(Brush& brush, Mood mood, bool asleep, double x, double y) {
     cairo_t* cr = brush.cairo();
     const double gap = 7.5;
@@ -120,8 +123,8 @@ void Eyes(Brush& brush, Mood mood, bool asleep, double x, double y) {
         }
         return;
     }
-    brush.Eye(x - gap, y, 3.4);
-    brush.Eye(x + gap, y, 3.4);
+    brush.Eye(x - gap, y, kEyeRadius);
+    brush.Eye(x + gap, y, kEyeRadius);
     if (mood == Mood::Sad)
         for (const double side : {-1.0, 1.0}) {  // brows tilted up in the middle
             cairo_new_path(cr);
@@ -152,12 +155,12 @@ void Mouth(Brush& brush, Mood mood, bool asleep, double x, double y) {
 }
 
 void Beard(Brush& brush, const Person& p, double x, double y) {
-    brush.Ellipse(x, y + 19, 14, 10);
-    brush.AddEllipse(x - 11, y + 15, 7, 6);
-    brush.AddEllipse(x + 11, y + 15, 7, 6);
+    brush.Ellipse(x, y + 20.5, 14, 9.5);
+    brush.AddEllipse(x - 11, y + 17, 7, 5.5);
+    brush.AddEllipse(x + 11, y + 17, 7, 5.5);
     brush.Blob(p.hairColour, 0.15);
-    brush.Ellipse(x - 4.5, y + 12.5, 5, 2.8);  // the moustache
-    brush.AddEllipse(x + 4.5, y + 12.5, 5, 2.8);
+    brush.Ellipse(x - 4.5, y + 14, 5, 2.6);  // the moustache, below the eyes
+    brush.AddEllipse(x + 4.5, y + 14, 5, 2.6);
     brush.Blob(p.hairColour, 0.12);
 }
 
