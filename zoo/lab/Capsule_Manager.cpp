@@ -88,6 +88,8 @@ void Capsule_Manager::Methods(engine::MethodTable<Capsule_Manager>& table) {
     table.Bind("Message_Kaitou", &Capsule_Manager::Message_Kaitou);
     table.Bind("Message_Exit", &Capsule_Manager::Message_Exit);
     table.Bind("Ad_Move_End", &Capsule_Manager::Ad_Move_End);
+    table.Require("_ad_Serifu_Mangaer", &Capsule_Manager::_ad_Serifu_Mangaer);
+    table.Require("_ice_Open_Manager", &Capsule_Manager::_ice_Open_Manager);
 }
 
 void Capsule_Manager::Start() {
@@ -265,7 +267,7 @@ void Capsule_Manager::Message_Exit(int /*nam*/) {
 void Capsule_Manager::Message_Kaitou(int nam) {
     if (nam != 0) return;
     if (_adMobManager && _adMobManager->Get_Reword_chk()) {
-        if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_True();
+        _ad_Serifu_Mangaer->Serifu_Set_True();
         _adMobManager->Reword_Move_Start(gameObject());
         return;
     }
@@ -275,7 +277,7 @@ void Capsule_Manager::Message_Kaitou(int nam) {
 }
 
 void Capsule_Manager::Ad_Move_End() {
-    if (_ad_Serifu_Mangaer) _ad_Serifu_Mangaer->Serifu_Set_False();
+    _ad_Serifu_Mangaer->Serifu_Set_False();
     if (_ad_capsule < 0 || _ad_capsule >= kSlots) return;
     // The slot may have been tapped open while the video ran: only ice still inside opens.
     if (SaveData::Instance().Capsule[At(_ad_capsule)] <= 0) return;
@@ -295,7 +297,7 @@ void Capsule_Manager::capsule_Open(int hai) {
     save.Capsule_Time[At(hai)] = 0;
     _opening[At(hai)] = true;
 
-    if (_ice_Open_Manager) _ice_Open_Manager->Syoki_Set({pick->stg, pick->nam}, kOpenSeconds);
+    _ice_Open_Manager->Syoki_Set({pick->stg, pick->nam}, kOpenSeconds);
     if (_particleOpenObj) {
         const engine::Vector2 at = _particleXY[At(hai)];
         _particleOpenObj->transform().localPosition = {at.x, at.y, 0.0f};

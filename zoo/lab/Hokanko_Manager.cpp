@@ -24,10 +24,12 @@ constexpr engine::Color kInk = engine::Color::From255(50, 50, 50, 255);
 
 void Hokanko_Manager::Methods(engine::MethodTable<Hokanko_Manager>& table) {
     table.Bind("Btn_Exit", &Hokanko_Manager::Btn_Exit);
+    table.Require("_canvasObj", &Hokanko_Manager::_canvasObj);
+    table.Require("_hokanko_Page_Gloop", &Hokanko_Manager::_hokanko_Page_Gloop);
 }
 
 void Hokanko_Manager::Start() {
-    if (_canvasObj) _canvasObj->SetActive(false);
+    _canvasObj->SetActive(false);
 }
 
 int Hokanko_Manager::Capacity() {
@@ -41,13 +43,13 @@ std::string Hokanko_Manager::Cnt_Text(int cnt, int max) {
 }
 
 void Hokanko_Manager::Syoki_Set() {
-    if (_canvasObj) _canvasObj->SetActive(true);
+    _canvasObj->SetActive(true);
     gamen_set();
 }
 
 void Hokanko_Manager::Btn_Exit() {
     Labo_Btn_Sound();
-    if (_canvasObj) _canvasObj->SetActive(false);
+    _canvasObj->SetActive(false);
 }
 
 void Hokanko_Manager::Riset_Set() {
@@ -61,5 +63,5 @@ void Hokanko_Manager::gamen_set() {
         _text_cnt->text = Cnt_Text(cnt, max);
         _text_cnt->color = cnt > max ? kOverInk : kInk;
     }
-    if (_hokanko_Page_Gloop) _hokanko_Page_Gloop->Riset_Set();
+    _hokanko_Page_Gloop->Riset_Set();
 }

@@ -28,6 +28,7 @@ void Hokanko_Page_Pre::Methods(engine::MethodTable<Hokanko_Page_Pre>& table) {
     table.Bind("Message_Syoki_Set", &Hokanko_Page_Pre::Message_Syoki_Set);
     table.Bind("Message_Sakujyo", &Hokanko_Page_Pre::Message_Sakujyo);
     table.Bind("Message_Tojiru", &Hokanko_Page_Pre::Message_Tojiru);
+    table.Require("_hokanko_Manager", &Hokanko_Page_Pre::_hokanko_Manager);
 }
 
 void Hokanko_Page_Pre::Message_Syoki_Set(std::vector<int> send) {
@@ -66,7 +67,7 @@ void Hokanko_Page_Pre::Btn_Kaitou() {
     }
     std::vector<int>& box = SaveData::Instance().Mirelund_Box;
     box.erase(box.begin() + _hai);
-    if (_hokanko_Manager) _hokanko_Manager->Btn_Exit();
+    _hokanko_Manager->Btn_Exit();
 }
 
 void Hokanko_Page_Pre::Btn_Sakujyo() {
@@ -81,7 +82,7 @@ void Hokanko_Page_Pre::Message_Sakujyo(int nam) {
     if (nam != 0 || !Holds()) return;
     std::vector<int>& box = SaveData::Instance().Mirelund_Box;
     box.erase(box.begin() + _hai);
-    if (_hokanko_Manager) _hokanko_Manager->gamen_set();
+    _hokanko_Manager->gamen_set();
 }
 
 void Hokanko_Page_Pre::Message_Tojiru(int /*nam*/) {

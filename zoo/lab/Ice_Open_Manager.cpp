@@ -41,6 +41,10 @@ void Ice_Open_Manager::Methods(engine::MethodTable<Ice_Open_Manager>& table) {
     table.Bind("Btn_Exit", &Ice_Open_Manager::Btn_Exit);
     table.Bind("Message_Tyuto_End", &Ice_Open_Manager::Message_Tyuto_End);
     table.Bind("Message_Exit", &Ice_Open_Manager::Message_Exit);
+    table.Require("_lv_Gloop", &Ice_Open_Manager::_lv_Gloop);
+    table.Require("_nakami_tween_Poyon", &Ice_Open_Manager::_nakami_tween_Poyon);
+    table.Require("_tween_new", &Ice_Open_Manager::_tween_new);
+    table.Require("_tween_lvup", &Ice_Open_Manager::_tween_lvup);
 }
 
 void Ice_Open_Manager::Start() {
@@ -84,7 +88,7 @@ engine::Routine Ice_Open_Manager::open_Move(std::vector<int> zoo_nam, float byo)
     const int lv = Zoo_Small_Sprite_Manager::Zoo_Lv_Get(cnt);
     const bool lvup = lv > 1 && cnt == Game_Date::Zoo_Lv_Up[static_cast<std::size_t>(lv - 2)];
     if (lvup) StartCoroutine(lvup_Move());
-    if (_lv_Gloop) _lv_Gloop->Syoki_Set(lv, lvup);
+    _lv_Gloop->Syoki_Set(lv, lvup);
 
     SaveData& save = SaveData::Instance();
     engine::Log::Info(fmt::format("{}レアチェック", save.Tyuto_Kobetu[kRareHint]));
@@ -95,7 +99,7 @@ engine::Routine Ice_Open_Manager::open_Move(std::vector<int> zoo_nam, float byo)
         _text_cnt->text = Language_Other::Language_UI(kNextCntRow, Language_Other::Language()) +
                           Zoo_Small_Sprite_Manager::Zoo_Next_Cnt(lv, cnt);
     co_await engine::WaitForEndOfFrame();
-    if (_nakami_tween_Poyon) _nakami_tween_Poyon->Move_Start();
+    _nakami_tween_Poyon->Move_Start();
 }
 
 void Ice_Open_Manager::Show_Banner(bool lvup) {
@@ -110,14 +114,14 @@ engine::Routine Ice_Open_Manager::new_Move() {
     AudioManager::PlayEffect("New");
     Show_Banner(false);
     co_await engine::WaitForEndOfFrame();
-    if (_tween_new) _tween_new->Move_Start();
+    _tween_new->Move_Start();
 }
 
 engine::Routine Ice_Open_Manager::lvup_Move() {
     AudioManager::PlayEffect("LevelUP");
     Show_Banner(true);
     co_await engine::WaitForEndOfFrame();
-    if (_tween_lvup) _tween_lvup->Move_Start();
+    _tween_lvup->Move_Start();
     Ask_Hint(kLvUpHint, kLvUpHintRow);
 }
 

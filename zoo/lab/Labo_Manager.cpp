@@ -11,16 +11,18 @@ void Labo_Manager::Methods(engine::MethodTable<Labo_Manager>& table) {
     table.Bind("Btn_Hokanko", &Labo_Manager::Btn_Hokanko);
     table.Bind("Btn_Siryou", &Labo_Manager::Btn_Siryou);
     table.Bind("Btn_Exit", &Labo_Manager::Btn_Exit);
+    table.Require("_hokanko_Manager", &Labo_Manager::_hokanko_Manager);
+    table.Require("_setubi_Manager", &Labo_Manager::_setubi_Manager);
 }
 
 void Labo_Manager::Btn_Hokanko() {
     Labo_Btn_Sound();
-    if (_hokanko_Manager) _hokanko_Manager->Syoki_Set();
+    _hokanko_Manager->Syoki_Set();
 }
 
 void Labo_Manager::Btn_Siryou() {
     Labo_Btn_Sound();
-    if (_setubi_Manager) _setubi_Manager->Syoki_Set();
+    _setubi_Manager->Syoki_Set();
 }
 
 void Labo_Manager::Btn_Exit() {

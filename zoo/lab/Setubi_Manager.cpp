@@ -53,16 +53,18 @@ void Setubi_Manager::Methods(engine::MethodTable<Setubi_Manager>& table) {
     table.Bind("Btn_Get", &Setubi_Manager::Btn_Get);
     table.Bind("Btn_Exit", &Setubi_Manager::Btn_Exit);
     table.Bind("Message_End", &Setubi_Manager::Message_End);
+    table.Require("_canvas", &Setubi_Manager::_canvas);
+    table.Require("_capsule_Manager", &Setubi_Manager::_capsule_Manager);
 }
 
 void Setubi_Manager::Start() {
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
     setubi_Set();
     kenkyu_Set();
 }
 
 void Setubi_Manager::Syoki_Set() {
-    if (_canvas) _canvas->SetActive(true);
+    _canvas->SetActive(true);
     ShowAffordable();
 }
 
@@ -77,7 +79,7 @@ void Setubi_Manager::ShowAffordable() {
 
 void Setubi_Manager::Btn_Exit() {
     Labo_Btn_Sound();
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
 }
 
 void Setubi_Manager::Message_End(int /*nam*/) {
@@ -170,7 +172,7 @@ void Setubi_Manager::Btn_Get(int nam) {
             const int slot = _lvcnt[kCapsuleRow];
             save.Capsule[static_cast<std::size_t>(slot)] = Capsule_Manager::kEmpty;
             kenkyu_Set();
-            if (_capsule_Manager) _capsule_Manager->Capsule_Put(slot);
+            _capsule_Manager->Capsule_Put(slot);
             break;
         }
         case kDoriruRow:
