@@ -26,6 +26,9 @@ void Ad_Jisya_Manager::Methods(engine::MethodTable<Ad_Jisya_Manager>& table) {
     table.Bind("Banner_DL", &Ad_Jisya_Manager::Banner_DL);
     table.Bind("Bnt_DL", &Ad_Jisya_Manager::Bnt_DL);
     table.Bind("Btn_Exit", &Ad_Jisya_Manager::Btn_Exit);
+    table.Require("_canvas", &Ad_Jisya_Manager::_canvas);
+    table.Require("_ad_jisya", &Ad_Jisya_Manager::_ad_jisya);
+    table.Require("_ad_RawImage", &Ad_Jisya_Manager::_ad_RawImage);
 }
 
 void Ad_Jisya_Manager::Start() {
@@ -34,15 +37,15 @@ void Ad_Jisya_Manager::Start() {
         engine::GameObject::Destroy(gameObject());
         return;
     }
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
     save.Ad_Jisya_Cnt = engine::math::SaturatingAdd(save.Ad_Jisya_Cnt, 1);
     if (save.Ad_Jisya_Cnt % My_Date_Constants::Web_Date::Ad_jisya_Kankaku != 0) Kihon::Ad_jisya_chk = false;
     if (Kihon::Ad_jisya_chk) engine::GameObject::Destroy(gameObject());
 }
 
 void Ad_Jisya_Manager::ad_set() {
-    if (_canvas) _canvas->SetActive(true);
-    if (_ad_jisya) _ad_jisya->SetActive(false);
+    _canvas->SetActive(true);
+    _ad_jisya->SetActive(false);
 }
 
 void Ad_Jisya_Manager::Banner_DL() {
@@ -63,8 +66,8 @@ void Ad_Jisya_Manager::ListArrived(const std::vector<std::vector<std::string>>& 
     _ad_url = line[1];
     DeveloperContentServer::GetPicture(fmt::format("/banner_{}.png", _ad_nam), this,
                                        [this](std::unique_ptr<engine::Texture> picture) {
-                                           if (_ad_RawImage) _ad_RawImage->texture = std::move(picture);
-                                           if (_ad_jisya) _ad_jisya->SetActive(true);
+                                           _ad_RawImage->texture = std::move(picture);
+                                           _ad_jisya->SetActive(true);
                                            Kihon::Ad_jisya_chk = true;
                                            GameAnalytics::Send(GameAnalytics::kAdJisya, "Ad_Hyouji", _ad_nam);
                                        });
@@ -78,5 +81,5 @@ void Ad_Jisya_Manager::Bnt_DL() {
 
 void Ad_Jisya_Manager::Btn_Exit() {
     AudioManager::PlayEffect("Btn");
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
 }

@@ -33,10 +33,12 @@ void Cregit_Manager::Methods(engine::MethodTable<Cregit_Manager>& table) {
     table.Bind("Btn_Review", &Cregit_Manager::Btn_Review);
     table.Bind("Btn_Toiawase", &Cregit_Manager::Btn_Toiawase);
     table.Bind("Btn_Exit", &Cregit_Manager::Btn_Exit);
+    table.Require("_canvas", &Cregit_Manager::_canvas);
+    table.Require("_language_Serect_Manager", &Cregit_Manager::_language_Serect_Manager);
 }
 
 void Cregit_Manager::Start() {
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
     const SaveData& save = SaveData::Instance();
     // A volume in between (never written here) reads as off.
     koukaon_set(static_cast<int>(save.Snd_Se));
@@ -44,7 +46,7 @@ void Cregit_Manager::Start() {
 }
 
 void Cregit_Manager::Hyouji_Set() {
-    if (_canvas) _canvas->SetActive(true);
+    _canvas->SetActive(true);
 }
 
 void Cregit_Manager::Btn_Se(int nam) {
@@ -76,7 +78,7 @@ void Cregit_Manager::SwitchSet(int nam, std::array<engine::Ref<engine::Image>, 2
 
 void Cregit_Manager::Btn_Language() {
     ServicePressed();
-    if (_language_Serect_Manager) _language_Serect_Manager->Syoki_Set();
+    _language_Serect_Manager->Syoki_Set();
 }
 
 void Cregit_Manager::Btn_Cr() {
@@ -112,5 +114,5 @@ void Cregit_Manager::Btn_Toiawase() {
 
 void Cregit_Manager::Btn_Exit() {
     ServicePressed();
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
 }

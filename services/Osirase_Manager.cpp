@@ -11,6 +11,8 @@
 
 void Osirase_Manager::Methods(engine::MethodTable<Osirase_Manager>& table) {
     table.Bind("Btn_Osirase", &Osirase_Manager::Btn_Osirase);
+    table.Require("_osirase", &Osirase_Manager::_osirase);
+    table.Require("_text", &Osirase_Manager::_text);
 }
 
 void Osirase_Manager::Start() {
@@ -21,8 +23,8 @@ void Osirase_Manager::Start() {
         engine::GameObject::Destroy(gameObject());
         return;
     }
-    if (_osirase) _osirase->SetActive(false);
-    if (_text) _text->text.clear();
+    _osirase->SetActive(false);
+    _text->text.clear();
     DeveloperContentServer::GetList(
         kNewsFile, this, [this](DeveloperContentServer::Rows rows) { NewsArrived(std::move(rows)); });
 }
@@ -35,12 +37,12 @@ void Osirase_Manager::NewsArrived(std::vector<std::vector<std::string>> rows) {
     const std::string& id = _csvDatas.front().front();
     if (id == save.Osirase) return;
     save.Osirase = id;
-    if (_osirase) _osirase->SetActive(true);
+    _osirase->SetActive(true);
 }
 
 void Osirase_Manager::Btn_Osirase(bool chk) {
     AudioManager::PlayEffect("Btn");
-    if (_osirase) _osirase->SetActive(chk);
+    _osirase->SetActive(chk);
 }
 
 void Osirase_Manager::oshirase_set() {

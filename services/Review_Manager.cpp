@@ -26,10 +26,11 @@ void Review_Manager::Methods(engine::MethodTable<Review_Manager>& table) {
     table.Bind("Btn_OK", &Review_Manager::Btn_OK);
     table.Bind("Btn_NG", &Review_Manager::Btn_NG);
     table.Bind("Btn_Chk", &Review_Manager::Btn_Chk);
+    table.Require("_canvas", &Review_Manager::_canvas);
 }
 
 void Review_Manager::Start() {
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
     SaveData& save = SaveData::Instance();
     // Only players who have gone beyond the first area are asked.
     if (save.Stage_Open == 0) return;
@@ -78,7 +79,7 @@ void Review_Manager::Message_Exit() {
 }
 
 void Review_Manager::Review_Set() {
-    if (_canvas) _canvas->SetActive(true);
+    _canvas->SetActive(true);
 }
 
 void Review_Manager::Message_Set() {
@@ -88,12 +89,12 @@ void Review_Manager::Message_Set() {
 void Review_Manager::Btn_OK() {
     ServicePressed();
     engine::OpenURL(std::string(My_Date_Constants::Kihon::ReviewAndroid));
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
 }
 
 void Review_Manager::Btn_NG() {
     ServicePressed();
-    if (_canvas) _canvas->SetActive(false);
+    _canvas->SetActive(false);
 }
 
 void Review_Manager::Btn_Chk(int nam) {

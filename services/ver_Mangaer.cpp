@@ -5,6 +5,10 @@
 #include "engine/ui/Text.h"
 #include "foundation/Kihon.h"
 
+void ver_Mangaer::Methods(engine::MethodTable<ver_Mangaer>& table) {
+    table.Require("_ver_text", &ver_Mangaer::_ver_text);
+}
+
 void ver_Mangaer::Start() {
-    if (_ver_text) _ver_text->text = std::string(My_Date_Constants::Kihon::Ver);
+    _ver_text->text = std::string(My_Date_Constants::Kihon::Ver);
 }

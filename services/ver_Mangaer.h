@@ -12,5 +12,7 @@ class ver_Mangaer : public engine::Component {
   public:
     engine::Ref<engine::Text> _ver_text;
 
+    static void Methods(engine::MethodTable<ver_Mangaer>& table);
+
     void Start() override;
 };
