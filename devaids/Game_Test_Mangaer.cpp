@@ -45,6 +45,8 @@ void Game_Test_Mangaer::Methods(engine::MethodTable<Game_Test_Mangaer>& table) {
     table.Bind("Btn_Kyugo", &Game_Test_Mangaer::Btn_Kyugo);
     table.Bind("Btn_Kanojyo_False", &Game_Test_Mangaer::Btn_Kanojyo_False);
     table.Bind("Btn_Gngo", &Game_Test_Mangaer::Btn_Gngo);
+    table.Require("_canvas", &Game_Test_Mangaer::_canvas);
+    table.Require("_test_btn_gloop", &Game_Test_Mangaer::_test_btn_gloop);
 }
 
 void Game_Test_Mangaer::Start() {
@@ -52,12 +54,12 @@ void Game_Test_Mangaer::Start() {
         engine::GameObject::Destroy(gameObject());
         return;
     }
-    if (_canvas) _canvas->SetActive(true);
-    if (_test_btn_gloop) _test_btn_gloop->SetActive(false);
+    _canvas->SetActive(true);
+    _test_btn_gloop->SetActive(false);
 }
 
 void Game_Test_Mangaer::Btn_OnOff() {
-    if (_test_btn_gloop) _test_btn_gloop->SetActive(!_test_btn_gloop->activeSelf());
+    _test_btn_gloop->SetActive(!_test_btn_gloop->activeSelf());
 }
 
 void Game_Test_Mangaer::Btn_Syokika() {

@@ -8,6 +8,7 @@
 
 void LogMenu::Methods(engine::MethodTable<LogMenu>& table) {
     table.Bind("Btn_OnOff", &LogMenu::Btn_OnOff);
+    table.Require("_scroll_View", &LogMenu::_scroll_View);
 }
 
 void LogMenu::Awake() {
@@ -38,5 +39,5 @@ void LogMenu::Btn_OnOff() {
 }
 
 void LogMenu::ShowScrollView() {
-    if (_scroll_View) _scroll_View->SetActive(_chk);
+    _scroll_View->SetActive(_chk);
 }

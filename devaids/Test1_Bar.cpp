@@ -2,6 +2,10 @@
 
 namespace MyFile {
 
+void Test1_Bar::Methods(engine::MethodTable<Test1_Bar>& table) {
+    table.Require("_bar", &Test1_Bar::_bar);
+}
+
 void Test1_Bar::Start() {
     if (_bar) {
         _bar->SetBar(100.0f);
@@ -15,7 +19,7 @@ void Test1_Bar::Start() {
 
 void Test1_Bar::Update() {
     ++_bar_cnt;
-    if (_bar) _bar->SetCnt(static_cast<float>(_bar_cnt));
+    _bar->SetCnt(static_cast<float>(_bar_cnt));
 }
 
 }  // namespace MyFile

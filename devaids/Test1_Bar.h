@@ -14,6 +14,8 @@ class Test1_Bar : public engine::Component {
     engine::Ref<BarMove> _barMove;
     int _bar_cnt = 50;
 
+    static void Methods(engine::MethodTable<Test1_Bar>& table);
+
     void Start() override;
     void Update() override;
 };

@@ -6,10 +6,15 @@
 
 #include <fmt/format.h>
 
+void Test_Tyuto_cnt::Methods(engine::MethodTable<Test_Tyuto_cnt>& table) {
+    table.Require("_stg_text", &Test_Tyuto_cnt::_stg_text);
+    table.Require("_text", &Test_Tyuto_cnt::_text);
+}
+
 void Test_Tyuto_cnt::Start() {
-    if (_stg_text) _stg_text->text = engine::SceneManager::GetActiveScene().name();
+    _stg_text->text = engine::SceneManager::GetActiveScene().name();
 }
 
 void Test_Tyuto_cnt::Update() {
-    if (_text) _text->text = fmt::format("チュート：{}", SaveData::Instance().Tyuto_Cnt);
+    _text->text = fmt::format("チュート：{}", SaveData::Instance().Tyuto_Cnt);
 }

@@ -10,6 +10,8 @@ class Test_Tyuto_cnt : public engine::Component {
     engine::Ref<engine::Text> _text;
     engine::Ref<engine::Text> _stg_text;
 
+    static void Methods(engine::MethodTable<Test_Tyuto_cnt>& table);
+
     void Start() override;
     void Update() override;
 };

@@ -2,6 +2,7 @@
 #include "devaids/LogMenu.h"
 
 #include "DevAidsFixture.h"
+#include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/DebugGui.h"
@@ -29,10 +30,13 @@ class LogAidsTest : public DevAidsTest {
         game->Step();
         return overlay;
     }
+    // Wired as a builder wires it, before it wakes.
     LogMenu* AddLogView() {
+        engine::BuildScope build;
         GameObject* view = GameObject::Create("LogMenu");
         auto* menu = view->AddComponent<LogMenu>();
         menu->m_textUI = GameObject::Create("Text", view)->AddComponent<engine::Text>();
+        menu->_scroll_View = GameObject::Create("Scroll_View", view);
         return menu;
     }
 };
