@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/people/PeoplePictures.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Resources.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/Camera_Out_Destroy.h"
 #include "foundation/Character_Message_Manager.h"
-#include "scenes/PlaceholderLook.h"
 #include "scenes/SceneUi.h"
 #include "scenes/story/StoryParts.h"
 #include "stage/Stage_Manager.h"
@@ -38,22 +38,6 @@ constexpr Color kNameInk = Color::From255(255, 210, 120);
 constexpr Color kLineInk = Color::From255(246, 246, 250);
 constexpr Color kClose = Color::From255(90, 160, 220);
 
-// A plain shape of the wanted colour in the world, drawn at `order`.
-engine::SpriteRenderer* AddShape(const std::string& name, GameObject* parent, engine::Vector3 at,
-                                 Vector2 size, Color color, int order) {
-    const Look look = PlaceholderLook("Kyugo", " ", color);
-    GameObject* shape = GameObject::Create(name, parent);
-    shape->transform().localPosition = at;
-    auto* sprite = shape->AddComponent<engine::SpriteRenderer>(look.picture, size);
-    sprite->color = look.tint;
-    sprite->sortingOrder = order;
-    return sprite;
-}
-
-Color Darker(Color c) {
-    return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
-}
-
 void LeaveWhenOutOfView(GameObject* object, engine::SpriteRenderer* picture) {
     object->AddComponent<Camera_Out_Destroy>()->_targetRenderer = picture;
 }
@@ -70,29 +54,18 @@ GameObject* BuildCapsule(GameObject* parent) {
     return capsule;
 }
 
-// A rescued person, a little taller than a cell; the inner figure carries the talking animation
-// so that the outer object's scale can turn the person towards the player.
+// A rescued person, one picture a little taller than a cell; the inner figure carries the talking
+// animation so that the outer object's scale can turn the person towards the player.
 GameObject* BuildPerson(GameObject* parent, int nam) {
-    const FigureLook look = KyugoLook(nam);
     GameObject* person = GameObject::Create(fmt::format("Kyugo{}", nam), parent);
     GameObject* figure = GameObject::Create("Figure", person);
     const float h = 1.1f;
-    engine::SpriteRenderer* body =
-        AddShape("Body", figure, {0, -0.05f * h, 0}, {0.34f * h, 0.36f * h}, look.clothes, kOrderPerson);
-    AddShape("Legs", figure, {0, -0.35f * h, 0}, {0.22f * h, 0.3f * h}, Darker(look.clothes), kOrderPerson);
-    if (look.longHair)
-        AddShape("Hair_Back", figure, {0, 0.22f * h, 0}, {0.32f * h, 0.42f * h}, look.hair, kOrderPerson);
-    AddShape("Head", figure, {0, 0.3f * h, -0.01f}, {0.26f * h, 0.26f * h}, look.skin, kOrderPerson + 1);
-    AddShape("Hair", figure, {0, 0.43f * h, -0.02f}, {0.28f * h, 0.09f * h}, look.hair, kOrderPerson + 1);
-    // Both eyes a little to the front, so that the turn to the player reads.
-    AddShape("Eye", figure, {0.07f * h, 0.31f * h, -0.02f}, {0.04f * h, 0.05f * h},
-             Color::From255(30, 24, 24), kOrderPerson + 2);
-    if (look.beard)
-        AddShape("Beard", figure, {0, 0.2f * h, -0.02f}, {0.26f * h, 0.1f * h}, Color::From255(244, 244, 244),
-                 kOrderPerson + 2);
+    auto* picture = figure->AddComponent<engine::SpriteRenderer>(art::people::RescuedFigureName(nam),
+                                                                 Vector2{h * 100 / 120, h});
+    picture->sortingOrder = kOrderPerson;
     auto* talk = figure->AddComponent<engine::Animator>();
     talk->SetController(UgokiPoses(0, {{0}, {1, Bob(0.05f)}}));
-    LeaveWhenOutOfView(person, body);
+    LeaveWhenOutOfView(person, picture);
     return person;
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "foundation/Serifu_Moji.h"
@@ -73,6 +75,15 @@ TEST_F(RescueDialogueTest, DrillingACapsuleRecordsTheRescueAndPlaysTheScene) {
     engine::GameObject* person = Made("Kyugo7");
     ASSERT_NE(person, nullptr);
     EXPECT_EQ(person->parent(), Field());
+    // The person is one picture of who they are, not a figure of coloured shapes.
+    std::vector<engine::SpriteRenderer*> pictures;
+    for (engine::Component* c : engine::World::Get().ComponentsOfType<engine::SpriteRenderer>()) {
+        auto* sprite = static_cast<engine::SpriteRenderer*>(c);
+        for (engine::GameObject* o = sprite->gameObject(); o; o = o->parent())
+            if (o == person) pictures.push_back(sprite);
+    }
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures.front()->sprite, "Person/Kyugo7");
     EXPECT_EQ(dialogue->_text_name->text, Language_Other::Kyugo_Name(7, SaveData::Instance().My_Language));
     EXPECT_GE(stagetest::PlayingSE("Serifu3"), 1) << "number 7 speaks in the higher voice";
 
