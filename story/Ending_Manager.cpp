@@ -11,6 +11,8 @@ void Ending_Manager::Methods(engine::MethodTable<Ending_Manager>& table) {
     table.Bind("Btn_Enter", &Ending_Manager::Btn_Enter);
     table.Bind("Btn_Exit", &Ending_Manager::Btn_Exit);
     table.Bind("screen_change", &Ending_Manager::screen_change);
+    table.Require("_btnObj", &Ending_Manager::_btnObj);
+    table.Require("_syashin", &Ending_Manager::_syashin);
 }
 
 void Ending_Manager::Start() {
@@ -33,8 +35,8 @@ void Ending_Manager::Btn_Enter() {
         _speed = _speed_up;
         return;
     }
-    if (engine::GameObject* button = _btnObj.get()) button->SetActive(false);
-    if (engine::Image* photo = _syashin.get()) photo->sprite = _syashin_change;
+    _btnObj->SetActive(false);
+    _syashin->sprite = _syashin_change;
     Invoke("screen_change", 1.0f);
 }
 

@@ -10,5 +10,7 @@ class Kanojyo_Manager : public engine::Component {
     engine::Ref<engine::GameObject> _kanojyoObj;
     engine::Ref<engine::GameObject> _btn_kanojyoObj;
 
+    static void Methods(engine::MethodTable<Kanojyo_Manager>& table);
+
     void Start() override;
 };

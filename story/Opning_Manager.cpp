@@ -45,12 +45,17 @@ void Opning_Manager::Methods(engine::MethodTable<Opning_Manager>& table) {
     table.Bind("capsel_open", &Opning_Manager::capsel_open);
     table.Bind("capsel_stop", &Opning_Manager::capsel_stop);
     table.Bind("taimatu_on", &Opning_Manager::taimatu_on);
+    table.Require("_taimatuObj", &Opning_Manager::_taimatuObj);
+    table.Require("_playerObj", &Opning_Manager::_playerObj);
+    table.Require("_text", &Opning_Manager::_text);
+    table.Require("_particle", &Opning_Manager::_particle);
+    table.Require("_tutorial_Serifu_Manager", &Opning_Manager::_tutorial_Serifu_Manager);
 }
 
 void Opning_Manager::Start() {
     SetUgoki(_capsel_animator, 1);
-    if (engine::GameObject* torch = _taimatuObj.get()) torch->SetActive(false);
-    if (engine::GameObject* player = _playerObj.get()) player->SetActive(false);
+    _taimatuObj->SetActive(false);
+    _playerObj->SetActive(false);
     if (engine::Text* caption = _text.get())
         caption->text = Language_Other::Language_Opning(kCaptionRow, SaveData::Instance().My_Language);
     Invoke("suiteki_put", 2.0f);
@@ -64,7 +69,7 @@ void Opning_Manager::suiteki_put() {
 }
 
 void Opning_Manager::text_keshi() {
-    if (engine::Text* caption = _text.get()) caption->text.clear();
+    _text->text.clear();
 }
 
 void Opning_Manager::right_open() {
@@ -73,20 +78,20 @@ void Opning_Manager::right_open() {
 }
 
 void Opning_Manager::capsel_open() {
-    if (engine::ParticleSystem* particle = _particle.get()) particle->Play();
+    _particle->Play();
     SetUgoki(_capsel_animator, 0);
     AudioManager::PlayEffect("Door");
     Invoke("capsel_stop", 2.0f);
 }
 
 void Opning_Manager::capsel_stop() {
-    if (engine::GameObject* player = _playerObj.get()) player->SetActive(true);
-    if (engine::ParticleSystem* particle = _particle.get()) particle->Stop();
+    _playerObj->SetActive(true);
+    _particle->Stop();
     Kaiwa_Set();
 }
 
 void Opning_Manager::taimatu_on() {
-    if (engine::GameObject* torch = _taimatuObj.get()) torch->SetActive(true);
+    _taimatuObj->SetActive(true);
 }
 
 void Opning_Manager::Kaiwa_Set() {
@@ -145,6 +150,6 @@ void Opning_Manager::walk_off() {
     }
     SaveData::Instance().Opning = true;
     GameAnalytics::Send(GameAnalytics::kGameDate, "Opning_End", true);
-    if (Tutorial_Serifu_Manager* box = _tutorial_Serifu_Manager.get()) box->Serifu_Gamen_End();
+    _tutorial_Serifu_Manager->Serifu_Gamen_End();
     DateManager::ScreenChange(SceneIndex::Zoo);
 }

@@ -33,6 +33,11 @@ void Serifu_Manager::Methods(engine::MethodTable<Serifu_Manager>& table) {
     table.Bind("Syoki_Set", &Serifu_Manager::Message_Syoki_Set);
     table.Bind("Btn_Exit", &Serifu_Manager::Btn_Exit);
     table.Bind("Message_Kanojyo_end", &Serifu_Manager::Message_Kanojyo_end);
+    table.Require("_stage_Manager", &Serifu_Manager::_stage_Manager);
+    table.Require("_text_name", &Serifu_Manager::_text_name);
+    table.Require("_text_serifu", &Serifu_Manager::_text_serifu);
+    table.Require("_btn_exit", &Serifu_Manager::_btn_exit);
+    table.Require("_anmaku_top", &Serifu_Manager::_anmaku_top);
 }
 
 void Serifu_Manager::Start() {
@@ -61,13 +66,13 @@ void Serifu_Manager::Syoki_Set(engine::GameObject* target_obj, int syu) {
     // A number without a person would be a rescue of nobody in the book and on the result screen.
     if (IsKnownRescue(_kyugo)) {
         save.Book_Kyugo[static_cast<std::size_t>(_kyugo)] = true;
-        if (Stage_Manager* stage = _stage_Manager.get()) stage->Kyugo_List_Set(_kyugo);
+        _stage_Manager->Kyugo_List_Set(_kyugo);
     }
 
     show_layer(true);
-    if (engine::Text* name = _text_name.get()) name->text.clear();
-    if (engine::Text* line = _text_serifu.get()) line->text.clear();
-    if (engine::GameObject* exit = _btn_exit.get()) exit->SetActive(false);
+    _text_name->text.clear();
+    _text_serifu->text.clear();
+    _btn_exit->SetActive(false);
     // A number without a person has no line either: the bars come and go around an empty one.
     _messageList.push_back(IsKnownRescue(_kyugo) ? Language_Other::Kyugo_Serifu(_kyugo, save.My_Language)
                                                  : std::string());
@@ -129,7 +134,7 @@ void Serifu_Manager::kyugo_put() {
 
 engine::Routine Serifu_Manager::novel_put(int index) {
     for (const std::string& moji : Serifu_Moji(_messageList[static_cast<std::size_t>(index)])) {
-        if (engine::Text* line = _text_serifu.get()) line->text += moji;
+        _text_serifu->text += moji;
         AudioManager::PlayEffect(_serifu_snd);
         co_await engine::WaitForSeconds(_novelSpeed);
     }
@@ -138,7 +143,7 @@ engine::Routine Serifu_Manager::novel_put(int index) {
         StartCoroutine(novel_put(novelListIndex));
         co_return;
     }
-    if (engine::GameObject* exit = _btn_exit.get()) exit->SetActive(true);
+    _btn_exit->SetActive(true);
     set_ugoki(0);
 }
 
@@ -146,7 +151,7 @@ void Serifu_Manager::Btn_Exit() {
     AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
     // The button goes at once, so a second tap cannot close twice.
-    if (engine::GameObject* exit = _btn_exit.get()) exit->SetActive(false);
+    _btn_exit->SetActive(false);
     Character_Message_Manager* box = _character_Message_Manager.get();
     if (_kyugo != Stage_Date::Kyugo_Kanojyo_Nam || !box) {
         serifu_end();
@@ -167,11 +172,11 @@ void Serifu_Manager::Message_Kanojyo_end() {
 void Serifu_Manager::serifu_end() {
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlayBGM(fmt::format("Bgm_Tansaku_{}", Stage_Date::Serect_Stage), 1.0f);
-    if (engine::Text* name = _text_name.get()) name->text.clear();
-    if (engine::Text* line = _text_serifu.get()) line->text.clear();
-    if (engine::GameObject* exit = _btn_exit.get()) exit->SetActive(false);
+    _text_name->text.clear();
+    _text_serifu->text.clear();
+    _btn_exit->SetActive(false);
     set_ugoki(0);
-    if (engine::GameObject* top = _anmaku_top.get()) engine::Tween::MoveLocal(top, _start_top, _speed);
+    engine::Tween::MoveLocal(_anmaku_top.get(), _start_top, _speed);
     engine::GameObject* down = _anmaku_down.get();
     if (!down) {
         show_layer(false);
@@ -191,5 +196,6 @@ void Serifu_Manager::show_layer(bool shown) {
 }
 
 void Serifu_Manager::set_ugoki(int ugoki) {
+    // Found on the rescued person; a number without a person has none to move.
     if (engine::Animator* animator = _animator.get()) animator->SetInteger("Ugoki", ugoki);
 }

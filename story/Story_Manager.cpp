@@ -17,6 +17,8 @@ constexpr int kKanojyoLastChapterSeen = 1;
 void Story_Manager::Methods(engine::MethodTable<Story_Manager>& table) {
     table.Bind("Btn_Exit", &Story_Manager::Btn_Exit);
     table.Bind("btn_set", &Story_Manager::btn_set);
+    table.Require("_btnObj", &Story_Manager::_btnObj);
+    table.Require("_nextObj", &Story_Manager::_nextObj);
 }
 
 int Story_Manager::Chapter(int syakinCnt) {
@@ -37,16 +39,16 @@ void Story_Manager::Start() {
     for (std::size_t i = 0; i < _storyObj.size(); ++i)
         if (engine::GameObject* picture = _storyObj[i].get())
             picture->SetActive(static_cast<int>(i) == chapter - 1);
-    if (engine::GameObject* button = _btnObj.get()) button->SetActive(false);
+    _btnObj->SetActive(false);
     Invoke("btn_set", 1.0f);
 }
 
 void Story_Manager::btn_set() {
-    if (engine::GameObject* button = _btnObj.get()) button->SetActive(true);
+    _btnObj->SetActive(true);
 }
 
 void Story_Manager::Btn_Exit() {
     DateManager::ScreenChange(SceneIndex::Zoo);
-    if (engine::GameObject* button = _btnObj.get()) button->SetActive(false);
-    if (engine::GameObject* next = _nextObj.get()) next->SetActive(false);
+    _btnObj->SetActive(false);
+    _nextObj->SetActive(false);
 }
