@@ -1,6 +1,9 @@
 #include "art/items/Capsule.h"
 
+#include <array>
 #include <numbers>
+
+#include "art/people/PersonPainter.h"
 
 namespace art::items {
 
@@ -8,24 +11,34 @@ using namespace palette;
 
 namespace {
 
-// A generic person asleep on the back, head to the left, under a blanket.
-void SleepingPerson(Brush& brush, double x, double y) {
-    cairo_t* cr = brush.cairo();
-    brush.RoundedRect(x + 18, y + 4, 70, 22, 11);  // the blanket over the body
+// A person asleep under a blanket, seen through the window: their sleeping face on a pillow at
+// the left, the blanket over the rest.
+void Sleeper(Brush& brush, double top) {
+    brush.RoundedRect(40, top + 6, 22, 30, 8);  // the pillow
+    brush.Body(kSnow, 0.12);
+    brush.RoundedRect(74, top + 10, 86, 28, 12);  // the blanket over the body
     brush.Body(Hex(0x9CC8F0), 0.2);
-    brush.Circle(x + 10, y + 12, 12);  // the head
-    brush.Body(kSkin, 0.15);
-    cairo_new_path(cr);  // the hair
-    cairo_arc(cr, x + 10, y + 12, 12, std::numbers::pi * 0.55, std::numbers::pi * 1.45);
-    cairo_close_path(cr);
-    brush.Fill(kWoodDeep);
-    brush.Outline(0.7);
-    cairo_new_path(cr);  // a closed eye
-    cairo_arc(cr, x + 14, y + 10, 3, 0.2, std::numbers::pi - 0.2);
-    brush.Outline(0.6);
-    brush.Circle(x + 17, y + 16, 2);
-    brush.Fill(WithAlpha(kBlush, 0.8));
-    cairo_new_path(cr);
+    const Brush::Saved face = brush.Within(40, top - 4, 44);
+    people::PaintSleepingRescued(brush, 0);
+}
+
+// Frost creeping over the pod from its ends and over the window's corners.
+void Frost(Brush& brush, double top, double height) {
+    for (const auto& [x, y, rx, ry] : std::array<std::array<double, 4>, 5>{{{18, top + 10, 12, 7},
+                                                                            {182, top + height - 12, 12, 8},
+                                                                            {44, top + 18, 10, 6},
+                                                                            {158, top + height - 24, 9, 6},
+                                                                            {100, top + 4, 16, 4}}}) {
+        brush.Ellipse(x, y, rx, ry);
+        brush.Fill(WithAlpha(kFrost, 0.75));
+        cairo_new_path(brush.cairo());
+    }
+    for (const auto& [x, y, r] : std::array<std::array<double, 3>, 3>{
+             {{26, top + 26, 4}, {172, top + 18, 5}, {140, top + height - 10, 3.5}}}) {
+        brush.Star(x, y, r, r * 0.3, 6);
+        brush.Fill(WithAlpha(kWhite, 0.9));
+        cairo_new_path(brush.cairo());
+    }
 }
 
 // "z z" rising from the sleeper.
@@ -59,7 +72,12 @@ void PaintPod(Brush& brush) {
     brush.Shadow(104, 92, 90, 8, 0.3);
     PodShell(brush, 12, 78);
     Window(brush, 26);
-    SleepingPerson(brush, 58, 36);
+    {
+        const Brush::Saved inside = brush.Save();
+        brush.RoundedRect(38, 30, 124, 38, 17);
+        cairo_clip(cr);
+        Sleeper(brush, 30);
+    }
     Snore(brush, 148, 30, 7);
     Snore(brush, 158, 20, 5);
     // Gloss over the glass, the seam where the pod splits and the green life light.
@@ -76,6 +94,7 @@ void PaintPod(Brush& brush) {
     brush.Outline(0.6);
     brush.Circle(24, 70, 4);
     brush.Body(kIron, 0.3);
+    Frost(brush, 12, 78);
 }
 
 void PaintOpenPod(Brush& brush) {
@@ -99,6 +118,19 @@ void PaintOpenPod(Brush& brush) {
     brush.RoundedRect(22, 88, 156, 22, 11);
     brush.Gradient(Darker(kPodDeep, 0.3), kPodDeep);
     brush.Outline(0.7);
+    // The empty bed: a mattress and a pillow with the sleeper's dent still in it.
+    brush.RoundedRect(30, 92, 140, 14, 7);
+    brush.Body(Hex(0x9CC8F0), 0.15);
+    brush.RoundedRect(34, 90, 30, 14, 6);
+    brush.Body(kSnow, 0.12);
+    brush.Ellipse(49, 97, 8, 3);
+    brush.Fill(WithAlpha(kPodDeep, 0.25));
+    cairo_new_path(cr);
+    // The hinge the lid swings on.
+    brush.RoundedRect(6, 76, 20, 16, 5);
+    brush.Body(kIron, 0.3);
+    brush.Circle(14, 84, 5);
+    brush.Body(Lighter(kIron, 0.3), 0.3);
     brush.Circle(176, 124, 6);
     brush.Fill(kLifeLight);
     brush.Outline(0.6);

@@ -1,3 +1,4 @@
+#include <array>
 #include <numbers>
 #include <string_view>
 
@@ -23,6 +24,22 @@ void PaintCapsule(const engine::PaintRequest& request) {
     b.Fill(spare ? WithAlpha(p::kIceStone, 0.25) : p::kCapsuleGlass);
     b.Outline(1.0, spare ? WithAlpha(p::kIceStone, 0.9) : p::kInk);
     if (!spare) {
+        // Even empty it holds a faint thawing liquid, and frost clings to the glass's top.
+        b.RoundedRect(16, 78, 118, 114, 38);
+        b.Fill(WithAlpha(p::kWater, 0.22));
+        cairo_new_path(c);
+        cairo_move_to(c, 20, 80);
+        cairo_curve_to(c, 50, 74, 100, 86, 130, 78);
+        b.Outline(0.6, WithAlpha(p::kWhite, 0.7));
+        for (const auto& [x, y, r] : {std::array<double, 3>{56, 120, 5}, {92, 150, 4}, {74, 170, 3}}) {
+            b.Circle(x, y, r);
+            b.Outline(0.4, WithAlpha(p::kWhite, 0.8));
+        }
+        for (const auto& [x, y, rx] : {std::array<double, 3>{34, 38, 16}, {112, 36, 18}, {75, 34, 22}}) {
+            b.Ellipse(x, y, rx, 7);
+            b.Fill(WithAlpha(p::kFrost, 0.7));
+            cairo_new_path(c);
+        }
         b.Polygon({{30, 54}, {44, 44}, {40, 150}, {28, 160}});
         b.Fill(WithAlpha(p::kWhite, 0.35));
         cairo_new_path(c);
