@@ -8,6 +8,12 @@
 void Tutorial_Serifu_Manager::Methods(engine::MethodTable<Tutorial_Serifu_Manager>& table) {
     table.Bind("Btn_End", &Tutorial_Serifu_Manager::Btn_End);
     table.Bind("Serifu_Gamen_End", &Tutorial_Serifu_Manager::Serifu_Gamen_End);
+    table.Require("_canvas", &Tutorial_Serifu_Manager::_canvas);
+    table.Require("_nextObj", &Tutorial_Serifu_Manager::_nextObj);
+    table.Require("_text_Name", &Tutorial_Serifu_Manager::_text_Name);
+    table.Require("_text_Serifu", &Tutorial_Serifu_Manager::_text_Serifu);
+    table.Require("_entyoObj", &Tutorial_Serifu_Manager::_entyoObj);
+    table.Require("_animator", &Tutorial_Serifu_Manager::_animator);
 }
 
 void Tutorial_Serifu_Manager::Awake() {
@@ -16,15 +22,15 @@ void Tutorial_Serifu_Manager::Awake() {
 
 void Tutorial_Serifu_Manager::Syoki_Set(std::string cr_name, std::string serifu, engine::GameObject* callObj,
                                         std::string message, bool cr_obj, int koe) {
-    if (engine::GameObject* canvas = _canvas.get()) canvas->SetActive(true);
-    if (engine::GameObject* next = _nextObj.get()) next->SetActive(false);
+    _canvas->SetActive(true);
+    _nextObj->SetActive(false);
     _novelSpeed = _novelSpeed_Moto;
-    if (engine::Text* name = _text_Name.get()) name->text = "［　" + cr_name + "　］";
-    if (engine::Text* line = _text_Serifu.get()) line->text.clear();
+    _text_Name->text = "［　" + cr_name + "　］";
+    _text_Serifu->text.clear();
     _messageList.push_back(std::move(serifu));
     _call_obj = callObj;
     _message_funtion = std::move(message);
-    if (engine::GameObject* entyo = _entyoObj.get()) entyo->SetActive(cr_obj);
+    _entyoObj->SetActive(cr_obj);
     if (koe == 0 || koe == 2) _serifu_snd = "Serifu1";
     if (koe == 1) _serifu_snd = "Serifu3";
     // Talking first: an empty line completes inside the start and stops the talking at once.
@@ -34,7 +40,7 @@ void Tutorial_Serifu_Manager::Syoki_Set(std::string cr_name, std::string serifu,
 
 engine::Routine Tutorial_Serifu_Manager::novel_put(int index) {
     for (const std::string& moji : Serifu_Moji(_messageList[static_cast<std::size_t>(index)])) {
-        if (engine::Text* line = _text_Serifu.get()) line->text += moji;
+        _text_Serifu->text += moji;
         AudioManager::PlayEffect(_serifu_snd);
         // A tapped line has no delay left: one character a frame.
         if (_novelSpeed > 0.0f)
@@ -47,7 +53,7 @@ engine::Routine Tutorial_Serifu_Manager::novel_put(int index) {
         StartCoroutine(novel_put(novelListIndex));
         co_return;
     }
-    if (engine::GameObject* next = _nextObj.get()) next->SetActive(true);
+    _nextObj->SetActive(true);
     set_ugoki(0);
 }
 
@@ -64,9 +70,9 @@ void Tutorial_Serifu_Manager::Btn_End() {
 }
 
 void Tutorial_Serifu_Manager::Serifu_Gamen_End() {
-    if (engine::GameObject* canvas = _canvas.get()) canvas->SetActive(false);
+    _canvas->SetActive(false);
 }
 
 void Tutorial_Serifu_Manager::set_ugoki(int ugoki) {
-    if (engine::Animator* animator = _animator.get()) animator->SetInteger("Ugoki", ugoki);
+    _animator->SetInteger("Ugoki", ugoki);
 }
