@@ -39,13 +39,16 @@ std::string Labelled(int labelRow, const std::string& value, int language) {
 void Kyugo_Page_Pre::Methods(engine::MethodTable<Kyugo_Page_Pre>& table) {
     table.Bind("Message_Syoki_Set", &Kyugo_Page_Pre::Message_Syoki_Set);
     table.Bind("Btn_Ok", &Kyugo_Page_Pre::Btn_Ok);
+    table.Require("_image_up_question", &Kyugo_Page_Pre::_image_up_question);
+    table.Require("_text_No", &Kyugo_Page_Pre::_text_No);
+    table.Require("_kyugo_Manager", &Kyugo_Page_Pre::_kyugo_Manager);
 }
 
 void Kyugo_Page_Pre::show_panel_figure() const {
     for (int i = 0; i < kPeople; ++i)
         if (engine::GameObject* figure = _image_up[static_cast<std::size_t>(i)].get())
             figure->SetActive(_get && i == _kyugo);
-    if (engine::GameObject* mark = _image_up_question.get()) mark->SetActive(!_get);
+    _image_up_question->SetActive(!_get);
 }
 
 void Kyugo_Page_Pre::Message_Syoki_Set(std::vector<int> nam) {
@@ -55,7 +58,7 @@ void Kyugo_Page_Pre::Message_Syoki_Set(std::vector<int> nam) {
     }
     _nam = nam[1];
     _kyugo = Stage_Date::Kyugo_List[static_cast<std::size_t>(_nam)];
-    if (engine::Text* number = _text_No.get()) number->text = MyFunction::SuujiZero("No.", 2, _nam + 1);
+    _text_No->text = MyFunction::SuujiZero("No.", 2, _nam + 1);
     _get = Rescued(_kyugo);
     if (engine::Image* image = _image.get())
         image->sprite = _get ? _kyugoSprite[static_cast<std::size_t>(_kyugo)] : _question;
@@ -87,5 +90,5 @@ void Kyugo_Page_Pre::Btn_Ok() {
         name->text = _get ? Language_Other::Kyugo_Name(_kyugo, language) : std::string(kUnknown);
     if (engine::Text* setumei = _text_up_setumei.get())
         setumei->text = _get ? Language_Other::Kyugo_Serifu(_kyugo, language) : Hint(_nam, _kyugo, language);
-    if (Kyugo_Manager* screen = _kyugo_Manager.get()) screen->Hyouji_Up_OnOff(true);
+    _kyugo_Manager->Hyouji_Up_OnOff(true);
 }

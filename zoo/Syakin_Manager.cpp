@@ -50,10 +50,17 @@ void Syakin_Manager::Methods(engine::MethodTable<Syakin_Manager>& table) {
     table.Bind("Btn_Exit", &Syakin_Manager::Btn_Exit);
     table.Bind("Message_End", &Syakin_Manager::Message_End);
     table.Bind("Message_Exit", &Syakin_Manager::Message_Exit);
+    table.Require("_canvas", &Syakin_Manager::_canvas);
+    table.Require("_canvas_serifu", &Syakin_Manager::_canvas_serifu);
+    table.Require("_animator", &Syakin_Manager::_animator);
+    table.Require("_text_zandaka", &Syakin_Manager::_text_zandaka);
+    table.Require("_text_konkai", &Syakin_Manager::_text_konkai);
+    table.Require("_image_hensai", &Syakin_Manager::_image_hensai);
+    table.Require("_text_hensai", &Syakin_Manager::_text_hensai);
 }
 
 void Syakin_Manager::Start() {
-    if (engine::GameObject* canvas = _canvas.get()) canvas->SetActive(false);
+    _canvas->SetActive(false);
 }
 
 void Syakin_Manager::Syoki_set() {
@@ -67,11 +74,11 @@ void Syakin_Manager::Syoki_set() {
 void Syakin_Manager::Message_End() {
     if (_tyuto_cnt >= kTalkLines) {
         SaveData::Instance().Tyuto_Kobetu[kFirstVisitTalk] = true;
-        if (engine::GameObject* talk = _canvas_serifu.get()) talk->SetActive(false);
+        _canvas_serifu->SetActive(false);
         syoki_start();
         return;
     }
-    if (engine::GameObject* talk = _canvas_serifu.get()) talk->SetActive(true);
+    _canvas_serifu->SetActive(true);
     // The second line is the player's own "...".
     const bool player = _tyuto_cnt == 1;
     const int language = SaveData::Instance().My_Language;
@@ -83,30 +90,30 @@ void Syakin_Manager::Message_End() {
 }
 
 void Syakin_Manager::syoki_start() {
-    if (engine::GameObject* canvas = _canvas.get()) canvas->SetActive(true);
+    _canvas->SetActive(true);
     const int paid = Paid();
     if (paid < kInstalments) {
-        if (engine::Animator* animator = _animator.get()) animator->SetBool("Ugoki", false);
+        _animator->SetBool("Ugoki", false);
         const int owed =
             std::accumulate(Game_Date::Syakin_Hensai.begin() + paid, Game_Date::Syakin_Hensai.end(), 0);
         const int next = Game_Date::Syakin_Hensai[static_cast<std::size_t>(paid)];
-        if (engine::Text* zandaka = _text_zandaka.get()) zandaka->text = Money(owed);
-        if (engine::Text* konkai = _text_konkai.get()) konkai->text = Money(next);
+        _text_zandaka->text = Money(owed);
+        _text_konkai->text = Money(next);
         set_button(SaveData::Instance().My_Coin >= next);
         return;
     }
     if (engine::Text* zandaka = _text_zandaka.get())
         zandaka->text = Language_Other::Language_UI(kPaidOffRow, SaveData::Instance().My_Language);
-    if (engine::Text* konkai = _text_konkai.get()) konkai->text = "-";
+    _text_konkai->text = "-";
     set_button(false);
-    if (engine::Animator* animator = _animator.get()) animator->SetBool("Ugoki", true);
+    _animator->SetBool("Ugoki", true);
 }
 
 void Syakin_Manager::set_button(bool on) {
     _btn_On = on;
     const std::size_t look = on ? 1 : 0;
-    if (engine::Image* image = _image_hensai.get()) image->color = _btn_image[look];
-    if (engine::Text* label = _text_hensai.get()) label->color = _btn_text[look];
+    _image_hensai->color = _btn_image[look];
+    _text_hensai->color = _btn_text[look];
 }
 
 void Syakin_Manager::Btn_Hensai() {
@@ -149,5 +156,5 @@ void Syakin_Manager::Message_Exit(int /*btn*/) {
 void Syakin_Manager::Btn_Exit() {
     AudioManager::PlayEffect("Btn");
     engine::Log::Info("ボタン");
-    if (engine::GameObject* canvas = _canvas.get()) canvas->SetActive(false);
+    _canvas->SetActive(false);
 }
