@@ -11,6 +11,7 @@ void Key_Manager::Methods(engine::MethodTable<Key_Manager>& table) {
     table.Bind("Btn_Down", &Key_Manager::Btn_Down);
     table.Bind("Btn_Up", &Key_Manager::Btn_Up);
     table.Bind("Game_Stop", &Key_Manager::Game_Stop);
+    table.Require("_player", &Key_Manager::_player);
 }
 
 void Key_Manager::Start() {
@@ -37,7 +38,7 @@ void Key_Manager::Update() {
     const float move_y = (_mae_zahyou.y - p.y) * _tani;
     _mae_zahyou = p;
     _time_cnt = 0.0f;
-    if (Player_Manager* player = _player.get()) player->Plyaer_Move_Down(move_x, move_y);
+    _player->Plyaer_Move_Down(move_x, move_y);
 }
 
 void Key_Manager::OnApplicationFocus(bool focused) {
@@ -51,12 +52,12 @@ void Key_Manager::OnApplicationPause(bool paused) {
 void Key_Manager::Btn_Down() {
     _mae_zahyou = engine::Input::mousePosition();
     _move_chk = true;
-    if (Player_Manager* player = _player.get()) player->Plyaer_Move_Down();
+    _player->Plyaer_Move_Down();
 }
 
 void Key_Manager::Btn_Up() {
     _move_chk = false;
     _time_cnt = 0.0f;
     _mae_zahyou = {};
-    if (Player_Manager* player = _player.get()) player->Plyaer_Move_Up();
+    _player->Plyaer_Move_Up();
 }

@@ -40,6 +40,11 @@ void Player_Manager::Methods(engine::MethodTable<Player_Manager>& table) {
     table.Bind("Coin_hit", &Player_Manager::Coin_hit);
     table.Bind("Ad_Tairyoku_Get", &Player_Manager::Ad_Tairyoku_Get);
     table.Bind("Player_Anime", &Player_Manager::Player_Anime);
+    table.Require("_animation", &Player_Manager::_animation);
+    table.Require("_key_Manager", &Player_Manager::_key_Manager);
+    table.Require("_stage_Manager", &Player_Manager::_stage_Manager);
+    table.Require("_tairyoku_tween_Poyon", &Player_Manager::_tairyoku_tween_Poyon);
+    table.Require("_barMove", &Player_Manager::_barMove);
 }
 
 void Player_Manager::Start() {
@@ -289,7 +294,7 @@ void Player_Manager::Player_Anime(int nam) {
         _pose_moment_end = engine::Time::time() + kPoseMoment;
     if (nam == _anime_ugoki) return;
     _anime_ugoki = nam;
-    if (engine::Animator* animator = _animation.get()) animator->SetInteger("Ugoki", nam);
+    _animation->SetInteger("Ugoki", nam);
 }
 
 void Player_Manager::Tairyoku_Hit(int nam, bool chk, int syu) {
@@ -309,8 +314,8 @@ void Player_Manager::tairyoku_nashi() {
         }
         engine::Log::Warning("Player_Manager: no rice-ball seller in this scene; the run ends");
     }
-    if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(true);
-    if (Stage_Manager* stage = _stage_Manager.get()) stage->Tairyoku_Nashi_End();
+    _key_Manager->Game_Stop(true);
+    _stage_Manager->Tairyoku_Nashi_End();
 }
 
 int Player_Manager::seller_roll() const {
@@ -325,9 +330,9 @@ void Player_Manager::Tairyoku_Get(int tairyoku) {
     Player_Anime(kPoseEat);
     AudioManager::PlayEffect("Onigiri");
     _tairyoku_cnt = std::min(_tairyoku_cnt + tairyoku, Tairyoku_Max());
-    if (Key_Manager* keys = _key_Manager.get()) keys->Game_Stop(false);
+    _key_Manager->Game_Stop(false);
     tairyoku_show();
-    if (Tween_Poyon* bounce = _tairyoku_tween_Poyon.get()) bounce->Move_Start();
+    _tairyoku_tween_Poyon->Move_Start();
 }
 
 void Player_Manager::Ad_Tairyoku_Get() {
@@ -342,7 +347,7 @@ void Player_Manager::Coin_hit(engine::GameObject* obj) {
 
 void Player_Manager::tairyoku_show() {
     label(_text_tairyoku, fmt::format("{}/{}", _tairyoku_cnt, Tairyoku_Max()));
-    if (BarMove* bar = _barMove.get()) bar->SetCnt(static_cast<float>(_tairyoku_cnt));
+    _barMove->SetCnt(static_cast<float>(_tairyoku_cnt));
 }
 
 void Player_Manager::label(const engine::Ref<engine::Text>& text, std::string value) {
