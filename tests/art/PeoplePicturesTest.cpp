@@ -145,6 +145,18 @@ TEST_F(PeoplePicturesTest, TheDirectorTheGirlTheResearchersAndTheVisitorsEachLoo
         {60, 72});
 }
 
+// The laboratory's researchers are young people beside its old professor, not his look-alikes.
+TEST_F(PeoplePicturesTest, TheResearchersAreClearlyYoungerThanTheProfessor) {
+    const art::people::Age professor = art::people::Find("Hakase").age;
+    for (const char* researcher : {"Kenkyu1", "Kenkyu2", "Kenkyu3", "Kenkyu5"}) {
+        EXPECT_LT(static_cast<int>(art::people::Find(researcher).age), static_cast<int>(professor))
+            << researcher;
+        EXPECT_LT(static_cast<int>(art::people::Find(researcher).age),
+                  static_cast<int>(art::people::Age::Adult))
+            << researcher;
+    }
+}
+
 TEST_F(PeoplePicturesTest, EveryStoryChapterIsAPictureOfItsOwn) {
     std::vector<std::string> chapters;
     for (int chapter = 0; chapter < art::story::kChapters; ++chapter)
