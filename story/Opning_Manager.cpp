@@ -56,8 +56,7 @@ void Opning_Manager::Start() {
     SetUgoki(_capsel_animator, 1);
     _taimatuObj->SetActive(false);
     _playerObj->SetActive(false);
-    if (engine::Text* caption = _text.get())
-        caption->text = Language_Other::Language_Opning(kCaptionRow, SaveData::Instance().My_Language);
+    _text->text = Language_Other::Language_Opning(kCaptionRow, SaveData::Instance().My_Language);
     Invoke("suiteki_put", 2.0f);
     Invoke("suiteki_put", 5.0f);
     Invoke("text_keshi", 6.0f);
@@ -130,10 +129,9 @@ void Opning_Manager::Kaiwa_Set() {
     if (_kaiwa_cnt < kLines) {
         const Line& line = kSpeakers[static_cast<std::size_t>(_kaiwa_cnt)];
         const int language = SaveData::Instance().My_Language;
-        if (Tutorial_Serifu_Manager* box = _tutorial_Serifu_Manager.get())
-            box->Syoki_Set(Language_Other::Language_Name(line.speaker, language),
-                           Language_Other::Language_Opning(_kaiwa_cnt, language), gameObject(), "Kaiwa_Set",
-                           line.director, line.speaker);
+        _tutorial_Serifu_Manager->Syoki_Set(Language_Other::Language_Name(line.speaker, language),
+                                            Language_Other::Language_Opning(_kaiwa_cnt, language),
+                                            gameObject(), "Kaiwa_Set", line.director, line.speaker);
     }
     ++_kaiwa_cnt;
 }
@@ -143,11 +141,9 @@ void Opning_Manager::walk_off() {
     engine::GameObject* entyo = _entyoObj.get();
     if (entyo) MoveX(entyo, 2.48f, 4.0f);
     SetUgoki(_player_animator, 3);
-    if (engine::GameObject* player = _playerObj.get()) {
-        engine::Vector3 to = entyo ? entyo->transform().localPosition : player->transform().localPosition;
-        to.x = 2.48f;
-        engine::Tween::MoveLocal(player, to, 6.0f);
-    }
+    engine::Vector3 to = entyo ? entyo->transform().localPosition : _playerObj->transform().localPosition;
+    to.x = 2.48f;
+    engine::Tween::MoveLocal(_playerObj.get(), to, 6.0f);
     SaveData::Instance().Opning = true;
     GameAnalytics::Send(GameAnalytics::kGameDate, "Opning_End", true);
     _tutorial_Serifu_Manager->Serifu_Gamen_End();

@@ -121,8 +121,7 @@ void Serifu_Manager::kyugo_put() {
             _kyugoObj = person;
             _animator = person->GetComponentInChildren<engine::Animator>();
         }
-        if (engine::Text* name = _text_name.get())
-            name->text = Language_Other::Kyugo_Name(_kyugo, SaveData::Instance().My_Language);
+        _text_name->text = Language_Other::Kyugo_Name(_kyugo, SaveData::Instance().My_Language);
     }
     StartCoroutine(novel_put(novelListIndex));
     if (AudioManager* audio = AudioManager::Instance()) {

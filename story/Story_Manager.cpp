@@ -18,6 +18,7 @@ void Story_Manager::Methods(engine::MethodTable<Story_Manager>& table) {
     table.Bind("Btn_Exit", &Story_Manager::Btn_Exit);
     table.Bind("btn_set", &Story_Manager::btn_set);
     table.Require("_btnObj", &Story_Manager::_btnObj);
+    table.Require("_text", &Story_Manager::_text);
     table.Require("_nextObj", &Story_Manager::_nextObj);
 }
 
@@ -32,8 +33,7 @@ int Story_Manager::Chapter(int syakinCnt) {
 void Story_Manager::Start() {
     SaveData& save = SaveData::Instance();
     const int chapter = Chapter(save.Syakin_Cnt);
-    if (engine::Text* text = _text.get())
-        text->text = Language_Other::Story_Serifu(chapter - 1, save.My_Language);
+    _text->text = Language_Other::Story_Serifu(chapter - 1, save.My_Language);
     // The girl's storyline only moves forward: seeing the last chapter again changes nothing.
     if (chapter == kChapters && save.Kanojyo_Put == 0) save.Kanojyo_Put = kKanojyoLastChapterSeen;
     for (std::size_t i = 0; i < _storyObj.size(); ++i)
