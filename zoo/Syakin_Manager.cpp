@@ -51,6 +51,9 @@ void Syakin_Manager::Methods(engine::MethodTable<Syakin_Manager>& table) {
     table.Bind("Message_End", &Syakin_Manager::Message_End);
     table.Bind("Message_Exit", &Syakin_Manager::Message_Exit);
     table.Require("_canvas", &Syakin_Manager::_canvas);
+    table.Require("_tutorial_Serifu_Manager", &Syakin_Manager::_tutorial_Serifu_Manager);
+    table.Require("_ui_Coin_Manager", &Syakin_Manager::_ui_Coin_Manager);
+    table.Require("_character_Message_Manager", &Syakin_Manager::_character_Message_Manager);
     table.Require("_canvas_serifu", &Syakin_Manager::_canvas_serifu);
     table.Require("_animator", &Syakin_Manager::_animator);
     table.Require("_text_zandaka", &Syakin_Manager::_text_zandaka);
@@ -82,10 +85,9 @@ void Syakin_Manager::Message_End() {
     // The second line is the player's own "...".
     const bool player = _tyuto_cnt == 1;
     const int language = SaveData::Instance().My_Language;
-    if (Tutorial_Serifu_Manager* box = _tutorial_Serifu_Manager.get())
-        box->Syoki_Set(Language_Other::Language_Name(player ? kYou : kDirector, language),
-                       Language_Other::Language_Tyuto(kTalkFirstRow + _tyuto_cnt, language), gameObject(),
-                       "Message_End", !player, player ? 1 : 0);
+    _tutorial_Serifu_Manager->Syoki_Set(Language_Other::Language_Name(player ? kYou : kDirector, language),
+                                        Language_Other::Language_Tyuto(kTalkFirstRow + _tyuto_cnt, language),
+                                        gameObject(), "Message_End", !player, player ? 1 : 0);
     ++_tyuto_cnt;
 }
 
@@ -102,8 +104,7 @@ void Syakin_Manager::syoki_start() {
         set_button(SaveData::Instance().My_Coin >= next);
         return;
     }
-    if (engine::Text* zandaka = _text_zandaka.get())
-        zandaka->text = Language_Other::Language_UI(kPaidOffRow, SaveData::Instance().My_Language);
+    _text_zandaka->text = Language_Other::Language_UI(kPaidOffRow, SaveData::Instance().My_Language);
     _text_konkai->text = "-";
     set_button(false);
     _animator->SetBool("Ugoki", true);
@@ -126,12 +127,8 @@ void Syakin_Manager::Btn_Hensai() {
     engine::Log::Info("ボタン");
     const int instalment = Game_Date::Syakin_Hensai[static_cast<std::size_t>(paid)];
     SaveData& save = SaveData::Instance();
-    if (UI_Coin_Manager* coins = _ui_Coin_Manager.get()) {
-        coins->Coin_Set_Local(-instalment);
-        coins->Coin_Set_Save(-instalment);
-    } else {
-        save.My_Coin -= instalment;
-    }
+    _ui_Coin_Manager->Coin_Set_Local(-instalment);
+    _ui_Coin_Manager->Coin_Set_Save(-instalment);
     save.Syakin_Cnt = paid + 1;
     GameAnalytics::Send(GameAnalytics::kGameDate, "Syakin_Cnt", save.Syakin_Cnt);
     const bool paidOff = save.Syakin_Cnt == kInstalments;
@@ -139,13 +136,10 @@ void Syakin_Manager::Btn_Hensai() {
     // before that chapter shows still leads on to her instead of never starting the search.
     if (paidOff && save.Kanojyo_Put == 0) save.Kanojyo_Put = kKanojyoLastChapter;
     const int row = paidOff ? kPaidOffMessageRow : kKeepGoingRow;
-    if (Character_Message_Manager* box = _character_Message_Manager.get()) {
-        box->Message_Moji_Set(Language_Other::Language_Message(row, save.My_Language), row,
-                              {Language_Other::Language_Btn(BtnRow::Close, save.My_Language)}, gameObject(),
-                              "Message_Exit", true, {Character_Message_Manager::kStyleNormal});
-    } else {
-        Message_Exit(0);
-    }
+    _character_Message_Manager->Message_Moji_Set(
+        Language_Other::Language_Message(row, save.My_Language), row,
+        {Language_Other::Language_Btn(BtnRow::Close, save.My_Language)}, gameObject(), "Message_Exit", true,
+        {Character_Message_Manager::kStyleNormal});
 }
 
 void Syakin_Manager::Message_Exit(int /*btn*/) {
