@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Character_Message_Manager.h"
 #include "scenes/PlaceholderLook.h"
-#include "scenes/TansakuStageParts.h"
+#include "scenes/SharedParts.h"
 #include "scenes/labo/LaboParts.h"
 #include "stage/UI_Coin_Manager.h"
 #include "texts/Language_Other.h"

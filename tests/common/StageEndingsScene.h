@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
-#include "scenes/TansakuStageParts.h"
+#include "scenes/SharedParts.h"
 #include "scenes/tansaku/TansakuResultPart.h"
 
 namespace testcommon {

@@ -17,7 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
-#include "scenes/TansakuStageParts.h"
+#include "scenes/SharedParts.h"
+#include "scenes/tansaku/TansakuStageParts.h"
 #include "stage/UI_Coin_Manager.h"
 #include "tests/stage/SoundProbe.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ads/GameAdManager.h"
-#include "scenes/TansakuStageParts.h"
+#include "scenes/SharedParts.h"
 #include "scenes/tansaku/TansakuResultPart.h"
 #include "stage/Mirelund_Car.h"
 #include "stage/Zoo_Sprite_Manager.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "scenes/TansakuStageParts.h"
+#include "scenes/SharedParts.h"
 
 namespace {
 
