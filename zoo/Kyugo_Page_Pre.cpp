@@ -42,6 +42,10 @@ void Kyugo_Page_Pre::Methods(engine::MethodTable<Kyugo_Page_Pre>& table) {
     table.Require("_image_up_question", &Kyugo_Page_Pre::_image_up_question);
     table.Require("_text_No", &Kyugo_Page_Pre::_text_No);
     table.Require("_kyugo_Manager", &Kyugo_Page_Pre::_kyugo_Manager);
+    table.Require("_image", &Kyugo_Page_Pre::_image);
+    table.Require("_text_Name", &Kyugo_Page_Pre::_text_Name);
+    table.Require("_text_up_name", &Kyugo_Page_Pre::_text_up_name);
+    table.Require("_text_up_setumei", &Kyugo_Page_Pre::_text_up_setumei);
 }
 
 void Kyugo_Page_Pre::show_panel_figure() const {
@@ -60,11 +64,9 @@ void Kyugo_Page_Pre::Message_Syoki_Set(std::vector<int> nam) {
     _kyugo = Stage_Date::Kyugo_List[static_cast<std::size_t>(_nam)];
     _text_No->text = MyFunction::SuujiZero("No.", 2, _nam + 1);
     _get = Rescued(_kyugo);
-    if (engine::Image* image = _image.get())
-        image->sprite = _get ? _kyugoSprite[static_cast<std::size_t>(_kyugo)] : _question;
-    if (engine::Text* name = _text_Name.get())
-        name->text = _get ? Language_Other::Kyugo_Name(_kyugo, SaveData::Instance().My_Language)
-                          : std::string(kUnknown);
+    _image->sprite = _get ? _kyugoSprite[static_cast<std::size_t>(_kyugo)] : _question;
+    _text_Name->text =
+        _get ? Language_Other::Kyugo_Name(_kyugo, SaveData::Instance().My_Language) : std::string(kUnknown);
 }
 
 std::string Kyugo_Page_Pre::Hint(int row, int kyugo, int language) {
@@ -86,9 +88,8 @@ void Kyugo_Page_Pre::Btn_Ok() {
     engine::Log::Info("ボタン");
     const int language = SaveData::Instance().My_Language;
     show_panel_figure();
-    if (engine::Text* name = _text_up_name.get())
-        name->text = _get ? Language_Other::Kyugo_Name(_kyugo, language) : std::string(kUnknown);
-    if (engine::Text* setumei = _text_up_setumei.get())
-        setumei->text = _get ? Language_Other::Kyugo_Serifu(_kyugo, language) : Hint(_nam, _kyugo, language);
+    _text_up_name->text = _get ? Language_Other::Kyugo_Name(_kyugo, language) : std::string(kUnknown);
+    _text_up_setumei->text =
+        _get ? Language_Other::Kyugo_Serifu(_kyugo, language) : Hint(_nam, _kyugo, language);
     _kyugo_Manager->Hyouji_Up_OnOff(true);
 }
