@@ -45,15 +45,14 @@ void Player_Manager::Methods(engine::MethodTable<Player_Manager>& table) {
     table.Require("_stage_Manager", &Player_Manager::_stage_Manager);
     table.Require("_tairyoku_tween_Poyon", &Player_Manager::_tairyoku_tween_Poyon);
     table.Require("_barMove", &Player_Manager::_barMove);
+    table.Require("_ad_Manager", &Player_Manager::_ad_Manager);
 }
 
 void Player_Manager::Start() {
     if (engine::Rigidbody2D* body = rb2d.get()) body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     _tairyoku_cnt = Tairyoku_Max();
-    if (BarMove* bar = _barMove.get()) {
-        const auto max = static_cast<float>(_tairyoku_cnt);
-        bar->SetBar(max, 1.0f, max);
-    }
+    const auto max = static_cast<float>(_tairyoku_cnt);
+    _barMove->SetBar(max, 1.0f, max);
     tairyoku_show();
     Invoke("syoki_Set", 0.2f);
 }
@@ -308,11 +307,8 @@ void Player_Manager::Tairyoku_Hit(int nam, bool chk, int syu) {
 void Player_Manager::tairyoku_nashi() {
     Player_Anime(kPoseExhausted);
     if (!_ad_tairyoku && seller_roll() == 0) {
-        if (Ad_Manager* seller = _ad_Manager.get()) {
-            seller->Syoki_Set(Ad_Manager::kRiceBall);
-            return;
-        }
-        engine::Log::Warning("Player_Manager: no rice-ball seller in this scene; the run ends");
+        _ad_Manager->Syoki_Set(Ad_Manager::kRiceBall);
+        return;
     }
     _key_Manager->Game_Stop(true);
     _stage_Manager->Tairyoku_Nashi_End();
