@@ -84,6 +84,11 @@ void Ice::Methods(engine::MethodTable<Ice>& table) {
     table.Bind("Message_Break", &Ice::Message_Break);
     table.Bind("ice_break_stop", &Ice::ice_break_stop);
     table.Bind("Break_Ice", &Ice::Break_Ice);
+    table.Require("_iceSprite", &Ice::_iceSprite);
+    table.Require("_iceHibi", &Ice::_iceHibi);
+    table.Require("_stage_Manager", &Ice::_stage_Manager);
+    table.Require("_player", &Ice::_player);
+    table.Require("_serifu_Manager", &Ice::_serifu_Manager);
 }
 
 void Ice::Awake() {
@@ -106,8 +111,8 @@ void Ice::Syoki_Set(int nam, int syu) {
     // A refill starts afresh: pieces still flying from the last burst go home now.
     CancelInvoke("ice_break_stop");
     ice_break_stop();
-    if (engine::SpriteRenderer* front = _iceSprite.get()) front->SetEnabled(true);
-    if (engine::SpriteRenderer* hibi = _iceHibi.get()) hibi->SetEnabled(false);
+    _iceSprite->SetEnabled(true);
+    _iceHibi->SetEnabled(false);
     _hai = nam;
     _syu = syu;
     _spent = false;
@@ -187,7 +192,7 @@ void Ice::Message_Break(float speed) {
         return;
     }
     if (_syu >= kFirstAnimal) {
-        if (Stage_Manager* stage = _stage_Manager.get()) stage->Zoo_Ice_Hit(_hai, _syu);
+        _stage_Manager->Zoo_Ice_Hit(_hai, _syu);
         return;
     }
     ice_break(speed);
@@ -224,7 +229,7 @@ void Ice::ice_break(float speed) {
 
 void Ice::spray(float speed) {
     const Orientation orientation = OrientationFor(speed);
-    if (engine::SpriteRenderer* hibi = _iceHibi.get()) hibi->transform().localRotationZ = orientation.crack;
+    _iceHibi->transform().localRotationZ = orientation.crack;
     engine::ParticleSystem* particle = _particle.get();
     if (particle) {
         particle->transform().localPosition = orientation.spray;
@@ -248,8 +253,8 @@ void Ice::spray(float speed) {
 
 void Ice::burst(float speed) {
     play_se("Wareru");
-    if (engine::SpriteRenderer* front = _iceSprite.get()) front->SetEnabled(false);
-    if (engine::SpriteRenderer* hibi = _iceHibi.get()) hibi->SetEnabled(false);
+    _iceSprite->SetEnabled(false);
+    _iceHibi->SetEnabled(false);
     show(_ice_Ushiro.get(), {});
     const float r = static_cast<float>((engine::Clock::NowTicks() / 10'000) % 1000 % 10);
     std::array<float, kBreakPieces> fx{};
@@ -288,7 +293,7 @@ void Ice::crack() {
             frames = &set._ice_Hibi_4;
             break;
         case kUnbreakable:
-            if (Player_Manager* player = _player.get()) player->Player_Anime(Player_Manager::kPoseBlocked);
+            _player->Player_Anime(Player_Manager::kPoseBlocked);
             return;
         default:
             return;
@@ -316,7 +321,7 @@ void Ice::item_chk(float speed) {
             drop_coins(Stage_Date::Coin_Put[2], speed, 2);
             break;
         case kOnigiri:
-            if (Player_Manager* player = _player.get()) player->Tairyoku_Get(Stage_Date::Tairyoku_Get_Ice);
+            _player->Tairyoku_Get(Stage_Date::Tairyoku_Get_Ice);
             break;
         default:
             break;
@@ -349,8 +354,8 @@ engine::Routine Ice::coin_put(int /*i*/, float byo, float speed, int item_syu) {
 void Ice::Ice_Destroy() {
     if (engine::BoxCollider2D* box = _boxCollider.get()) engine::GameObject::Destroy(box);
     _boxCollider = nullptr;
-    if (Stage_Manager* stage = _stage_Manager.get()) stage->Cell_Emptied(_hai);
-    if (engine::SpriteRenderer* front = _iceSprite.get()) front->SetEnabled(false);
+    _stage_Manager->Cell_Emptied(_hai);
+    _iceSprite->SetEnabled(false);
     _spent = true;
 }
 
@@ -377,7 +382,7 @@ void Ice::rescue_start() {
     engine::Log::Info(fmt::format("Ice: capsule {} opened at cell {}; rescue number {}", _syu, _hai,
                                   Stage_Date::Kyugo_Nam));
     // The dialogue places the opened capsule and the person over this cell and records the rescue.
-    if (engine::GameObject* serifu = _serifu_Manager.get()) serifu->SendMessage("Syoki_Set", gameObject());
+    _serifu_Manager->SendMessage("Syoki_Set", gameObject());
 }
 
 void Ice::play_se(std::string_view name) {
