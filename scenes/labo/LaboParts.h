@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "scenes/SceneUi.h"
+#include "scenes/tansaku/TansakuStageParts.h"
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,15 @@ inline constexpr ButtonLook kCloseLook{
     .face = engine::Color::From255(120, 130, 150), .fontSize = 30, .captionInset = {10, 10}};
 inline constexpr ButtonLook kActionLook{
     .face = engine::Color::From255(60, 150, 220), .fontSize = 28, .captionInset = {10, 10}};
+
+// The laboratory's message box: compact, at the top of the screen, so that the opening screen's
+// card and banner below stay in view while a hint speaks about them.
+inline constexpr MessageBoxLayout kMessageBoxLayout{.frameAt = {0, 410},
+                                                    .frameSize = {600, 300},
+                                                    .portraitInside = true,
+                                                    .buttonMargin = 20,
+                                                    .textMargin = 30,
+                                                    .textGap = 10};
 
 // A canvas of its own at `order`, under `root`.
 engine::GameObject* AddCanvas(const std::string& name, engine::GameObject* root, int order);

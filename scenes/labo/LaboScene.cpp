@@ -321,7 +321,8 @@ void BuildLaboScene(engine::Scene& /*scene*/) {
     const Researchers researchers = BuildResearchers(canvas);
     BuildNavigation(canvas, *labo);
 
-    Character_Message_Manager* box = BuildStageMessageBox(GameObject::Create("Character_Message"));
+    Character_Message_Manager* box =
+        BuildStageMessageBox(GameObject::Create("Character_Message"), labo::kMessageBoxLayout);
     capsules->_character_Message_Manager = box;
     capsules->_ad_Serifu_Mangaer = BuildAdNotice(GameObject::Create("Ad_Serifu"));
     GameObject* coinCanvas = labo::AddCanvas("Canvas_Coin", nullptr, labo::kCoinOrder);

@@ -62,7 +62,7 @@ GameObject* BuildFieldCoinTemplate(GameObject* parent) {
     return coin;
 }
 
-Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
+Character_Message_Manager* BuildStageMessageBox(GameObject* root, const MessageBoxLayout& layout) {
     GameObject* boxCanvas = GameObject::Create("Canvas_Message", root);
     boxCanvas->AddComponent<RectTransform>();
     boxCanvas->AddComponent<engine::Canvas>(kMessageBoxOrder);
@@ -70,15 +70,30 @@ Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
     box->_canvas = boxCanvas;
     AddElement("Dimming", boxCanvas, {0, 0}, {640, 1136})->AddComponent<engine::Image>(kBoxDimming);
 
-    GameObject* frame = AddElement("Message_Frame", boxCanvas, {0, -180}, {580, 420});
+    const Vector2 frameSize = layout.frameSize;
+    GameObject* frame = AddElement("Message_Frame", boxCanvas, layout.frameAt, frameSize);
     UseCardLook(frame->AddComponent<engine::Image>(), kBoxFrame);
-    AddCard("Message_Panel", frame, {-3, 3}, {556, 396}, kBoxPanel);
+    AddCard("Message_Panel", frame, {-3, 3}, frameSize - Vector2{24, 24}, kBoxPanel);
     auto* bounce = frame->AddComponent<Tween_Poyon>();
     bounce->Speed = 0.1f;
     bounce->End_scale = 1.1f;
     box->_tween_Poyon = bounce;
 
-    GameObject* portrait = AddElement("Character", boxCanvas, {-170, 110}, {100, 100});
+    constexpr Vector2 kButtonSize{260, 90};
+    constexpr float kMargin = 30.0f;
+    constexpr float kPortraitSide = 160.0f;  // the portrait as drawn, twice its own size
+    const float buttonY = -frameSize.y / 2 + layout.buttonMargin + kButtonSize.y / 2;
+    const float textTop = frameSize.y / 2 - layout.textMargin;
+    const float textBottom = buttonY + kButtonSize.y / 2 + layout.textGap;
+    float textLeft = -frameSize.x / 2 + kMargin;
+    Vector2 portraitAt = layout.frameAt + Vector2{-170, 290};
+    if (layout.portraitInside) {
+        portraitAt = layout.frameAt + Vector2{-frameSize.x / 2 + kMargin + kPortraitSide / 2 - 10,
+                                              textTop - kPortraitSide / 2};
+        textLeft += kPortraitSide - 10;
+    }
+    const float textRight = frameSize.x / 2 - kMargin;
+    GameObject* portrait = AddElement("Character", boxCanvas, portraitAt, {100, 100});
     box->_character_Image = portrait->AddComponent<engine::Image>();
     // By the portrait numbers the stage's questions ask for: 0 the exit question, 1 and 2 the
     // rice-ball and rope sellers, 6 the ad notices.
@@ -90,12 +105,13 @@ Character_Message_Manager* BuildStageMessageBox(GameObject* root) {
                           PlaceholderNear("Chara_Kyugo", "☺", kPortrait),
                           PlaceholderNear("Chara_Osirase", "!", kPortrait)};
 
-    engine::Text* text = AddLabel("Message_Text", frame, {0, 60}, {520, 200}, "", 28, kBoxInk);
+    engine::Text* text =
+        AddLabel("Message_Text", frame, {(textLeft + textRight) / 2, (textTop + textBottom) / 2},
+                 {textRight - textLeft, textTop - textBottom}, "", 28, kBoxInk);
     text->alignment = engine::TextAnchor::UpperLeft;
     box->_text = text;
     for (int i = 0; i < 2; ++i) {
-        constexpr Vector2 kButtonSize{260, 90};
-        GameObject* button = AddElement(fmt::format("Btn_Message{}", i), frame, {0, -130}, kButtonSize);
+        GameObject* button = AddElement(fmt::format("Btn_Message{}", i), frame, {0, buttonY}, kButtonSize);
         box->_btn_Image[static_cast<std::size_t>(i)] = button->AddComponent<engine::Image>(Color::white());
         auto* press = button->AddComponent<engine::Button>();
         press->AddListener(box, "Btn_Exit_End", i);
