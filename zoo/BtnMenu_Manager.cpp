@@ -31,10 +31,6 @@ void Pressed() {
     engine::Log::Info("ボタン");
 }
 
-void NotInScene(std::string_view screen) {
-    engine::Log::Info(std::string("メニュー: ") + std::string(screen) + " はまだありません");
-}
-
 }  // namespace
 
 void BtnMenu_Manager::Methods(engine::MethodTable<BtnMenu_Manager>& table) {
@@ -47,6 +43,11 @@ void BtnMenu_Manager::Methods(engine::MethodTable<BtnMenu_Manager>& table) {
     table.Bind("Btn_Shop", &BtnMenu_Manager::Btn_Shop);
     table.Bind("Btn_Ending", &BtnMenu_Manager::Btn_Ending);
     table.Bind("Message_Ending", &BtnMenu_Manager::Message_Ending);
+    table.Require("_cregit_Manager", &BtnMenu_Manager::_cregit_Manager);
+    table.Require("_character_Message_Manager", &BtnMenu_Manager::_character_Message_Manager);
+    table.Require("_tansakuEria_Manager", &BtnMenu_Manager::_tansakuEria_Manager);
+    table.Require("_kyugo_Manager", &BtnMenu_Manager::_kyugo_Manager);
+    table.Require("_syakin_Manager", &BtnMenu_Manager::_syakin_Manager);
 }
 
 bool BtnMenu_Manager::StorageFits() {
@@ -60,17 +61,9 @@ bool BtnMenu_Manager::StorageFits() {
 void BtnMenu_Manager::Btn_Tansaku() {
     Pressed();
     if (StorageFits()) {
-        if (_tansakuEria_Manager) {
-            _tansakuEria_Manager->Syoki_Set();
-            return;
-        }
-        // A zoo built without the chooser goes to the first area as it stands.
-        NotInScene("TansakuEria_Manager");
-        My_Date_Constants::Stage_Date::Serect_Stage = 0;
-        DateManager::ScreenChange(SceneIndex::Tansaku);
+        _tansakuEria_Manager->Syoki_Set();
         return;
     }
-    if (!_character_Message_Manager) return;
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Game(kFullRow, language), kDirectorPortrait,
@@ -92,29 +85,17 @@ void BtnMenu_Manager::Btn_Labo() {
 
 void BtnMenu_Manager::Btn_Kyugo() {
     Pressed();
-    if (Kyugo_Manager* list = _kyugo_Manager.get()) {
-        list->Hyouji_Main_OnOff(true);
-        return;
-    }
-    NotInScene("Kyugo_Manager");
+    _kyugo_Manager->Hyouji_Main_OnOff(true);
 }
 
 void BtnMenu_Manager::Btn_Cregit() {
     Pressed();
-    if (!_cregit_Manager) {
-        NotInScene("Cregit_Manager");
-        return;
-    }
     _cregit_Manager->Hyouji_Set();
 }
 
 void BtnMenu_Manager::Btn_Syakin() {
     Pressed();
-    if (Syakin_Manager* debt = _syakin_Manager.get()) {
-        debt->Syoki_set();
-        return;
-    }
-    NotInScene("Syakin_Manager");
+    _syakin_Manager->Syoki_set();
 }
 
 void BtnMenu_Manager::Btn_Shop() {
@@ -122,7 +103,6 @@ void BtnMenu_Manager::Btn_Shop() {
 }
 
 void BtnMenu_Manager::Btn_Ending() {
-    if (!_character_Message_Manager) return;
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(
         Language_Other::Language_Message(kEndingRow, language), kEndingPortrait,
