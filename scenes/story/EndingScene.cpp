@@ -25,6 +25,7 @@ using engine::Vector2;
 
 constexpr Color kBack = Color::From255(10, 12, 22);
 constexpr Color kBand = Color::From255(0, 0, 0, 150);
+constexpr Vector2 kPhotoSize{600.0f, 1000.0f};
 constexpr Color kInk = Color::From255(244, 240, 230);
 constexpr Color kHeaderInk = Color::From255(250, 200, 120);
 // The roll starts just below the screen and ends at 5151, when its last row stands in the upper
@@ -71,9 +72,10 @@ void BuildEndingScene(engine::Scene& /*scene*/) {
     GameObject* canvas = AddStoryCanvas(kBack);
     auto* ending = GameObject::Create("Ending_Manager")->AddComponent<Ending_Manager>();
     ending->_syashin =
-        AddElement("Syashin", canvas, {0, 0}, {600, 1000})->AddComponent<engine::Image>("Syashin/❄");
+        AddElement("Syashin", canvas, {0, 0}, kPhotoSize)->AddComponent<engine::Image>("Syashin/❄");
     ending->_syashin_change = "Syashin/♥";
-    AddImage("Band", canvas, {0, 0}, {520, 1136}, kBand);
+    // The credits read over the whole screen dimmed, the photo frame and all.
+    AddImage("Band", canvas, {0, 0}, {640, 1136}, kBand);
     ending->_endingObj = BuildRoll(canvas);
 
     // The whole screen is the button the player holds.
