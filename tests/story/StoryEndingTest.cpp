@@ -83,6 +83,22 @@ class EndingTest : public StoryTest {
     Ending_Manager* ending = nullptr;
 };
 
+TEST_F(EndingTest, TheCreditsReadOverAPhotoDimmedEdgeToEdge) {
+    BootWith([](SaveData& save) { save.Kanojyo_Put = 5; });
+    ASSERT_NE(ChangeTo<Ending_Manager>(6), nullptr);
+    FinishChange();
+    const std::unique_ptr<engine::Texture> shot = game->Capture();
+    ASSERT_NE(shot, nullptr);
+    // Along the photo's middle row, from its frame's left edge to its right one, no strip stands out bright.
+    const int row = shot->height() / 2;
+    float brightest = 0.0f;
+    for (int x = shot->width() * 6 / 100; x < shot->width() * 94 / 100; ++x) {
+        const engine::Color c = shot->GetPixel(x, row);
+        brightest = std::max(brightest, (c.r + c.g + c.b) / 3.0f);
+    }
+    EXPECT_LT(brightest, 0.6f) << "the dimming band leaves part of the photo at full brightness";
+}
+
 TEST_F(EndingTest, TheRollClimbsFasterWhileHeldAndAPressAfterItsEndGoesBackToTheZoo) {
     BootWith([](SaveData& save) {
         save.Kanojyo_Put = 5;
