@@ -78,7 +78,7 @@ Color CaptionInk(Color face, Color ink) {
 }
 
 float CaptionLift(Vector2 buttonSize) {
-    return buttonSize.y * 0.07f;
+    return buttonSize.y / 2 - static_cast<float>(art::ui::CaptionMiddle(buttonSize.x, buttonSize.y));
 }
 
 engine::Image* AddCard(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,

@@ -115,13 +115,14 @@ void Shelf(Brush& b) {
 
 void Rope(Brush& b) {
     cairo_t* c = b.cairo();
-    b.Ellipse(50, 54, 34, 30);
+    b.Ellipse(46, 50, 32, 28);
     b.Tube(10, p::kFurOcher);
-    b.Ellipse(50, 54, 20, 17);
+    b.Ellipse(46, 50, 19, 16);
     b.Tube(10, Darker(p::kFurOcher, 0.08));
+    // The loose end hangs down inside the picture, clear of its edges.
     cairo_new_path(c);
-    cairo_move_to(c, 74, 72);
-    cairo_curve_to(c, 86, 84, 92, 90, 94, 96);
+    cairo_move_to(c, 68, 68);
+    cairo_curve_to(c, 78, 76, 84, 82, 86, 88);
     b.Tube(8, p::kFurOcher);
 }
 

@@ -77,6 +77,29 @@ double CornerOf(double width, double height) {
     return width > height * 1.8 ? shorter * 0.5 : shorter * 0.24;
 }
 
+constexpr double kGlossTop = 0.04;     // of the face's height, from its top
+constexpr double kGlossBottom = 0.14;  // likewise
+// A little below the face's middle: a line's box holds room above its letters for marks.
+constexpr double kCaptionMiddle = 0.57;
+
+double ReachOf(double height) {
+    return std::clamp(height * 0.06, 2.0, 6.0);
+}
+
+double LipOf(double height) {
+    return std::clamp(height * 0.1, 3.0, 9.0);
+}
+
+// The outline's weight on a picture of this size, as the brush draws it.
+double InkOf(double width, double height) {
+    return std::clamp(std::min(width, height) * 0.035, 1.3, 3.5);
+}
+
+// The face's height, above its lip, inside the outline and the shadow.
+double FaceHeight(double width, double height) {
+    return height - 2.0 * InkOf(width, height) - ReachOf(height) - LipOf(height);
+}
+
 // Design units are pixels here, so that the corners, lip and outline keep their size on any
 // button instead of stretching with it.
 void PaintButton(const engine::PaintRequest& request) {
@@ -89,8 +112,8 @@ void PaintButton(const engine::PaintRequest& request) {
     if (unavailable) face = Mix(face, palette::kUnavailable, 0.82);
     face.a = 1.0;
 
-    const auto [ink, reach, x, top, width, height] = BodyOf(brush, request, std::clamp(h * 0.06, 2.0, 6.0));
-    const double lip = std::clamp(h * 0.1, 3.0, 9.0);
+    const auto [ink, reach, x, top, width, height] = BodyOf(brush, request, ReachOf(h));
+    const double lip = LipOf(h);
     const double radius = CornerOf(width, height);
 
     if (!pressed) SoftShadow(brush, x, top, width, height, radius, reach);
@@ -107,10 +130,12 @@ void PaintButton(const engine::PaintRequest& request) {
     }
     brush.Outline();
     if (unavailable) return;
-    // A gloss along the top of the face.
+    // A thin gloss along the top edge of the face, above where the caption stands.
     const double inset = std::min(radius * 0.5, width * 0.2);
-    brush.RoundedRect(x + inset, faceTop + (height - lip) * 0.1, width - 2.0 * inset, (height - lip) * 0.32,
-                      std::min(radius * 0.6, (height - lip) * 0.16));
+    const double glossTop = faceTop + (height - lip) * kGlossTop;
+    const double glossHeight = (height - lip) * (kGlossBottom - kGlossTop);
+    brush.RoundedRect(x + inset, glossTop, width - 2.0 * inset, glossHeight,
+                      std::min(radius * 0.6, glossHeight * 0.5));
     brush.Fill(WithAlpha(palette::kWhite, pressed ? 0.16 : 0.32));
 }
 
@@ -143,6 +168,14 @@ void PaintPlate(const engine::PaintRequest& request) {
 }
 
 }  // namespace
+
+double GlossBottom(double width, double height) {
+    return InkOf(width, height) + FaceHeight(width, height) * kGlossBottom;
+}
+
+double CaptionMiddle(double width, double height) {
+    return InkOf(width, height) + FaceHeight(width, height) * kCaptionMiddle;
+}
 
 std::string ButtonPicture(engine::Color face, ButtonState state) {
     return fmt::format("{}{}/{}", kButtonFolder, StateName(state), ColourCode(face));

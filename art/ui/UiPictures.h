@@ -20,6 +20,11 @@ std::string CardPicture(engine::Color face);
 // "Ui/Plate/#1f2a44c7": the dark rounded plate a counter's figures stand on.
 std::string PlatePicture(engine::Color face);
 
+// Where a button picture of this size ends its gloss and where its caption's middle stands, in
+// pixels from its top: the caption stands below the gloss, on the clean face.
+double GlossBottom(double width, double height);
+double CaptionMiddle(double width, double height);
+
 // The palette's colour as the engine's.
 constexpr engine::Color ToColor(Rgb colour) {
     return {static_cast<float>(colour.r), static_cast<float>(colour.g), static_cast<float>(colour.b),

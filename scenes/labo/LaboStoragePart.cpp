@@ -43,7 +43,7 @@ constexpr Color kCell = Color::From255(250, 252, 255);
 constexpr Color kBarTrack = Color::From255(180, 196, 210);
 constexpr Color kBarHandle = Color::From255(80, 130, 180);
 constexpr ButtonLook kThawLook{.face = Color::From255(60, 170, 120), .fontSize = 24, .captionInset = {8, 8}};
-constexpr ButtonLook kDeleteLook{.face = Color::From255(210, 80, 80), .fontSize = 28, .captionInset = {4, 4}};
+constexpr ButtonLook kDeleteLook{.face = Color::From255(210, 80, 80), .fontSize = 22, .captionInset = {4, 4}};
 
 GameObject* BuildCellTemplate(GameObject* content, Hokanko_Manager* manager, const StorageLinks& links) {
     engine::Ref<Hokanko_Manager> screen(manager);

@@ -476,13 +476,14 @@ void BuildCanvas(const TansakuScene& stage) {
     stage.stage->_text_nawa_cnt = AddLabel("Text_Nawa", rope, {20.0f, 0.0f}, {100.0f, 44.0f}, "", 26, kInk,
                                            engine::TextAnchor::MiddleLeft);
 
-    GameObject* exit = AddElement("Btn_Exit", canvas, {255.0f, 455.0f}, {110.0f, 52.0f});
+    constexpr Vector2 kExitSize{116.0f, 60.0f};
+    GameObject* exit = AddElement("Btn_Exit", canvas, {252.0f, 460.0f}, kExitSize);
     exit->AddComponent<engine::Image>();
     auto* press = exit->AddComponent<engine::Button>();
     press->AddListener(stage.stage, "Btn_Exit");
     UseButtonLook(press, Color::From255(200, 80, 80));
-    AddLabel("Text", exit, {0.0f, CaptionLift({110.0f, 52.0f})}, {104.0f, 44.0f},
-             Language_Other::Language_Game(kRowExit, SaveData::Instance().My_Language), 26, kInk);
+    AddLabel("Text", exit, {0.0f, CaptionLift(kExitSize)}, kExitSize - Vector2{12.0f, 14.0f},
+             Language_Other::Language_Game(kRowExit, SaveData::Instance().My_Language), 24, kInk);
     stage.stage->_btn_exit = exit;
 }
 

@@ -154,7 +154,7 @@ void BuildSettingsPanel(ZooScene& zoo) {
 
 void BuildMenuExtras(ZooScene& zoo) {
     engine::Button* share = AddButton("Btn_Tweet", zoo.pages.front(), kShareAt, kShareSize, "↗",
-                                      {.face = Color::From255(120, 200, 160), .fontSize = 44, .ink = kInk});
+                                      {.face = Color::From255(120, 200, 160), .fontSize = 40, .ink = kInk});
     share->AddListener(share->gameObject()->AddComponent<TweetSet>(), "BtnTweet");
 }
 

@@ -12,6 +12,7 @@
 #include "art/animals/AnimalPictures.h"
 #include "art/animals/AnimalTable.h"
 #include "engine/render/PicturePainters.h"
+#include "scenes/PlaceholderLook.h"
 
 namespace {
 
@@ -53,10 +54,13 @@ std::vector<std::string> FramedPictures() {
         names.push_back(fmt::format("Player/{}/1", pose));
     }
     names.push_back("Capsule_Open");
+    // The laboratory's equipment icons: the capsule, the drill bit, the shelf and the rope.
+    for (const char* mark : {"◎", "▼", "▦", "∿"})
+        names.push_back(scenes::PlaceholderNear("Setubi", mark, engine::Color::white()));
     return names;
 }
 
-TEST(Framing, EveryAnimalAndEveryPoseOfThePlayerStaysInsideItsPictureWithAMargin) {
+TEST(Framing, EveryAnimalEveryPoseOfThePlayerAndEveryEquipmentIconStaysInsideItsPictureWithAMargin) {
     art::RegisterPictures();
     for (const std::string& name : FramedPictures())
         EXPECT_EQ(InkAtTheEdge(name), 0) << name << " runs into its picture's edge";

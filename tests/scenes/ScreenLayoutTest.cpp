@@ -5,7 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "art/ui/UiPictures.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/scenes/ScreenCheck.h"
 #include "tests/scenes/ScreenTour.h"
@@ -45,6 +49,30 @@ TEST_P(ScreenLayoutTest, LabelsFitTheirBoxesAtAReadableSize) {
     Open();
     for (const std::string& fault : screencheck::TextFaults())
         ADD_FAILURE() << screen().name << ": " << fault;
+}
+
+// Every caption of a kit button stands on the button's clean face, below the gloss along its top,
+// so that tall letters and Thai marks are not drawn in the shine.
+TEST_P(ScreenLayoutTest, ButtonCaptionsStandBelowTheGloss) {
+    Open();
+    for (const auto* button : engine::GameObject::FindObjectsOfType<engine::Button>()) {
+        const engine::GameObject* object = button->gameObject();
+        const auto* face = object->GetComponent<engine::Image>();
+        if (!object->activeInHierarchy() || !face || face->sprite.rfind("Ui/Button/", 0) != 0) continue;
+        const engine::Rect rect = object->GetComponent<engine::RectTransform>()->canvasRect();
+        const float glossBottom =
+            rect.yMax() - static_cast<float>(art::ui::GlossBottom(rect.width, rect.height));
+        for (const engine::GameObject* child : object->children()) {
+            const auto* caption = child->GetComponent<engine::Text>();
+            if (!caption || !child->activeInHierarchy() || caption->text.empty()) continue;
+            const engine::Rect box = child->GetComponent<engine::RectTransform>()->canvasRect();
+            const float middle = box.y + box.height / 2;
+            const float inkTop = middle + caption->DrawnLayout().height() / 2;
+            if (inkTop > glossBottom + 0.5f)
+                ADD_FAILURE() << screen().name << ": \"" << caption->text << "\" on " << object->name()
+                              << " reaches " << inkTop - glossBottom << " into the gloss";
+        }
+    }
 }
 
 std::vector<Case> AllCases() {
