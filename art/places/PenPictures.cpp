@@ -104,7 +104,8 @@ void PaintFeedBox(const engine::PaintRequest& request) {
 // A wooden board on a post with snow on its top; the signboard of a pen without animals is grey.
 void PaintSign(const engine::PaintRequest& request) {
     Brush b(request);
-    b.Design(120, 120);
+    // The board takes the sign's width, so that a long name has the room a wider sign gives it.
+    b.DesignStretched(120, 120);
     const Rgb wood = ColourInName(request.name).value_or(p::kWood);
     b.Shadow(64, 114, 22, 4);
     b.RoundedRect(53, 80, 14, 36, 4);

@@ -65,7 +65,10 @@ constexpr float kLowerHeight = 52.0f;  // two
 constexpr int kNameFontSize = 18;
 constexpr Vector2 kSnowSize{390.0f, 120.0f};
 constexpr Vector2 kSignAt{-245.0f, 0.0f};
-constexpr Vector2 kSignSize{120.0f, 120.0f};
+constexpr Vector2 kSignSize{136.0f, 120.0f};
+// The light board of the sign's picture, where its species' name stands (the post below it).
+constexpr Vector2 kSignBoardAt{0.0f, 10.0f};
+constexpr Vector2 kSignBoardSize{100.0f, 56.0f};
 constexpr Vector2 kFeedAt{262.0f, 0.0f};
 constexpr Vector2 kFeedSize{100.0f, 100.0f};
 constexpr Vector2 kAreaTitleAt{-150.0f, 520.0f};
@@ -205,7 +208,7 @@ Btn_Kanban* BuildSign(ZooScene& zoo, GameObject* row, int stg, int basyo) {
     sign->_btn_image = image;
     sign->_kanban_off = PlaceholderNear("Kanban", " ", kSignOff);
     object->AddComponent<engine::Button>()->AddListener(sign, "Btn_Set");
-    engine::Text* label = AddLabel("Text", object, {0.0f, 0.0f}, kSignSize - Vector2(12.0f, 12.0f),
+    engine::Text* label = AddLabel("Text", object, kSignBoardAt, kSignBoardSize,
                                    zoo.animals->Zoo_SyuName(stg, basyo), 22, kInk);
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = engine::Text::kReadableSize;

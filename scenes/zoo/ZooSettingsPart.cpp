@@ -113,8 +113,9 @@ void BuildSettingsPanel(ZooScene& zoo) {
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>(kZooSettingsOrder);
     auto* panel = GameObject::Create("Cregit_Manager", zoo.root)->AddComponent<Cregit_Manager>();
-    // The chosen button of a pair wears the second look.
-    panel->_Sprite_OnOff = {art::ui::ButtonPicture(kUnselected), art::ui::ButtonPicture(kSelected)};
+    // The chosen button of a pair wears the second look: lit and pressed in, as a switch that is set.
+    panel->_Sprite_OnOff = {art::ui::ButtonPicture(kUnselected),
+                            art::ui::ButtonPicture(kSelected, art::ui::ButtonState::Pressed)};
 
     GameObject* inside = AddElement("Cregit", canvas, {0, 0}, {640, 1136});
     inside->SetActive(false);
