@@ -57,7 +57,9 @@ GameObject* BuildCellTemplate(GameObject* content, Hokanko_Manager* manager, con
             auto* place = cell->AddComponent<RectTransform>(kCellSize);
             place->anchorMin = place->anchorMax = {0.5f, 1.0f};
             place->pivot = {0.0f, 1.0f};
-            cell->AddComponent<engine::Image>(kCell)->raycastTarget = false;
+            auto* card = cell->AddComponent<engine::Image>();
+            card->raycastTarget = false;
+            UseCardLook(card, kCell);
             auto* piece = cell->AddComponent<Hokanko_Page_Pre>();
             piece->_capsule_Manager = capsules;
             piece->_hokanko_Manager = screen;

@@ -106,14 +106,12 @@ Result_Manager* BuildResultScreen(GameObject* root, Zoo_Sprite_Manager* sprites,
         },
         cars);
 
-    GameObject* button = AddElement("Btn_Result", canvas, {0, -380}, {320, 110});
-    button->AddComponent<engine::Image>(kButton);
-    button->AddComponent<engine::Button>()->AddListener(result, "Btn_Exit");
-    auto* label =
-        AddElement("Text", button, {0, 0}, {300, 100})->AddComponent<engine::Text>("", 40, kButtonInk);
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    result->_text_btn = label;
+    constexpr engine::Vector2 kButtonSize{320, 110};
+    engine::Button* button =
+        AddButton("Btn_Result", canvas, {0, -380}, kButtonSize, "",
+                  {.face = kButton, .fontSize = 40, .ink = kButtonInk, .captionInset = {20, 24}});
+    button->AddListener(result, "Btn_Exit");
+    result->_text_btn = button->gameObject()->children().front()->GetComponent<engine::Text>();
     return result;
 }
 

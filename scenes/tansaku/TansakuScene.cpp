@@ -438,10 +438,14 @@ void BuildStamina(GameObject* canvas, Player_Manager& player) {
     plate->raycastTarget = false;
     UsePlateLook(plate, kPanel);
     GameObject* frame = AddElement("Bar_Frame", gauge, {0.0f, -12.0f}, {270.0f, 20.0f});
-    frame->AddComponent<engine::Image>(Color::From255(60, 40, 40))->raycastTarget = false;
+    auto* track = frame->AddComponent<engine::Image>();
+    track->raycastTarget = false;
+    UsePlateLook(track, Color::From255(60, 40, 40));
     GameObject* bar = AddElement("Bar", frame, {-135.0f, 0.0f}, {270.0f, 20.0f});
     bar->GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
-    bar->AddComponent<engine::Image>(Color::From255(250, 170, 60))->raycastTarget = false;
+    auto* fill = bar->AddComponent<engine::Image>();
+    fill->raycastTarget = false;
+    UsePlateLook(fill, Color::From255(250, 170, 60));
     auto* meter = gauge->AddComponent<BarMove>();
     meter->_objBar = bar;
     player._barMove = meter;
@@ -465,7 +469,9 @@ void BuildCanvas(const TansakuScene& stage) {
     stage.player->_ui_coin_Manager = BuildCoinCounter(canvas, {160.0f, 520.0f});
 
     GameObject* rope = AddElement("Nawa", canvas, {-220.0f, 455.0f}, {160.0f, 48.0f});
-    rope->AddComponent<engine::Image>(kPanel)->raycastTarget = false;
+    auto* ropePlate = rope->AddComponent<engine::Image>();
+    ropePlate->raycastTarget = false;
+    UsePlateLook(ropePlate, kPanel);
     AddElement("Nawa_Icon", rope, {-50.0f, 0.0f}, {40.0f, 40.0f})
         ->AddComponent<engine::Image>(PlaceholderNear("Nawa_Icon", "∿", kRopeColor))
         ->raycastTarget = false;

@@ -107,7 +107,7 @@ GameObject* AddNewMark(GameObject* parent, Vector2 position) {
 
 Book_Zoo* AddCell(int i, GameObject* list, Zoo_Small_Sprite_Manager* sprites) {
     const float y = kFirstCellY - kCellStep * static_cast<float>(i);
-    GameObject* object = AddImage(fmt::format("Book_Zoo{}", i), list, {0, y}, kCellSize, kCell)->gameObject();
+    GameObject* object = AddCard(fmt::format("Book_Zoo{}", i), list, {0, y}, kCellSize, kCell)->gameObject();
     auto* cell = object->AddComponent<Book_Zoo>();
     object->AddComponent<engine::Button>()->AddListener(cell, "Btn_ZooUp");
     cell->_zoo_Small_Sprite_Manager = sprites;
@@ -129,8 +129,8 @@ Book_PikUp* BuildDetail(GameObject* parent, Zoo_Small_Sprite_Manager* sprites) {
     auto* detail = panel->AddComponent<Book_PikUp>();
     detail->_zoo_Small_Sprite_Manager = sprites;
     GameObject* frame =
-        AddImage("PikUp_Frame", panel, kBookAt, kBookSize + Vector2{16, 16}, kBookFrame)->gameObject();
-    GameObject* page = AddImage("PikUp_Page", frame, {0, 0}, kBookSize, kBookPage)->gameObject();
+        AddCard("PikUp_Frame", panel, kBookAt, kBookSize + Vector2{16, 16}, kBookFrame)->gameObject();
+    GameObject* page = AddCard("PikUp_Page", frame, {0, 0}, kBookSize, kBookPage)->gameObject();
 
     detail->_text_name = AddLabel("Text_Name", page, {0, 370}, {520, 60}, "", 40, kInk);
     detail->_text_eria = AddLabel("Text_Eria", page, {0, 318}, {520, 40}, "", 26, kSoftInk);
@@ -167,8 +167,8 @@ Book_Manager* BuildEncyclopedia(GameObject* root, Zoo_Small_Sprite_Manager* spri
     auto* list = listObject->AddComponent<Book_List>();
     list->_zoo_Small_Sprite_Manager = sprites;
     GameObject* frame =
-        AddImage("Book_Frame", listObject, kBookAt, kBookSize + Vector2{16, 16}, kBookFrame)->gameObject();
-    GameObject* page = AddImage("Book_Page", frame, {0, 0}, kBookSize, kBookPage)->gameObject();
+        AddCard("Book_Frame", listObject, kBookAt, kBookSize + Vector2{16, 16}, kBookFrame)->gameObject();
+    GameObject* page = AddCard("Book_Page", frame, {0, 0}, kBookSize, kBookPage)->gameObject();
     list->_text_name = AddLabel("Text_Name", page, {0, kTitleY}, {540, 70}, "", 42, kInk);
 
     for (int i = 0; i < Zoo_Small_Sprite_Manager::kPerPen; ++i)
@@ -191,9 +191,11 @@ Book_Manager* BuildEncyclopedia(GameObject* root, Zoo_Small_Sprite_Manager* spri
 
 Level_Cup_Manager* BuildTrophy(GameObject* page, Vector2 position, Zoo_Small_Sprite_Manager* sprites,
                                Character_Message_Manager* box) {
-    GameObject* object = AddImage("Btn_Cup", page, position, kTrophySize, kTrophyFace)->gameObject();
+    GameObject* object = AddImage("Btn_Cup", page, position, kTrophySize, Color::white())->gameObject();
     auto* cup = object->AddComponent<Level_Cup_Manager>();
-    object->AddComponent<engine::Button>()->AddListener(cup, "Btn_Cup");
+    auto* press = object->AddComponent<engine::Button>();
+    UseButtonLook(press, kTrophyFace);
+    press->AddListener(cup, "Btn_Cup");
     cup->_zoo_Small_Sprite_Manager = sprites;
     cup->_character_Message_Manager = box;
     // A cup mark in the cup's metal: the same in every language.

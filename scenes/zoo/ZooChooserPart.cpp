@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneUi.h"
+#include "scenes/SharedParts.h"
 #include "scenes/zoo/ZooSceneParts.h"
 #include "texts/Word_Btn.h"
 #include "texts/Word_UI.h"
@@ -29,7 +30,6 @@ constexpr Color kTitleInk = Color::From255(255, 255, 255);
 constexpr Color kAreaInk = Color::From255(30, 30, 40);
 constexpr Color kFeeBack = Color::From255(255, 255, 255, 200);
 constexpr Color kFeeInk = Color::From255(120, 70, 0);
-constexpr Color kCoin = Color::From255(250, 200, 40);
 constexpr Color kMarker = Color::From255(70, 76, 90, 230);
 constexpr Color kMarkerInk = Color::From255(210, 214, 226);
 constexpr Color kCloseFace = Color::From255(230, 140, 60);
@@ -62,29 +62,36 @@ TansakuEria_Manager* BuildAreaChooser(GameObject* root, Character_Message_Manage
     chooser->_ui_Coin_Manager = coins;
 
     AddZooDimming(canvas);  // the zoo below takes no taps
-    AddImage("Eria_Panel", canvas, kPanelAt, kPanelSize, kPanel)->raycastTarget = false;
+    AddCard("Eria_Panel", canvas, kPanelAt, kPanelSize, kPanel)->raycastTarget = false;
     AddTitle("UI_22", canvas, {0, kTitleY}, {540, 80}, "", 44, kTitleInk)
         ->gameObject()
         ->AddComponent<Word_UI>();
 
     // Under the canvas itself, so that a button's local position is its place on the screen.
-    GameObject* marker = AddImage("NextStg", canvas, {0, 0}, kAreaSize, kMarker)->gameObject();
+    GameObject* marker = AddCard("NextStg", canvas, {0, 0}, kAreaSize, kMarker)->gameObject();
     AddLabel("NextStg_Text", marker, {0, 0}, {460, 120}, "？？？", 54, kMarkerInk);
     for (int i = 0; i < TansakuEria_Manager::kAreas; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const float y = kFirstAreaY - kAreaStep * static_cast<float>(i);
         GameObject* area =
-            AddImage(fmt::format("Btn_Haikei{}", i), canvas, {0, y}, kAreaSize, kAreaFaces[at])->gameObject();
-        area->AddComponent<engine::Button>()->AddListener(chooser, "Btn_Haikei", i);
+            AddImage(fmt::format("Btn_Haikei{}", i), canvas, {0, y}, kAreaSize, Color::white())->gameObject();
+        auto* press = area->AddComponent<engine::Button>();
+        UseButtonLook(press, kAreaFaces[at]);
+        press->AddListener(chooser, "Btn_Haikei", i);
         chooser->_haikeiObj[at] = area;
-        chooser->_eriat_text[at] = AddLabel("Eria_Text", area, {-70, 0}, {330, 120}, "", 36, kAreaInk);
+        const float lift = CaptionLift(kAreaSize);
+        chooser->_eriat_text[at] = AddLabel("Eria_Text", area, {-70, lift}, {330, 110}, "", 36, kAreaInk);
         chooser->_eriat_text[at]->resizeTextForBestFit = true;
         chooser->_eriat_text[at]->resizeTextMaxSize = 36;
         chooser->_eriat_text[at]->resizeTextMinSize = 18;
-        GameObject* fee = AddImage("Fee", area, {165, 0}, {150, 64}, kFeeBack)->gameObject();
-        fee->GetComponent<engine::Image>()->raycastTarget = false;
-        AddImage("Coin", fee, {-48, 0}, {40, 40}, kCoin)->raycastTarget = false;
-        chooser->_coin_text[at] = AddLabel("Coin_Text", fee, {22, 0}, {96, 56}, "", 30, kFeeInk);
+        GameObject* fee = AddElement("Fee", area, {145, lift}, {164, 64});
+        auto* plate = fee->AddComponent<engine::Image>();
+        plate->raycastTarget = false;
+        UsePlateLook(plate, kFeeBack);
+        AddElement("Coin", fee, {-54, 0}, {44, 44})
+            ->AddComponent<engine::Image>(CoinPicture())
+            ->raycastTarget = false;
+        chooser->_coin_text[at] = AddLabel("Coin_Text", fee, {20, 0}, {100, 56}, "", 30, kFeeInk);
     }
     chooser->_nextStg = marker;
 
