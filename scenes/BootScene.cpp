@@ -20,6 +20,7 @@
 #include "scenes/devaids/DevAidsBoot.h"
 #include "services/AdMobManager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ using engine::GameObject;
 constexpr int kPersistentCanvasOrder = 1000;
 // Dialogs and toasts sit over the screens and under the fade.
 constexpr int kDialogCanvasOrder = 900;
-constexpr int kAdWordRow = 25;  // Language_Game: "Ad"
 
 void BuildTitle() {
     GameObject* root = GameObject::Create("Canvas_Logo");
@@ -49,7 +49,7 @@ void BuildTitle() {
 void BuildAdFacade() {
     // The desktop's placeholder ads say "Ad" in the player's language.
     com::quenby::loomcraft::plugin::LoomcraftAdPCStub::SetLabel(
-        [] { return Language_Other::Language_Game(kAdWordRow, SaveData::Instance().My_Language); });
+        [] { return Language_Other::Language_Game(GameRow::Ad, SaveData::Instance().My_Language); });
     GameObject* facade = GameObject::Create("AdMobManager");
     facade->SetTag(std::string(AdMobManager::kTag));
     facade->AddComponent<AdMobManager>();

@@ -22,6 +22,7 @@
 #include "stage/UI_Coin_Manager.h"
 #include "stage/Zoo_Sprite_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace scenes {
 namespace {
@@ -39,7 +40,6 @@ constexpr Color kNoticePanel = Color::From255(20, 20, 30, 220);
 constexpr Color kNoticeInk = Color::From255(255, 255, 255);
 constexpr int kAdNoticeOrder = 60;
 constexpr int kRescues = 21;
-constexpr int kRowAd = 25;  // Language_Game
 constexpr Color kCoinGold = Color::From255(250, 210, 80);
 
 // How many cells each rope segment type covers, which is how many parts its animals have.
@@ -147,7 +147,7 @@ Ad_Serifu_Mangaer* BuildAdNotice(GameObject* root) {
     GameObject* panel = AddElement("Ad_Serifu_Panel", overlay, {0, 0}, {360, 120});
     panel->AddComponent<engine::Image>(kNoticePanel)->raycastTarget = false;
     AddLabel("Ad_Serifu_Text", panel, {0, 0}, {340, 100}, "", 44, kNoticeInk)->text =
-        "▶ " + Language_Other::Language_Game(kRowAd, SaveData::Instance().My_Language);
+        "▶ " + Language_Other::Language_Game(GameRow::Ad, SaveData::Instance().My_Language);
     auto* notice = root->AddComponent<Ad_Serifu_Mangaer>();
     notice->_canvas = overlay;
     return notice;

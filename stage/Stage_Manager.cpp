@@ -418,7 +418,7 @@ void Stage_Manager::Btn_Exit() {
         return;
     }
     const int language = SaveData::Instance().My_Language;
-    box->Message_Moji_Set(Language_Other::Language_Game(2, language), 0,
+    box->Message_Moji_Set(Language_Other::Language_Game(GameRow::EndSearch, language), 0,
                           {Language_Other::Language_Btn(BtnRow::Yes, language),
                            Language_Other::Language_Btn(BtnRow::No, language)},
                           gameObject(), "TansakuEnd_Message", false, {0, 0});

@@ -10,10 +10,9 @@
 #include "foundation/SaveData.h"
 #include "foundation/Tutorial_Serifu_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace {
-
-constexpr int kCaptionRow = 7;  // Language_Opning: "How much time has passed since then?"
 
 // Who speaks each line (Language_Name row, also the voice) and whether the director's figure
 // stands beside the box.
@@ -56,7 +55,7 @@ void Opning_Manager::Start() {
     SetUgoki(_capsel_animator, 1);
     _taimatuObj->SetActive(false);
     _playerObj->SetActive(false);
-    _text->text = Language_Other::Language_Opning(kCaptionRow, SaveData::Instance().My_Language);
+    _text->text = Language_Other::Language_Opning(OpningRow::Caption, SaveData::Instance().My_Language);
     Invoke("suiteki_put", 2.0f);
     Invoke("suiteki_put", 5.0f);
     Invoke("text_keshi", 6.0f);

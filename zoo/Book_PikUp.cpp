@@ -7,11 +7,9 @@
 #include "foundation/AudioManager.h"
 #include "foundation/SaveData.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 namespace {
-
-constexpr int kMoneySign = 2;  // Language_Tanka
-constexpr int kSecond = 3;     // Language_Tanka
 
 void SetText(const engine::Ref<engine::Text>& text, std::string content) {
     if (text) text->text = std::move(content);
@@ -42,9 +40,9 @@ void Book_PikUp::Syoki_Set(int stg, int nam, int cnt, int basyo) {
 
     SetText(_text_kaitou, Zoo_Small_Sprite_Manager::Zoo_Next_Cnt(lv, cnt));
     SetText(_text_rieki, fmt::format("{}{}/{}{}", Zoo_Small_Sprite_Manager::Zoo_Rieki(stg, lv, nam),
-                                     Language_Other::Language_Tanka(kMoneySign, language),
+                                     Language_Other::Language_Tanka(TankaRow::Money, language),
                                      Zoo_Small_Sprite_Manager::Zoo_Time(stg, nam),
-                                     Language_Other::Language_Tanka(kSecond, language)));
+                                     Language_Other::Language_Tanka(TankaRow::Second, language)));
 }
 
 void Book_PikUp::Btn_Exit() {

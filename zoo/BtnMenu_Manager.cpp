@@ -21,8 +21,6 @@ namespace {
 
 using Game_Date = My_Date_Constants::Game_Date;
 
-constexpr int kFullRow = 8;    // Language_Game: the storage is full
-constexpr int kEndingRow = 8;  // Language_Message: see the ending again?
 constexpr int kDirectorPortrait = 0;
 constexpr int kEndingPortrait = 9;
 
@@ -66,7 +64,7 @@ void BtnMenu_Manager::Btn_Tansaku() {
     }
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Game(kFullRow, language), kDirectorPortrait,
+        Language_Other::Language_Game(GameRow::StorageFull, language), kDirectorPortrait,
         {Language_Other::Language_Btn(BtnRow::Close, language),
          Language_Other::Language_Btn(BtnRow::GoToLaboratory, language)},
         gameObject(), "Message_tansaku", true,
@@ -105,7 +103,7 @@ void BtnMenu_Manager::Btn_Shop() {
 void BtnMenu_Manager::Btn_Ending() {
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Message(kEndingRow, language), kEndingPortrait,
+        Language_Other::Language_Message(MessageRow::EndingAgain, language), kEndingPortrait,
         {Language_Other::Language_Btn(BtnRow::Watch, language),
          Language_Other::Language_Btn(BtnRow::DoNotWatch, language)},
         gameObject(), "Message_Ending", false,

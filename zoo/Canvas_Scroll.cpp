@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kFeedHint = 2;  // SaveData::Tyuto_Kobetu: the first no-feed hint was answered
-constexpr int kHintRow = 21;
 constexpr int kHintPortrait = 4;
 
 // Press and release of the map go to the on-screen log, which shows them only while it is switched on.
@@ -224,7 +223,7 @@ void Canvas_Scroll::Chk_Mark(int stg, bool chk) {
     if (SaveData::Instance().Tyuto_Kobetu[kFeedHint] || !_character_Message_Manager) return;
     const int language = SaveData::Instance().My_Language;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Game(kHintRow, language), kHintPortrait,
+        Language_Other::Language_Game(GameRow::FeedRanOut, language), kHintPortrait,
         {Language_Other::Language_Btn(BtnRow::Close, language)}, gameObject(), "Message_Esa_Exit", true,
         {Character_Message_Manager::kStyleNormal});
 }

@@ -9,6 +9,7 @@
 #include "foundation/SaveData.h"
 #include "foundation/Stage_Date.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/Kyugo_Manager.h"
 
 namespace {
@@ -16,8 +17,6 @@ namespace {
 using My_Date_Constants::Stage_Date;
 
 constexpr int kAreaRow = 15;       // Language_Game: "Appearing area:"
-constexpr int kPayOffRow = 17;     // "Pay off debt"
-constexpr int kSomewhereRow = 18;  // "I'm somewhere"
 constexpr int kConditionRow = 19;  // "conditions:"
 constexpr int kHintShown = 2;      // SaveData::Kanojyo_Put
 constexpr int kThai = 2;
@@ -74,8 +73,9 @@ std::string Kyugo_Page_Pre::Hint(int row, int kyugo, int language) {
     const bool last = row == static_cast<int>(Stage_Date::Kyugo_List.size()) - 1;
     if (last) {
         if (save.Kanojyo_Put == kHintShown)
-            return Labelled(kAreaRow, Language_Other::Language_Game(kSomewhereRow, language), language);
-        return Labelled(kConditionRow, Language_Other::Language_Game(kPayOffRow, language), language);
+            return Labelled(kAreaRow, Language_Other::Language_Game(GameRow::Somewhere, language), language);
+        return Labelled(kConditionRow, Language_Other::Language_Game(GameRow::PayOffDebt, language),
+                        language);
     }
     const int area = Stage_Date::Kyugo_Syutu[static_cast<std::size_t>(kyugo)];
     const std::string where =

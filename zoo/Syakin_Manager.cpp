@@ -23,10 +23,8 @@ using Game_Date = My_Date_Constants::Game_Date;
 constexpr int kTalkFirstRow = 20;  // Language_Tyuto
 constexpr int kDirector = 0;       // Language_Name
 constexpr int kYou = 1;
-constexpr int kPaidOffRow = 28;   // Language_UI: "Repayment completed"
 constexpr int kKeepGoingRow = 6;  // Language_Message, with the portrait of the same number
 constexpr int kPaidOffMessageRow = 7;
-constexpr int kMoneyRow = 2;        // Language_Tanka
 constexpr int kFirstVisitTalk = 0;  // SaveData::Tyuto_Kobetu
 
 constexpr int kInstalments = static_cast<int>(Game_Date::Syakin_Hensai.size());
@@ -34,7 +32,7 @@ constexpr int kKanojyoLastChapter = 1;  // SaveData::Kanojyo_Put: the search for
 
 std::string Money(int coins) {
     return MyFunction::Comma(coins) +
-           Language_Other::Language_Tanka(kMoneyRow, SaveData::Instance().My_Language);
+           Language_Other::Language_Tanka(TankaRow::Money, SaveData::Instance().My_Language);
 }
 
 // A count from a damaged or crafted save stays within the table.
@@ -104,7 +102,7 @@ void Syakin_Manager::syoki_start() {
         set_button(SaveData::Instance().My_Coin >= next);
         return;
     }
-    _text_zandaka->text = Language_Other::Language_UI(kPaidOffRow, SaveData::Instance().My_Language);
+    _text_zandaka->text = Language_Other::Language_UI(UiRow::PaidOff, SaveData::Instance().My_Language);
     _text_konkai->text = "-";
     set_button(false);
     _animator->SetBool("Ugoki", true);

@@ -19,12 +19,6 @@ namespace {
 using My_Date_Constants::Game_Date;
 using My_Date_Constants::Web_Date;
 
-constexpr int kRowFeedOffer = 2;  // Language_Message
-constexpr int kRowVisitor = 3;
-constexpr int kRowRefilled = 4;
-constexpr int kRowGrant = 5;
-constexpr int kRowNoAd = 9;
-constexpr int kMoneySign = 2;  // Language_Tanka
 constexpr int kKeeperPortrait = 4;
 constexpr int kVisitorPortrait = 5;
 constexpr int kNoticePortrait = 6;
@@ -87,7 +81,7 @@ void Zoo_Ad_Manager::Btn_Eigyo() {
     // Once the offer is taken, a tap before he leaves must not make a second one.
     if (_eigyo_accepted || !_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Message(kRowVisitor, Language_Other::Language()), kVisitorPortrait,
+        Language_Other::Language_Message(MessageRow::Visitor, Language_Other::Language()), kVisitorPortrait,
         {Language_Other::Language_Btn(BtnRow::Receive, Language_Other::Language()),
          Language_Other::Language_Btn(BtnRow::NoThanks, Language_Other::Language())},
         gameObject(), "Message_Eigyo", false, {kLarge, kDimmed});
@@ -149,8 +143,9 @@ void Zoo_Ad_Manager::Pay(int amount) {
     }
     if (!_character_Message_Manager) return;
     const std::string text = fmt::format(
-        "{}\n［ +{}{} ］", Language_Other::Language_Message(kRowGrant, Language_Other::Language()),
-        MyFunction::Comma(amount), Language_Other::Language_Tanka(kMoneySign, Language_Other::Language()));
+        "{}\n［ +{}{} ］", Language_Other::Language_Message(MessageRow::Grant, Language_Other::Language()),
+        MyFunction::Comma(amount),
+        Language_Other::Language_Tanka(TankaRow::Money, Language_Other::Language()));
     _character_Message_Manager->Message_Moji_Set(
         text, kVisitorPortrait, {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
         gameObject(), "Message_Eigyou_End", false, {kLarge, kDimmed});
@@ -164,7 +159,7 @@ void Zoo_Ad_Manager::Btn_Siiku() {
     PlayButton();
     if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Message(kRowFeedOffer, Language_Other::Language()), kKeeperPortrait,
+        Language_Other::Language_Message(MessageRow::FeedOffer, Language_Other::Language()), kKeeperPortrait,
         {Language_Other::Language_Btn(BtnRow::Yes, Language_Other::Language()),
          Language_Other::Language_Btn(BtnRow::No, Language_Other::Language())},
         gameObject(), "Message_Siiku", false, {kLarge, kDimmed});
@@ -185,7 +180,7 @@ void Zoo_Ad_Manager::Message_Siiku(int button) {
     }
     if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Message(kRowNoAd, Language_Other::Language()), kNoticePortrait,
+        Language_Other::Language_Message(MessageRow::NoVideo, Language_Other::Language()), kNoticePortrait,
         {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())}, gameObject(),
         "Message_Exit", false, {kLarge});
 }
@@ -205,7 +200,7 @@ void Zoo_Ad_Manager::Ad_Move_End() {
     }
     if (!_character_Message_Manager) return;
     _character_Message_Manager->Message_Moji_Set(
-        Language_Other::Language_Message(kRowRefilled, Language_Other::Language()), kKeeperPortrait,
+        Language_Other::Language_Message(MessageRow::Refilled, Language_Other::Language()), kKeeperPortrait,
         {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())}, gameObject(),
         "Message_Siiku_Ad_End", false, {kLarge, kDimmed});
 }

@@ -5,6 +5,7 @@
 #include "foundation/Game_Date.h"
 #include "foundation/SaveData.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 
 #include <fmt/format.h>
 
@@ -78,7 +79,8 @@ int Zoo_Small_Sprite_Manager::Zoo_Lv_Get(int cnt) {
 std::string Zoo_Small_Sprite_Manager::Zoo_Next_Cnt(int lv, int cnt) {
     if (lv >= 5) return {};
     const int missing = Game_Date::Zoo_Lv_Up[Index(lv - 1)] - cnt;
-    return fmt::format("{}{}", missing, Language_Other::Language_Tanka(1, Language_Other::Language()));
+    return fmt::format("{}{}", missing,
+                       Language_Other::Language_Tanka(TankaRow::Times, Language_Other::Language()));
 }
 
 int Zoo_Small_Sprite_Manager::Zoo_Rieki(int stg, int lv, int nam) {

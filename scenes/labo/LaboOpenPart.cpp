@@ -38,8 +38,6 @@ constexpr Color kNewGlow = Color::From255(255, 240, 150, 160);
 constexpr Color kLvUpGlow = Color::From255(255, 180, 120, 160);
 constexpr Color kStarOff = Color::From255(170, 190, 210);
 constexpr Color kStarOn = Color::From255(250, 200, 50);
-constexpr int kNewRow = 28;      // Language_Game: the banner's "NEW!"
-constexpr int kLevelUpRow = 29;  // Language_Game: the banner's "LEVEL UP!"
 
 Tween_Poyon* AddBounce(GameObject* target, float speed, float scale) {
     auto* bounce = target->AddComponent<Tween_Poyon>();
@@ -62,16 +60,16 @@ void BuildBanner(GameObject* canvas, Ice_Open_Manager& open) {
 
     GameObject* newText =
         AddImage("New_Text", banner, {0.0f, 0.0f}, {400.0f, 90.0f}, kNewBanner)->gameObject();
-    AddLabel("Text", newText, {0.0f, 14.0f}, {390.0f, 50.0f}, Language_Other::Language_Game(kNewRow, lang),
-             44, kLightInk);
-    AddLabel("Text_Sub", newText, {0.0f, -26.0f}, {390.0f, 30.0f}, Language_Other::Language_UI(19, lang), 22,
-             kInk);
+    AddLabel("Text", newText, {0.0f, 14.0f}, {390.0f, 50.0f},
+             Language_Other::Language_Game(GameRow::New, lang), 44, kLightInk);
+    AddLabel("Text_Sub", newText, {0.0f, -26.0f}, {390.0f, 30.0f},
+             Language_Other::Language_UI(UiRow::NewSpecies, lang), 22, kInk);
     GameObject* upText =
         AddImage("Lvup_Text", banner, {0.0f, 0.0f}, {400.0f, 90.0f}, kLvUpBanner)->gameObject();
-    AddLabel("Text", upText, {0.0f, 14.0f}, {390.0f, 50.0f}, Language_Other::Language_Game(kLevelUpRow, lang),
-             44, kLightInk);
-    AddLabel("Text_Sub", upText, {0.0f, -26.0f}, {390.0f, 30.0f}, Language_Other::Language_UI(18, lang), 22,
-             kLightInk);
+    AddLabel("Text", upText, {0.0f, 14.0f}, {390.0f, 50.0f},
+             Language_Other::Language_Game(GameRow::LevelUp, lang), 44, kLightInk);
+    AddLabel("Text_Sub", upText, {0.0f, -26.0f}, {390.0f, 30.0f},
+             Language_Other::Language_UI(UiRow::LevelUp, lang), 22, kLightInk);
     open._new_text_Obj = newText;
     open._lvup_text_Obj = upText;
     open._tween_new = AddBounce(newText, 0.12f, 1.15f);

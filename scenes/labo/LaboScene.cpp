@@ -284,10 +284,10 @@ Researchers BuildResearchers(GameObject* canvas) {
 void BuildNavigation(GameObject* canvas, Labo_Manager& labo) {
     const int lang = labo::PlayerLanguage();
     AddButton("Btn_Hokanko", canvas, kStorageButton, kStorageButtonSize,
-              Language_Other::Language_UI(20, lang), kStorageLook)
+              Language_Other::Language_UI(UiRow::Storage, lang), kStorageLook)
         ->AddListener(&labo, "Btn_Hokanko");
-    AddButton("Btn_Siryou", canvas, kSetubiButton, kSetubiButtonSize, Language_Other::Language_UI(21, lang),
-              kSetubiLook)
+    AddButton("Btn_Siryou", canvas, kSetubiButton, kSetubiButtonSize,
+              Language_Other::Language_UI(UiRow::Facilities, lang), kSetubiLook)
         ->AddListener(&labo, "Btn_Siryou");
     AddButton("Btn_Exit", canvas, kExitButton, kExitButtonSize, "◀", kExitLook)
         ->AddListener(&labo, "Btn_Exit");

@@ -85,7 +85,7 @@ Setubi_Manager* BuildSetubiScreen(GameObject* root, const SetubiLinks& links) {
     setubi->_canvas = canvas;
     AddImage("Haikei", canvas, {0.0f, 0.0f}, {640.0f, 1136.0f}, kBackground);
     AddTitle("Title", canvas, {-40.0f, 445.0f}, {520.0f, 60.0f},
-             Language_Other::Language_UI(21, PlayerLanguage()), 32, kInk);
+             Language_Other::Language_UI(UiRow::Facilities, PlayerLanguage()), 32, kInk);
     for (int row = 0; row < Setubi_Manager::kRows; ++row)
         BuildRow(canvas, *setubi, row);
     AddButton("Btn_Setubi_Close", canvas, {0.0f, -405.0f}, {260.0f, 80.0f},

@@ -69,7 +69,7 @@ GameObject* BuildCellTemplate(GameObject* content, Hokanko_Manager* manager, con
                 AddElement("Zoo_Image", cell, kIceAt, {100.0f, 100.0f})->AddComponent<engine::Image>();
             ice->raycastTarget = false;
             piece->_zoo_image = ice;
-            AddButton("Btn_Kaitou", cell, kThawAt, kThawSize, Language_Other::Language_UI(30, lang),
+            AddButton("Btn_Kaitou", cell, kThawAt, kThawSize, Language_Other::Language_UI(UiRow::Thaw, lang),
                       kThawLook)
                 ->AddListener(piece, "Btn_Kaitou");
             AddButton("Btn_Sakujyo", cell, kDeleteAt, kDeleteSize, "×", kDeleteLook)
@@ -88,8 +88,8 @@ Hokanko_Manager* BuildStorageScreen(GameObject* root, const StorageLinks& links)
     manager->_canvasObj = canvas;
     const int lang = PlayerLanguage();
     AddImage("Haikei", canvas, {0.0f, 0.0f}, {640.0f, 1136.0f}, kBackground);
-    AddTitle("Title", canvas, {-130.0f, 500.0f}, {360.0f, 60.0f}, Language_Other::Language_UI(20, lang), 40,
-             kInk);
+    AddTitle("Title", canvas, {-130.0f, 500.0f}, {360.0f, 60.0f},
+             Language_Other::Language_UI(UiRow::Storage, lang), 40, kInk);
     manager->_text_cnt = AddLabel("Text_Cnt", canvas, {0.0f, 440.0f}, {300.0f, 56.0f}, "00/10", 44, kInk);
 
     auto [scroll, content] =

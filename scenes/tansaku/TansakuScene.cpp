@@ -51,6 +51,7 @@
 #include "stage/Zoo_Sprite_Manager.h"
 #include "story/Serifu_Manager.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "zoo/lab/Capsule_Manager.h"
 
 namespace scenes {
@@ -116,8 +117,6 @@ constexpr std::array<KindLook, 9> kKinds{{
 constexpr std::array<const char*, 3> kCrackMarks{"╱", "╳", "✱"};
 constexpr Color kRopeColor = Color::From255(200, 150, 90);
 // Rows of the text table that the stage's own labels show.
-constexpr int kRowStamina = 6;  // Language_Tanka
-constexpr int kRowExit = 24;    // Language_Game
 
 std::string Tinted(Ice_Pictures& pictures, std::string_view folder, std::string_view label, Color wanted) {
     Look look = PlaceholderLook(folder, label, wanted);
@@ -450,7 +449,7 @@ void BuildStamina(GameObject* canvas, Player_Manager& player) {
     meter->_objBar = bar;
     player._barMove = meter;
     AddLabel("Text_Title", gauge, {-70.0f, 14.0f}, {130.0f, 30.0f},
-             Language_Other::Language_Tanka(kRowStamina, SaveData::Instance().My_Language), 20, kInk,
+             Language_Other::Language_Tanka(TankaRow::Stamina, SaveData::Instance().My_Language), 20, kInk,
              engine::TextAnchor::MiddleLeft);
     player._text_tairyoku = AddLabel("Text_Tairyoku", gauge, {60.0f, 14.0f}, {150.0f, 30.0f}, "", 22, kInk,
                                      engine::TextAnchor::MiddleRight);
@@ -489,7 +488,7 @@ void BuildCanvas(const TansakuScene& stage) {
     press->AddListener(stage.stage, "Btn_Exit");
     UseButtonLook(press, Color::From255(200, 80, 80));
     AddLabel("Text", exit, {0.0f, CaptionLift(kExitSize)}, kExitSize - Vector2{12.0f, 14.0f},
-             Language_Other::Language_Game(kRowExit, SaveData::Instance().My_Language), 24, kInk);
+             Language_Other::Language_Game(GameRow::Exit, SaveData::Instance().My_Language), 24, kInk);
     stage.stage->_btn_exit = exit;
 }
 

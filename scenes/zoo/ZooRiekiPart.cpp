@@ -27,8 +27,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr int kTitleRow = 24;  // Language_UI: subsidies received while away
-constexpr int kMoneyRow = 2;   // Language_Tanka: the money sign
 constexpr Color kDimming = Color::From255(0, 0, 0, 130);
 constexpr Color kFrame = Color::From255(200, 150, 60);
 constexpr Color kPanel = Color::From255(255, 248, 228);
@@ -47,7 +45,7 @@ void BuildZooRiekiPart(ZooScene& zoo) {
     GameObject* frame = AddImage("Rieki_Frame", popup, {0.0f, 40.0f}, {540.0f, 420.0f}, kFrame)->gameObject();
     AddImage("Rieki_Panel", frame, {0.0f, 0.0f}, {524.0f, 404.0f}, kPanel)->raycastTarget = false;
     AddTitle("Text_Title", frame, {0.0f, 130.0f}, {480.0f, 100.0f},
-             Language_Other::Language_UI(kTitleRow, language), 32, kInk);
+             Language_Other::Language_UI(UiRow::AwayIncome, language), 32, kInk);
     // The counter's own coin, so that the popup's money reads as the counter's.
     engine::Image* coin = AddImage("Coin_Icon", frame, {-170.0f, 10.0f}, {64.0f, 64.0f}, Color::white());
     if (zoo.coins && zoo.coins->_target_coin)
@@ -56,7 +54,7 @@ void BuildZooRiekiPart(ZooScene& zoo) {
     engine::Text* amount =
         AddLabel("Text_Rieki", frame, {20.0f, 10.0f}, {320.0f, 90.0f}, "0", 60, kAmountInk);
     AddLabel("Text_Tanka", frame, {210.0f, 6.0f}, {80.0f, 70.0f},
-             Language_Other::Language_Tanka(kMoneyRow, language), 36, kAmountInk);
+             Language_Other::Language_Tanka(TankaRow::Money, language), 36, kAmountInk);
 
     auto* income = zoo.root->AddComponent<Rieki_Manager>();
     income->_zoo_Small_Sprite_Manager = zoo.animals;

@@ -18,6 +18,7 @@
 #include "services/TweetSet.h"
 #include "services/ver_Mangaer.h"
 #include "texts/Language_Other.h"
+#include "texts/Language_Rows.h"
 #include "texts/Language_Serect_Manager.h"
 #include "texts/Word_Btn.h"
 #include "texts/Word_UI.h"
@@ -46,8 +47,6 @@ constexpr float kSwitchLabelX = -110;
 constexpr Vector2 kSwitchSize{120, 84};
 constexpr float kOffX = 70;
 constexpr float kOnX = 195;
-constexpr int kOffRow = 26;  // Language_Game: the switches' "OFF" and "ON"
-constexpr int kOnRow = 27;
 constexpr Vector2 kLinkSize{460, 80};
 constexpr float kFirstLinkY = 170;
 constexpr float kLinkStep = 96;
@@ -93,8 +92,8 @@ void AddSwitchRow(Cregit_Manager* panel, GameObject* window, const SwitchRow& ro
         ->gameObject()
         ->AddComponent<Word_UI>();
     const int language = SaveData::Instance().My_Language;
-    const std::string captions[] = {Language_Other::Language_Game(kOffRow, language),
-                                    Language_Other::Language_Game(kOnRow, language)};
+    const std::string captions[] = {Language_Other::Language_Game(GameRow::Off, language),
+                                    Language_Other::Language_Game(GameRow::On, language)};
     const float xs[] = {kOffX, kOnX};
     for (int nam = 0; nam < 2; ++nam) {
         engine::Button* button =

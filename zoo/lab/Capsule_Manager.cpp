@@ -54,10 +54,6 @@ constexpr std::array<Kind_Row, 23> kKinds{{
     {330, 3, 20, Game_Date::Zoo_Rearit_330},
 }};
 
-constexpr int kEmptyRow = 10;     // Language_Game: choose ice from the storage
-constexpr int kVideoRow = 11;     // Language_Game: finish the thaw by a video
-constexpr int kNoVideoRow = 9;    // Language_Message
-constexpr int kCompleteRow = 14;  // Language_UI
 constexpr int kNoticePortrait = 6;
 
 const Kind_Row* RowOf(int zoo_nam) {
@@ -199,7 +195,7 @@ void Capsule_Manager::Update() {
 }
 
 void Capsule_Manager::capsule_Complete(int hai) {
-    SetSlotLabel(hai, Language_Other::Language_UI(kCompleteRow, Language_Other::Language()));
+    SetSlotLabel(hai, Language_Other::Language_UI(UiRow::Complete, Language_Other::Language()));
     if (engine::ParticleSystem* bubbles = Get(_particle, hai)) bubbles->Stop();
 }
 
@@ -232,7 +228,7 @@ void Capsule_Manager::Btn_Capsule(int nam) {
     const int held = save.Capsule[At(nam)];
     if (held == kLocked) return;
     if (held == kEmpty) {
-        Show_Message(Language_Other::Language_Game(kEmptyRow, Language_Other::Language()), 0,
+        Show_Message(Language_Other::Language_Game(GameRow::ChooseIce, Language_Other::Language()), 0,
                      {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
                      "Message_Close", {Character_Message_Manager::kStyleNormal});
         return;
@@ -242,7 +238,7 @@ void Capsule_Manager::Btn_Capsule(int nam) {
         return;
     }
     _ad_capsule = nam;
-    Show_Message(Language_Other::Language_Game(kVideoRow, Language_Other::Language()), 0,
+    Show_Message(Language_Other::Language_Game(GameRow::ThawingWatchVideo, Language_Other::Language()), 0,
                  {Language_Other::Language_Btn(BtnRow::Watch, Language_Other::Language()),
                   Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
                  "Message_Kaitou",
@@ -271,9 +267,9 @@ void Capsule_Manager::Message_Kaitou(int nam) {
         _adMobManager->Reword_Move_Start(gameObject());
         return;
     }
-    Show_Message(Language_Other::Language_Message(kNoVideoRow, Language_Other::Language()), kNoticePortrait,
-                 {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())}, "Message_Exit",
-                 {Character_Message_Manager::kStyleLarge});
+    Show_Message(Language_Other::Language_Message(MessageRow::NoVideo, Language_Other::Language()),
+                 kNoticePortrait, {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())},
+                 "Message_Exit", {Character_Message_Manager::kStyleLarge});
 }
 
 void Capsule_Manager::Ad_Move_End() {

@@ -28,8 +28,6 @@ using My_Date_Constants::Stage_Date;
 constexpr int kLvUpHintRow = 24;    // Language_Tyuto
 constexpr int kSecondHintRow = 25;  // Language_Tyuto
 constexpr int kRareHintRow = 26;    // Language_Tyuto
-constexpr int kNextCntRow = 15;     // Language_UI
-constexpr int kNewAreaRow = 20;     // Language_Game
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -96,7 +94,7 @@ engine::Routine Ice_Open_Manager::open_Move(std::vector<int> zoo_nam, float byo)
     engine::Log::Info(fmt::format("{}チュート４/引数{}", save.Tyuto_Kobetu[kSecondHint], cnt));
     if (cnt == 2) Ask_Hint(kSecondHint, kSecondHintRow);
     if (_text_cnt)
-        _text_cnt->text = Language_Other::Language_UI(kNextCntRow, Language_Other::Language()) +
+        _text_cnt->text = Language_Other::Language_UI(UiRow::NextLevelThaws, Language_Other::Language()) +
                           Zoo_Small_Sprite_Manager::Zoo_Next_Cnt(lv, cnt);
     co_await engine::WaitForEndOfFrame();
     _nakami_tween_Poyon->Move_Start();
@@ -158,7 +156,7 @@ void Ice_Open_Manager::Btn_Exit() {
     SaveData& save = SaveData::Instance();
     if (save.Stage_Open < 0 || save.Stage_Open >= static_cast<int>(Stage_Date::Stg_Kaihou.size())) return;
     if (save.Kaitou_Cnt < Stage_Date::Stg_Kaihou[static_cast<std::size_t>(save.Stage_Open)]) return;
-    Ask({Language_Other::Language_Game(kNewAreaRow, Language_Other::Language()), "Message_Exit", true});
+    Ask({Language_Other::Language_Game(GameRow::NewArea, Language_Other::Language()), "Message_Exit", true});
     ++save.Stage_Open;
 }
 

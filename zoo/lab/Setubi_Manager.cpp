@@ -25,8 +25,6 @@ namespace {
 using My_Date_Constants::Game_Date;
 using My_Date_Constants::Stage_Date;
 
-constexpr int kMaxRow = 3;                                                  // Language_Sisetu
-constexpr int kNoMoneyRow = 9;                                              // Language_Game
 constexpr int kPieceUnit = 0;                                               // Language_Tanka
 constexpr int kMachineUnit = 4;                                             // Language_Tanka
 constexpr std::array<int, Setubi_Manager::kRows> kSetumeiRows{0, 1, 2, 4};  // Language_Sisetu
@@ -89,7 +87,8 @@ void Setubi_Manager::Message_End(int /*nam*/) {
 void Setubi_Manager::Row_Max(int row) {
     const std::size_t at = static_cast<std::size_t>(row);
     _kakaku[at] = 0;
-    SetText(_setumei_text[at], Language_Other::Language_Sisetu(kMaxRow, Language_Other::Language()));
+    SetText(_setumei_text[at],
+            Language_Other::Language_Sisetu(SisetuRow::MaxLevel, Language_Other::Language()));
     SetText(_nakami_text[at], "-");
     SetText(_coin_text[at], "-");
     if (_btn[at]) _btn[at]->SetActive(false);
@@ -155,7 +154,7 @@ void Setubi_Manager::Btn_Get(int nam) {
     if (save.My_Coin < price) {
         if (_character_Message_Manager)
             _character_Message_Manager->Message_Moji_Set(
-                Language_Other::Language_Game(kNoMoneyRow, Language_Other::Language()), 0,
+                Language_Other::Language_Game(GameRow::NotEnoughMoney, Language_Other::Language()), 0,
                 {Language_Other::Language_Btn(BtnRow::Close, Language_Other::Language())}, gameObject(),
                 "Message_End", false, {Character_Message_Manager::kStyleNormal});
         return;
