@@ -1,5 +1,6 @@
 #include "scenes/SceneUi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/ui/UiPictures.h"
@@ -54,7 +55,7 @@ engine::Button* AddButton(const std::string& name, GameObject* parent, Vector2 p
     GameObject* object = AddImage(name, parent, position, size, Color::white())->gameObject();
     auto* button = object->AddComponent<engine::Button>();
     UseButtonLook(button, look.face);
-    AddLabel("Text", object, {0, CaptionLift(size)}, size - look.captionInset, std::move(caption),
+    AddLabel("Text", object, {0, CaptionLift(size)}, CaptionBox(size, look.captionInset), std::move(caption),
              look.fontSize, CaptionInk(look.face, look.ink));
     return button;
 }
@@ -75,6 +76,13 @@ Color CaptionInk(Color face, Color ink) {
     constexpr double kReadable = 0.38;
     if (std::abs(art::ui::Lightness(face) - art::ui::Lightness(ink)) >= kReadable) return ink;
     return art::ui::InkOn(face);
+}
+
+Vector2 CaptionBox(Vector2 buttonSize, Vector2 inset) {
+    // A pill's round ends take half its height between them: the caption stays on the flat face.
+    const bool pill = art::ui::IsPill(buttonSize.x, buttonSize.y);
+    const float sides = pill ? std::max(inset.x, buttonSize.y * 0.5f) : inset.x;
+    return buttonSize - Vector2{sides, inset.y};
 }
 
 float CaptionLift(Vector2 buttonSize) {

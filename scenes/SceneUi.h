@@ -60,6 +60,8 @@ engine::Button* AddButton(const std::string& name, engine::GameObject* parent, e
 void UseButtonLook(engine::Button* button, engine::Color face);
 // The ink a caption takes on `face`: `ink` where it reads, else dark on light and white on dark.
 engine::Color CaptionInk(engine::Color face, engine::Color ink);
+// The box a caption of a button of `buttonSize` takes, `inset` smaller and clear of a pill's round ends.
+engine::Vector2 CaptionBox(engine::Vector2 buttonSize, engine::Vector2 inset);
 // How far up from the button's middle its caption sits, so that it stands on the face, not the lip.
 float CaptionLift(engine::Vector2 buttonSize);
 

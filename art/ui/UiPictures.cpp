@@ -74,7 +74,7 @@ void Rim(Brush& brush, double width, double alpha) {
 // The corner of a control: a pill for a wide, low one, a rounded tile for a squarer one.
 double CornerOf(double width, double height) {
     const double shorter = std::min(width, height);
-    return width > height * 1.8 ? shorter * 0.5 : shorter * 0.24;
+    return IsPill(width, height) ? shorter * 0.5 : shorter * 0.24;
 }
 
 constexpr double kGlossTop = 0.04;     // of the face's height, from its top
@@ -168,6 +168,10 @@ void PaintPlate(const engine::PaintRequest& request) {
 }
 
 }  // namespace
+
+bool IsPill(double width, double height) {
+    return width > height * 1.8;
+}
 
 double GlossBottom(double width, double height) {
     return InkOf(width, height) + FaceHeight(width, height) * kGlossBottom;

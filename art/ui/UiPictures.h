@@ -20,6 +20,8 @@ std::string CardPicture(engine::Color face);
 // "Ui/Plate/#1f2a44c7": the dark rounded plate a counter's figures stand on.
 std::string PlatePicture(engine::Color face);
 
+// A wide, low button is a pill with round ends; a squarer one a rounded tile.
+bool IsPill(double width, double height);
 // Where a button picture of this size ends its gloss and where its caption's middle stands, in
 // pixels from its top: the caption stands below the gloss, on the clean face.
 double GlossBottom(double width, double height);

@@ -222,9 +222,10 @@ void BuildSlot(GameObject* canvas, GameObject* world, Capsule_Manager& capsules,
     button->AddComponent<engine::Button>()->AddListener(&capsules, "Btn_Capsule", slot);
     capsules._btn_capsule_Obj.emplace_back(button);
     GameObject* plate =
-        AddImage("Time_Plate", button, {0.0f, -kCapsuleSize.y / 2 - 12.0f}, {170.0f, 44.0f}, kLabelPlate)
-            ->gameObject();
-    plate->GetComponent<engine::Image>()->raycastTarget = false;
+        AddElement("Time_Plate", button, {0.0f, -kCapsuleSize.y / 2 - 12.0f}, {180.0f, 44.0f});
+    auto* plateLook = plate->AddComponent<engine::Image>();
+    plateLook->raycastTarget = false;
+    UsePlateLook(plateLook, kLabelPlate);
     capsules._text_time.emplace_back(
         AddLabel("Text_Time", plate, {0.0f, 0.0f}, {164.0f, 40.0f}, "00:00:00", 28, kLightInk));
 }

@@ -36,7 +36,8 @@ constexpr Color kWindow = Color::From255(245, 240, 225);
 constexpr Color kInk = Color::From255(40, 44, 56);
 constexpr Color kLink = Color::From255(120, 190, 230);
 constexpr Color kSelected = Color::From255(250, 190, 60);
-constexpr Color kUnselected = Color::From255(190, 190, 200);
+// The choice not set: a plain white key, ready to press (grey would read as unavailable).
+constexpr Color kUnselected = art::ui::ToColor(art::palette::kSnow);
 constexpr Color kClose = Color::From255(220, 110, 100);
 
 constexpr Vector2 kWindowSize{580, 960};

@@ -90,6 +90,36 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest, ::testing::ValuesIn(AllC
                                                 kLanguages[static_cast<std::size_t>(info.param.language)]);
                          });
 
+// The game opens in a window three quarters of the reference size: the main screens keep their
+// controls whole and apart and their labels readable there too.
+class DefaultWindowLayoutTest : public ScreenLayoutTest {};
+
+TEST_P(DefaultWindowLayoutTest, ControlsStayApartAndLabelsFit) {
+    ScreenTour::Open(screen(), GetParam().language, {480.0f, 852.0f});
+    for (const std::string& fault :
+         screencheck::ControlFaults(screen().banner ? screencheck::kBannerTop : 0.0f))
+        ADD_FAILURE() << screen().name << ": " << fault;
+    for (const std::string& fault : screencheck::TextFaults())
+        ADD_FAILURE() << screen().name << ": " << fault;
+}
+
+std::vector<Case> MainScreens() {
+    std::vector<Case> cases;
+    for (std::size_t s = 0; s < Screens().size(); ++s) {
+        const std::string_view name = Screens()[s].name;
+        if (name != "ZooMain" && name != "Labo" && name != "Tansaku" && name != "Story") continue;
+        for (int language = 0; language < 3; ++language)
+            cases.push_back({s, language});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(MainScreens, DefaultWindowLayoutTest, ::testing::ValuesIn(MainScreens()),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", Screens()[info.param.screen].name,
+                                                kLanguages[static_cast<std::size_t>(info.param.language)]);
+                         });
+
 }  // namespace
 
 namespace {
