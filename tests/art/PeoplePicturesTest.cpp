@@ -13,9 +13,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/PaintedPictures.h"
 #include "engine/render/Texture.h"
+#include "engine/testing/AllComponents.h"
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/Image.h"
 #include "foundation/Character_Message_Manager.h"
@@ -65,10 +65,7 @@ void ExpectDistinctPictures(const std::vector<std::string>& names, engine::Vecto
 // Every component of a type, shown or hidden.
 template <class T>
 std::vector<T*> All() {
-    std::vector<T*> found;
-    for (engine::Component* c : engine::World::Get().ComponentsOfType<T>())
-        found.push_back(static_cast<T*>(c));
-    return found;
+    return engine::testing::AllComponentsOfType<T>();
 }
 
 // A scene started as the app starts it, and the pictures its objects hold or switch to.

@@ -10,11 +10,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/PaintedPictures.h"
 #include "engine/render/PicturePainters.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/testing/AllComponents.h"
 #include "engine/testing/HeadlessGame.h"
 #include "engine/ui/Image.h"
 #include "foundation/Character_Message_Manager.h"
@@ -42,10 +42,7 @@ class StagePicturesTest : public ::testing::Test {
 
     template <class T>
     static std::vector<T*> All() {
-        std::vector<T*> found;
-        for (engine::Component* c : engine::World::Get().ComponentsOfType<T>())
-            found.push_back(static_cast<T*>(c));
-        return found;
+        return engine::testing::AllComponentsOfType<T>();
     }
 
     // What the ice cells can show: the cell set of every kind and the animals' and capsules' cells.

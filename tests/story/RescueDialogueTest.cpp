@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
@@ -76,12 +75,8 @@ TEST_F(RescueDialogueTest, DrillingACapsuleRecordsTheRescueAndPlaysTheScene) {
     ASSERT_NE(person, nullptr);
     EXPECT_EQ(person->parent(), Field());
     // The person is one picture of who they are, not a figure of coloured shapes.
-    std::vector<engine::SpriteRenderer*> pictures;
-    for (engine::Component* c : engine::World::Get().ComponentsOfType<engine::SpriteRenderer>()) {
-        auto* sprite = static_cast<engine::SpriteRenderer*>(c);
-        for (engine::GameObject* o = sprite->gameObject(); o; o = o->parent())
-            if (o == person) pictures.push_back(sprite);
-    }
+    const std::vector<engine::SpriteRenderer*> pictures =
+        person->GetComponentsInChildren<engine::SpriteRenderer>(true);
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures.front()->sprite, "Person/Kyugo7");
     EXPECT_EQ(dialogue->_text_name->text, Language_Other::Kyugo_Name(7, SaveData::Instance().My_Language));
