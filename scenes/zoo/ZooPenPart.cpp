@@ -68,7 +68,7 @@ constexpr Vector2 kSignAt{-245.0f, 0.0f};
 constexpr Vector2 kSignSize{136.0f, 120.0f};
 // The light board of the sign's picture, where its species' name stands (the post below it).
 constexpr Vector2 kSignBoardAt{0.0f, 10.0f};
-constexpr Vector2 kSignBoardSize{100.0f, 56.0f};
+constexpr Vector2 kSignBoardSize{88.0f, 52.0f};  // inside the board's frame
 constexpr Vector2 kFeedAt{262.0f, 0.0f};
 constexpr Vector2 kFeedSize{100.0f, 100.0f};
 constexpr Vector2 kAreaTitleAt{-150.0f, 520.0f};
