@@ -23,8 +23,8 @@ using engine::Vector2;
 
 constexpr Color kDim = Color::From255(0, 0, 0, 160);
 constexpr Color kWindow = Color::From255(235, 246, 252);
-constexpr Color kLanguageButton = Color::From255(255, 255, 255);
-constexpr Color kCloseButton = Color::From255(90, 160, 220);
+constexpr Color kLanguageButton = art::ui::ToColor(art::palette::kIceLight);
+constexpr Color kCloseButton = scenes::kCloseFace;
 constexpr Color kMark = Color::From255(60, 170, 90);
 constexpr Color kInk = Color::From255(40, 50, 70);
 
@@ -55,19 +55,28 @@ Language_Serect_Manager* BuildLanguagePicker(GameObject* parent) {
     for (int id = 0; id < static_cast<int>(kLanguageNames.size()); ++id) {
         const float y = kFirstButtonY - kButtonStep * static_cast<float>(id);
         GameObject* button =
-            AddImage("Btn_Language" + std::to_string(id), window, {0, y}, {420, 110}, kLanguageButton)
+            AddImage("Btn_Language" + std::to_string(id), window, {0, y}, {420, 110}, Color::white())
                 ->gameObject();
-        button->AddComponent<engine::Button>()->AddListener(manager, "Btn_Chk", id);
-        AddLabel("Name", button, {20, 0}, {300, 100}, kLanguageNames[id], 38, kInk);
-        GameObject* mark = AddImage("Mark", button, {-160, 0}, {60, 60}, kMark)->gameObject();
+        auto* press = button->AddComponent<engine::Button>();
+        UseButtonLook(press, kLanguageButton);
+        press->AddListener(manager, "Btn_Chk", id);
+        const float lift = CaptionLift({420, 110});
+        AddLabel("Name", button, {20, lift}, {280, 90}, kLanguageNames[id], 38, kInk);
+        engine::Image* markLook = AddImage("Mark", button, {-140, lift}, {60, 60}, Color::white());
+        UsePlateLook(markLook, kMark);
+        GameObject* mark = markLook->gameObject();
         AddLabel("Check", mark, {0, 0}, {60, 60}, "✓", 44, Color::white());
         manager->_mark.push_back(mark);
         if (id == 2) manager->_btn_tai = button;
     }
 
-    GameObject* close = AddImage("Btn_Exit", window, {0, -290}, {300, 100}, kCloseButton)->gameObject();
-    close->AddComponent<engine::Button>()->AddListener(manager, "Btn_Exit");
-    AddLabel("Btn_2", close, {0, 0}, {280, 90}, "Close", 38, Color::white())
+    constexpr Vector2 kCloseSize{300, 100};
+    GameObject* close = AddImage("Btn_Exit", window, {0, -290}, kCloseSize, Color::white())->gameObject();
+    auto* press = close->AddComponent<engine::Button>();
+    UseButtonLook(press, kCloseButton);
+    press->AddListener(manager, "Btn_Exit");
+    AddLabel("Btn_2", close, {0, CaptionLift(kCloseSize)}, CaptionBox(kCloseSize, {20, 24}), "Close", 36,
+             CaptionInk(kCloseButton, Color::white()))
         ->gameObject()
         ->AddComponent<Word_Btn>();
     return manager;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "art/ui/UiPictures.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,10 @@ struct ButtonLook {
     engine::Color ink = engine::Color::white();
     engine::Vector2 captionInset{};
 };
+
+// Every screen's Close (and the like: Exit, Back) wears one face, so that a player knows it anywhere;
+// the bright faces stay for the actions a screen leads to.
+inline constexpr engine::Color kCloseFace = art::ui::ToColor(art::palette::kButtonQuiet);
 
 // An empty UI element of `size`.
 engine::GameObject* AddElement(const std::string& name, engine::GameObject* parent, engine::Vector2 position,

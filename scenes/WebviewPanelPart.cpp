@@ -34,7 +34,7 @@ constexpr Color kDim = Color::From255(0, 0, 0, 170);
 constexpr Color kWindow = Color::From255(250, 250, 255);
 constexpr Color kHeader = Color::From255(60, 120, 200);
 constexpr Color kInk = Color::From255(40, 44, 56);
-constexpr Color kClose = Color::From255(220, 110, 100);
+constexpr Color kClose = kCloseFace;
 constexpr Color kTileBack = Color::From255(225, 230, 240);
 
 // Where the window and its parts sit, by orientation. Tiles are 800 wide; the list shrinks them to

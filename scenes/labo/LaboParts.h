@@ -37,8 +37,7 @@ inline constexpr engine::Color kLightInk = engine::Color::From255(255, 255, 255)
 inline constexpr engine::Color kScreenDimming = engine::Color::From255(10, 20, 40, 150);
 inline constexpr engine::Color kPanel = engine::Color::From255(244, 248, 252);
 inline constexpr engine::Color kPanelFrame = engine::Color::From255(90, 130, 170);
-inline constexpr ButtonLook kCloseLook{
-    .face = engine::Color::From255(120, 130, 150), .fontSize = 30, .captionInset = {10, 10}};
+inline constexpr ButtonLook kCloseLook{.face = kCloseFace, .fontSize = 30, .captionInset = {10, 10}};
 inline constexpr ButtonLook kActionLook{
     .face = engine::Color::From255(60, 150, 220), .fontSize = 28, .captionInset = {10, 10}};
 

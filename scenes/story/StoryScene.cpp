@@ -22,7 +22,7 @@ using engine::Vector2;
 constexpr Color kBack = Color::From255(18, 20, 34);
 constexpr Color kFrame = Color::From255(230, 220, 196);
 constexpr Color kInk = Color::From255(236, 236, 244);
-constexpr Color kExit = Color::From255(90, 160, 220);
+constexpr Color kExit = kCloseFace;
 constexpr Vector2 kPictureAt{0, 190};
 constexpr Vector2 kPictureSize{560, 560};
 

@@ -38,7 +38,6 @@ constexpr const char* kPictureBack = "Book/Frame";
 constexpr Color kInk = Color::From255(50, 36, 24);
 constexpr Color kSoftInk = Color::From255(120, 96, 70);
 constexpr Color kNewMark = Color::From255(220, 50, 50);
-constexpr Color kCloseFace = Color::From255(230, 140, 60);
 constexpr Color kTrophyFace = Color::From255(70, 60, 110, 220);
 constexpr Color kStarInk = Color::From255(255, 210, 60);
 

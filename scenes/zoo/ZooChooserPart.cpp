@@ -32,7 +32,6 @@ constexpr Color kFeeBack = Color::From255(255, 255, 255, 200);
 constexpr Color kFeeInk = Color::From255(120, 70, 0);
 constexpr Color kMarker = Color::From255(70, 76, 90, 230);
 constexpr Color kMarkerInk = Color::From255(210, 214, 226);
-constexpr Color kCloseFace = Color::From255(230, 140, 60);
 
 // One face an area, the colours of its ground in the exploration.
 constexpr std::array<Color, TansakuEria_Manager::kAreas> kAreaFaces{

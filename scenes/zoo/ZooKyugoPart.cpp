@@ -36,7 +36,7 @@ constexpr Color kView = Color::From255(236, 220, 228);
 constexpr Color kRow = Color::From255(255, 255, 255);
 constexpr Color kInk = Color::From255(60, 40, 50);
 constexpr Color kNumberInk = Color::From255(170, 90, 110);
-constexpr Color kClose = Color::From255(90, 160, 220);
+constexpr Color kClose = kCloseFace;
 constexpr Color kBarTrack = Color::From255(220, 200, 210);
 constexpr Color kBarHandle = Color::From255(170, 90, 110);
 constexpr Vector2 kWindowSize{580, 940};

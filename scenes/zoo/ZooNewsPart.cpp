@@ -26,7 +26,7 @@ constexpr Color kWindow = Color::From255(245, 240, 225);
 constexpr Color kPaper = Color::From255(255, 255, 250);
 constexpr Color kInk = Color::From255(40, 44, 56);
 constexpr Color kNewsButton = Color::From255(250, 220, 90);
-constexpr Color kClose = Color::From255(220, 110, 100);
+constexpr Color kClose = kCloseFace;
 
 constexpr Vector2 kNewsButtonAt{-130, 420};
 constexpr Vector2 kNewsButtonSize{100, 76};

@@ -32,7 +32,7 @@ constexpr Color kFrame = Color::From255(200, 150, 60);
 constexpr Color kPanel = Color::From255(255, 248, 228);
 constexpr Color kInk = Color::From255(40, 36, 30);
 constexpr Color kAmountInk = Color::From255(200, 120, 0);
-constexpr Color kClose = Color::From255(90, 170, 230);
+constexpr Color kClose = kCloseFace;
 
 }  // namespace
 

@@ -38,7 +38,7 @@ constexpr Color kLink = Color::From255(120, 190, 230);
 constexpr Color kSelected = Color::From255(250, 190, 60);
 // The choice not set: a plain white key, ready to press (grey would read as unavailable).
 constexpr Color kUnselected = art::ui::ToColor(art::palette::kSnow);
-constexpr Color kClose = Color::From255(220, 110, 100);
+constexpr Color kClose = kCloseFace;
 
 constexpr Vector2 kWindowSize{580, 960};
 constexpr float kWindowY = 30;  // clear of the banner ad along the bottom

@@ -34,7 +34,7 @@ constexpr Color kWindowEdge = Color::From255(120, 84, 50);
 constexpr Color kWindow = Color::From255(250, 244, 228);
 constexpr Color kInk = Color::From255(50, 40, 30);
 constexpr Color kSoftInk = Color::From255(120, 100, 80);
-constexpr Color kClose = Color::From255(90, 160, 220);
+constexpr Color kClose = kCloseFace;
 constexpr Vector2 kWindowSize{560, 820};
 
 GameObject* AddPanelCanvas(const char* name, GameObject* root, int order) {
