@@ -51,23 +51,25 @@ void BuildBanner(GameObject* canvas, Ice_Open_Manager& open) {
     GameObject* banner =
         AddElement("New_Lvup", canvas, {kPanelAt.x, kPanelAt.y + kPanelSize.y / 2 + 60.0f}, {420.0f, 100.0f});
     open._new_lvup_Obj = banner;
-    GameObject* newGlow =
-        AddImage("New_Anime", banner, {0.0f, 0.0f}, {440.0f, 110.0f}, kNewGlow)->gameObject();
-    GameObject* upGlow =
-        AddImage("Up_Anime", banner, {0.0f, 0.0f}, {440.0f, 110.0f}, kLvUpGlow)->gameObject();
+    GameObject* newGlow = AddElement("New_Anime", banner, {0.0f, 0.0f}, {440.0f, 110.0f});
+    UsePlateLook(newGlow->AddComponent<engine::Image>(), kNewGlow);
+    GameObject* upGlow = AddElement("Up_Anime", banner, {0.0f, 0.0f}, {440.0f, 110.0f});
+    UsePlateLook(upGlow->AddComponent<engine::Image>(), kLvUpGlow);
     open._new_Anime = newGlow;
     open._up_Anime = upGlow;
 
     GameObject* newText =
-        AddImage("New_Text", banner, {0.0f, 0.0f}, {400.0f, 90.0f}, kNewBanner)->gameObject();
-    AddLabel("Text", newText, {0.0f, 14.0f}, {390.0f, 50.0f},
-             Language_Other::Language_Game(GameRow::New, lang), 44, kLightInk);
+        AddCard("New_Text", banner, {0.0f, 0.0f}, {400.0f, 90.0f}, kNewBanner)->gameObject();
+    // Ringed in the night's ink, as the counters are, so white reads on the bright banner.
+    UseCounterFigures(AddLabel("Text", newText, {0.0f, 14.0f}, {390.0f, 50.0f},
+                               Language_Other::Language_Game(GameRow::New, lang), 44, kLightInk));
     AddLabel("Text_Sub", newText, {0.0f, -26.0f}, {390.0f, 30.0f},
              Language_Other::Language_UI(UiRow::NewSpecies, lang), 22, kInk);
     GameObject* upText =
-        AddImage("Lvup_Text", banner, {0.0f, 0.0f}, {400.0f, 90.0f}, kLvUpBanner)->gameObject();
-    AddLabel("Text", upText, {0.0f, 14.0f}, {390.0f, 50.0f},
-             Language_Other::Language_Game(GameRow::LevelUp, lang), 44, kLightInk);
+        AddCard("Lvup_Text", banner, {0.0f, 0.0f}, {400.0f, 90.0f}, kLvUpBanner)->gameObject();
+    // Ringed in the night's ink, as the counters are, so white reads on the bright banner.
+    UseCounterFigures(AddLabel("Text", upText, {0.0f, 14.0f}, {390.0f, 50.0f},
+                               Language_Other::Language_Game(GameRow::LevelUp, lang), 44, kLightInk));
     AddLabel("Text_Sub", upText, {0.0f, -26.0f}, {390.0f, 30.0f},
              Language_Other::Language_UI(UiRow::LevelUp, lang), 22, kLightInk);
     open._new_text_Obj = newText;
