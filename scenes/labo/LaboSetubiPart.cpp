@@ -44,7 +44,7 @@ constexpr std::array<RowPicture, Setubi_Manager::kRows> kRowPictures{{
     {"▦", Color::From255(90, 190, 150)},
     {"∿", Color::From255(90, 220, 210)},
 }};
-constexpr ButtonLook kBuyLook{.face = Color::From255(60, 170, 120), .fontSize = 28, .captionInset = {10, 10}};
+constexpr ButtonLook kBuyLook{.face = Color::From255(60, 170, 120), .fontSize = 28, .captionInset = {30, 16}};
 
 void BuildRow(GameObject* canvas, Setubi_Manager& setubi, int row) {
     const std::size_t at = static_cast<std::size_t>(row);
@@ -84,7 +84,7 @@ Setubi_Manager* BuildSetubiScreen(GameObject* root, const SetubiLinks& links) {
     GameObject* canvas = AddCanvas("Canvas_Setubi", holder, kSetubiOrder);
     setubi->_canvas = canvas;
     AddImage("Haikei", canvas, {0.0f, 0.0f}, {640.0f, 1136.0f}, kBackground);
-    AddTitle("Title", canvas, {-40.0f, 445.0f}, {520.0f, 60.0f},
+    AddTitle("Title", canvas, {0.0f, 445.0f}, {580.0f, 60.0f},
              Language_Other::Language_UI(UiRow::Facilities, PlayerLanguage()), 32, kInk);
     for (int row = 0; row < Setubi_Manager::kRows; ++row)
         BuildRow(canvas, *setubi, row);

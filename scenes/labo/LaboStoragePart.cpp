@@ -90,7 +90,7 @@ Hokanko_Manager* BuildStorageScreen(GameObject* root, const StorageLinks& links)
     AddImage("Haikei", canvas, {0.0f, 0.0f}, {640.0f, 1136.0f}, kBackground);
     AddTitle("Title", canvas, {-130.0f, 500.0f}, {360.0f, 60.0f},
              Language_Other::Language_UI(UiRow::Storage, lang), 40, kInk);
-    manager->_text_cnt = AddLabel("Text_Cnt", canvas, {0.0f, 440.0f}, {300.0f, 56.0f}, "00/10", 44, kInk);
+    manager->_text_cnt = AddLabel("Text_Cnt", canvas, {-130.0f, 440.0f}, {300.0f, 56.0f}, "00/10", 44, kInk);
 
     auto [scroll, content] =
         AddScrollView("Hokanko_View", canvas, kViewAt, kViewSize, kView, ScrollAxis::Vertical);
