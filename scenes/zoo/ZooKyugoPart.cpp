@@ -67,7 +67,7 @@ Panel BuildDetailPanel(GameObject* canvas, Kyugo_Manager& screen) {
     GameObject* window = AddWindow("Kyugo_Up", canvas, kPanelSize);
     screen._canvas_Up = window->parent()->parent();
     Panel panel;
-    AddImage("Stage", window, {0, 130}, {300, 300}, kView);
+    AddCard("Stage", window, {0, 130}, {300, 300}, kView);
     for (int nam = 0; nam < kPeople; ++nam) {
         panel.figures[static_cast<std::size_t>(nam)] =
             AddFigure(fmt::format("Kyugo_Up_{}", nam), window, {0, 0}, 270, KyugoLook(nam));
@@ -99,7 +99,7 @@ GameObject* BuildRowTemplate(GameObject* content, Kyugo_Manager& screen, const P
             auto* place = row->AddComponent<RectTransform>(kRowSize);
             place->anchorMin = place->anchorMax = {0.5f, 1.0f};
             place->pivot = {0.0f, 1.0f};  // the list lays its cells out from their top-left corners
-            row->AddComponent<engine::Image>(kRow);
+            UseCardLook(row->AddComponent<engine::Image>(), kRow);
             auto* pre = row->AddComponent<Kyugo_Page_Pre>();
             row->AddComponent<engine::Button>()->AddListener(pre, "Btn_Ok");
             pre->_text_No = AddLabel("Text_No", row, {-200, 0}, {100, 60}, "", 28, kNumberInk);
