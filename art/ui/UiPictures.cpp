@@ -177,6 +177,10 @@ double GlossBottom(double width, double height) {
     return InkOf(width, height) + FaceHeight(width, height) * kGlossBottom;
 }
 
+double FaceBottom(double width, double height) {
+    return InkOf(width, height) + FaceHeight(width, height);
+}
+
 double CaptionMiddle(double width, double height) {
     return InkOf(width, height) + FaceHeight(width, height) * kCaptionMiddle;
 }

@@ -26,6 +26,8 @@ bool IsPill(double width, double height);
 // pixels from its top: the caption stands below the gloss, on the clean face.
 double GlossBottom(double width, double height);
 double CaptionMiddle(double width, double height);
+// Where its face meets its lip, in pixels from its top.
+double FaceBottom(double width, double height);
 
 // The palette's colour as the engine's.
 constexpr engine::Color ToColor(Rgb colour) {

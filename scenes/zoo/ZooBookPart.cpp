@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/ui/UiPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -203,7 +204,10 @@ Level_Cup_Manager* BuildTrophy(GameObject* page, Vector2 position, Zoo_Small_Spr
     cup->_cupImage = AddImage("Cup_Image", object, {0, 22}, {120, 120}, Color::white());
     cup->_cupImage->sprite = cup->_sprite[0];
     cup->_cupImage->raycastTarget = false;
-    cup->_lv_text = AddLabel("Lv_Text", object, {0, -70}, {160, 40}, "", 28, kStarInk);
+    // On the face, above its lip.
+    const float faceBottom =
+        kTrophySize.y / 2 - static_cast<float>(art::ui::FaceBottom(kTrophySize.x, kTrophySize.y));
+    cup->_lv_text = AddLabel("Lv_Text", object, {0, faceBottom + 19}, {160, 36}, "", 28, kStarInk);
     return cup;
 }
 

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "art/ui/UiPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"  // Text owns its texture inline
 #include "engine/ui/Button.h"
@@ -67,11 +68,16 @@ void ShowPlace(engine::Button* button, const MenuButton& entry) {
         ->AddComponent<engine::Image>(fmt::format("Place/{}", entry.place))
         ->raycastTarget = false;
     if (wide) {
-        caption->sizeDelta = {size.x - side - 30.0f, size.y - 20.0f};
-        caption->SetAnchoredPosition({(side + 8.0f) / 2.0f, 0.0f});
+        // Clear of the pill's round right end.
+        const float end = size.y * 0.3f;
+        caption->sizeDelta = {size.x - side - 30.0f - end, size.y - 20.0f};
+        caption->SetAnchoredPosition({(side + 8.0f - end) / 2.0f, CaptionLift(size)});
     } else {
-        caption->sizeDelta = {size.x - 30.0f, size.y - side - 18.0f};
-        caption->SetAnchoredPosition({0.0f, -side / 2.0f + 2.0f});
+        // Between the building and the face's lower edge, clear of the lip.
+        const float pictureBottom = size.y / 2.0f - side - 6.0f;
+        const float faceBottom = size.y / 2.0f - static_cast<float>(art::ui::FaceBottom(size.x, size.y));
+        caption->sizeDelta = {size.x - 30.0f, pictureBottom - faceBottom - 2.0f};
+        caption->SetAnchoredPosition({0.0f, (pictureBottom + faceBottom) / 2.0f});
     }
 }
 

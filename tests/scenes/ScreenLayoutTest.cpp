@@ -71,6 +71,12 @@ TEST_P(ScreenLayoutTest, ButtonCaptionsStandBelowTheGloss) {
             if (inkTop > glossBottom + 0.5f)
                 ADD_FAILURE() << screen().name << ": \"" << caption->text << "\" on " << object->name()
                               << " reaches " << inkTop - glossBottom << " into the gloss";
+            const float faceBottom =
+                rect.yMax() - static_cast<float>(art::ui::FaceBottom(rect.width, rect.height));
+            const float inkBottom = middle - caption->DrawnLayout().height() / 2;
+            if (inkBottom < faceBottom - 0.5f)
+                ADD_FAILURE() << screen().name << ": \"" << caption->text << "\" on " << object->name()
+                              << " reaches " << faceBottom - inkBottom << " onto the lip";
         }
     }
 }
