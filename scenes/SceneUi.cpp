@@ -112,6 +112,15 @@ void UsePlateLook(engine::Image* image, Color face) {
     image->color = Color::white();
 }
 
+GameObject* AddAlertMark(GameObject* parent, Vector2 position, float side) {
+    GameObject* mark = AddElement("Mark", parent, position, {side, side});
+    auto* badge = mark->AddComponent<engine::Image>();
+    badge->raycastTarget = false;
+    UsePlateLook(badge, art::ui::ToColor(art::palette::kAlert));
+    AddLabel("Text", mark, {0.0f, 0.0f}, {side, side}, "!", static_cast<int>(side * 0.75f), Color::white());
+    return mark;
+}
+
 std::pair<engine::ScrollRect*, engine::RectTransform*> AddScrollView(const std::string& name,
                                                                      GameObject* parent, Vector2 position,
                                                                      Vector2 size, Color background,

@@ -80,6 +80,10 @@ void UsePlateLook(engine::Image* image, engine::Color face);
 // A counter's figures (coins, stamina): ringed in the ink of the night, so they read on any ground.
 void UseCounterFigures(engine::Text* figures);
 
+// A round red "!" badge of `side` that calls for a look (a hungry pen, a page with news); hidden or
+// shown by the caller.
+engine::GameObject* AddAlertMark(engine::GameObject* parent, engine::Vector2 position, float side);
+
 enum class ScrollAxis { Vertical, Horizontal };
 
 // A masked scroll view of `size` with its content anchored at the view's top (and left, for a

@@ -83,7 +83,6 @@ constexpr Color kSign = Color::From255(214, 170, 110);
 constexpr Color kSignOff = Color::From255(150, 140, 130);
 constexpr Color kInk = Color::From255(40, 30, 20);
 constexpr Color kTitleInk = Color::From255(30, 40, 60);
-constexpr Color kMark = Color::From255(230, 50, 50);
 
 // Feed box pictures: empty, low, half, full; each reads at a glance by colour and fill.
 struct FeedLook {
@@ -169,9 +168,7 @@ void BuildFeedBox(GameObject* row, Zoo_Set& pen, int stg, int basyo) {
                         ->AddComponent<engine::Image>(pen._esa_Sprite[3]);
     picture->raycastTarget = false;
     pen._esa_Image = picture;
-    GameObject* mark = AddElement("Mark", box, {38.0f, 38.0f}, {36.0f, 36.0f});
-    mark->AddComponent<engine::Image>(kMark)->raycastTarget = false;
-    AddLabel("Text", mark, {0.0f, 0.0f}, {36.0f, 36.0f}, "!", 28, Color::white());
+    GameObject* mark = AddAlertMark(box, {24.0f, 34.0f}, 36.0f);  // clear of the screen's edge
     mark->SetActive(false);
     auto* bounce = box->AddComponent<Tween_Poyon>();
     bounce->Speed = 0.08f;

@@ -60,7 +60,6 @@ constexpr Color kMainGround = Color::From255(226, 214, 170);
 constexpr Color kButtonOn = Color::From255(250, 200, 80);
 constexpr Color kButtonOff = Color::From255(120, 150, 190);
 constexpr Color kButtonInk = Color::From255(30, 36, 48);
-constexpr Color kMark = Color::From255(230, 50, 50);
 constexpr int kOrderGround = -10;
 
 // Area grounds by page, the main page first.
@@ -157,10 +156,7 @@ GameObject* BuildPageButtonTemplate(GameObject* parent, Canvas_Scroll* map) {
             page->_sprite = {on, off};
             page->_text_nam = AddLabel("Text", button, {0.0f, 0.0f}, kPageButtonSize, "", 40, kButtonInk);
             button->AddComponent<engine::Button>()->AddListener(page, "Btn_Set");
-            GameObject* mark =
-                AddElement("Mark", button, {25.0f, 25.0f}, {34.0f, 34.0f});  // inside the button
-            mark->AddComponent<engine::Image>(kMark)->raycastTarget = false;
-            AddLabel("Text", mark, {0.0f, 0.0f}, {34.0f, 34.0f}, "!", 26, Color::white());
+            AddAlertMark(button, {25.0f, 25.0f}, 34.0f);  // inside the button
             return button;
         },
         parent);
