@@ -55,7 +55,7 @@ constexpr float kCellTextX = 60;
 constexpr Vector2 kStarSize{40, 40};
 constexpr float kStarStep = 46;
 constexpr Vector2 kCloseSize{260, 84};
-constexpr float kCloseY = -420;
+constexpr float kCloseY = -430;
 constexpr Vector2 kTrophySize{170, 190};
 constexpr Vector2 kTrophyAt{-225, 48};  // beside the exploration button of the main page
 
