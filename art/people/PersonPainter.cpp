@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "art/items/ItemShapes.h"
+#include "art/stage/Chibi.h"
 
 namespace art::people {
 
@@ -238,12 +239,7 @@ void HatOnTop(Brush& brush, const Person& p, double x, double y) {
             brush.Body(kSnow, 0.1);
             return;
         case Hat::Ribbon:
-            brush.Polygon({{x + 10, y - 16}, {x + 24, y - 24}, {x + 24, y - 8}});
-            brush.Body(kBlush, 0.2);
-            brush.Polygon({{x + 10, y - 16}, {x - 2, y - 26}, {x - 2, y - 8}});
-            brush.Body(kBlush, 0.2);
-            brush.Circle(x + 10, y - 16, 4);
-            brush.Body(Darker(kBlush, 0.2), 0.2);
+            stage::PaintHairRibbon(brush, x, y);
             return;
         case Hat::Headband:
             cairo_new_path(cr);

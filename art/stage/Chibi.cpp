@@ -153,14 +153,7 @@ void Head(Brush& brush, const ChibiLook& look, Face face, double x, double y) {
         brush.RoundedRect(x + 4, y - 11, 24, 6, 3);  // the peak, to the front
         brush.Body(Darker(look.coat, 0.3), 0.2);
     }
-    if (look.longHair) {  // a ribbon in the hair
-        brush.Polygon({{x + 10, y - 16}, {x + 24, y - 24}, {x + 24, y - 8}});
-        brush.Body(kBlush, 0.2);
-        brush.Polygon({{x + 10, y - 16}, {x - 2, y - 26}, {x - 2, y - 8}});
-        brush.Body(kBlush, 0.2);
-        brush.Circle(x + 10, y - 16, 4);
-        brush.Body(Darker(kBlush, 0.2), 0.2);
-    }
+    if (look.longHair) PaintHairRibbon(brush, x, y);
     if (look.hood) {  // goggles pushed up on the hood
         brush.RoundedRect(x - 17, y - 24, 34, 6, 3);
         brush.Fill(kTrousers);
@@ -329,6 +322,15 @@ void Beside(Brush& brush, const ChibiPose& pose, bool facingLeft) {
 }
 
 }  // namespace
+
+void PaintHairRibbon(Brush& brush, double x, double y) {
+    brush.Polygon({{x + 10, y - 16}, {x + 24, y - 24}, {x + 24, y - 8}});
+    brush.Body(kBlush, 0.2);
+    brush.Polygon({{x + 10, y - 16}, {x - 2, y - 26}, {x - 2, y - 8}});
+    brush.Body(kBlush, 0.2);
+    brush.Circle(x + 10, y - 16, 4);
+    brush.Body(Darker(kBlush, 0.2), 0.2);
+}
 
 void PaintChibi(Brush& brush, const ChibiLook& look, const ChibiPose& pose, bool facingLeft) {
     {

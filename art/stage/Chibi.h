@@ -32,5 +32,7 @@ struct ChibiPose {
 void PaintChibi(Brush& brush, const ChibiLook& look, const ChibiPose& pose, bool facingLeft = false);
 // Only the head and shoulders, filling a design box of 100 x 100: a portrait.
 void PaintChibiPortrait(Brush& brush, const ChibiLook& look, Face face);
+// A bow in the hair, its knot at (x + 10, y - 16) on a head whose crown is at (x, y - 24).
+void PaintHairRibbon(Brush& brush, double x, double y);
 
 }  // namespace art::stage

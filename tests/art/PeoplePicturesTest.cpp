@@ -21,6 +21,7 @@
 #include "foundation/Character_Message_Manager.h"
 #include "scenes/SceneRegistry.h"
 #include "stage/Zoo_Sprite_Manager.h"
+#include "tests/art/HeldPictures.h"
 #include "zoo/Kyugo_Page_Pre.h"
 
 namespace {
@@ -81,13 +82,7 @@ class CastScene : public ::testing::TestWithParam<const char*> {
     void TearDown() override { game.reset(); }
     static std::set<std::string> Pictures() {
         std::set<std::string> names;
-        for (const auto* image : All<engine::Image>())
-            names.insert(image->sprite);
-        for (const auto* animator : All<engine::Animator>())
-            if (animator->controller())
-                for (const engine::AnimatorState& state : animator->controller()->states())
-                    for (const auto& frame : state.frames)
-                        names.insert(frame.sprite);
+        arttest::AddImageAndAnimatorPictures(names);
         for (const auto* row : All<Kyugo_Page_Pre>()) {
             names.insert(row->_kyugoSprite.begin(), row->_kyugoSprite.end());
             names.insert(row->_question);

@@ -23,6 +23,7 @@
 #include "stage/Ice.h"
 #include "stage/Result_Manager.h"
 #include "stage/Zoo_Sprite_Manager.h"
+#include "tests/art/HeldPictures.h"
 
 namespace {
 
@@ -74,13 +75,7 @@ class StagePicturesTest : public ::testing::Test {
         std::set<std::string> names = CellPictures();
         for (const auto* sprite : All<engine::SpriteRenderer>())
             names.insert(sprite->sprite);
-        for (const auto* image : All<engine::Image>())
-            names.insert(image->sprite);
-        for (const auto* animator : All<engine::Animator>())
-            if (animator->controller())
-                for (const engine::AnimatorState& state : animator->controller()->states())
-                    for (const auto& frame : state.frames)
-                        names.insert(frame.sprite);
+        arttest::AddImageAndAnimatorPictures(names);
         for (const auto* backgrounds : All<Haikei_Sprite_Manager>())
             for (const auto* area :
                  {&backgrounds->Stage_0, &backgrounds->Stage_1, &backgrounds->Stage_2, &backgrounds->Stage_3})
