@@ -176,10 +176,31 @@ void PaintPlace(const engine::PaintRequest& request) {
     if (Building building = BuildingOf(NamePart(request.name, 1))) building(b);
 }
 
+// The way out of a screen, as the tutorial calls it: a wooden door standing ajar in its frame, the
+// light of outside in the gap and an arrow leading through it.
+void PaintExitDoor(const engine::PaintRequest& request) {
+    Brush b(request);
+    b.Design(100, 100);
+    b.RoundedRect(18, 8, 64, 86, 8);
+    b.Body(p::kIceStone, 0.2);
+    b.RoundedRect(26, 16, 48, 78, 4);
+    b.Fill(p::kHighlight);
+    b.Outline(0.6);
+    b.Polygon({{26, 16}, {60, 22}, {60, 92}, {26, 94}});
+    b.Body(p::kWood, 0.2);
+    b.Circle(53, 58, 4);
+    b.Body(p::kGold, 0.2);
+    b.Polygon({{58, 50}, {80, 50}, {80, 40}, {96, 58}, {80, 76}, {80, 66}, {58, 66}});
+    b.Body(p::kGood, 0.2);
+    b.RoundedRect(14, 4, 72, 10, 5);
+    b.Body(p::kSnow, 0.1);
+}
+
 }  // namespace
 
 void RegisterBuildings(engine::PicturePainters& painters) {
     painters.Register("Place/", PaintPlace);
+    painters.Register("Icon/Door", PaintExitDoor);
 }
 
 }  // namespace art::places

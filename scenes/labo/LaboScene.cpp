@@ -99,6 +99,7 @@ constexpr Vector2 kStorageButtonSize{300.0f, 100.0f};
 // Below the top-left corner, where a developer's run shows the frame rate and the log view's toggle.
 constexpr Vector2 kExitButton{-265.0f, 430.0f};
 constexpr Vector2 kExitButtonSize{100.0f, 100.0f};
+constexpr Vector2 kExitDoorSize{68.0f, 68.0f};
 constexpr Vector2 kSetubiButton{0.0f, -380.0f};
 constexpr Vector2 kSetubiButtonSize{300.0f, 100.0f};
 constexpr Vector2 kCoinCounter{185.0f, 532.0f};
@@ -290,8 +291,12 @@ void BuildNavigation(GameObject* canvas, Labo_Manager& labo) {
     AddButton("Btn_Siryou", canvas, kSetubiButton, kSetubiButtonSize,
               Language_Other::Language_UI(UiRow::Facilities, lang), kSetubiLook)
         ->AddListener(&labo, "Btn_Siryou");
-    AddButton("Btn_Exit", canvas, kExitButton, kExitButtonSize, "◀", kExitLook)
-        ->AddListener(&labo, "Btn_Exit");
+    // The door button the tutorial's lines send the player to.
+    engine::Button* exit = AddButton("Btn_Exit", canvas, kExitButton, kExitButtonSize, "", kExitLook);
+    exit->AddListener(&labo, "Btn_Exit");
+    AddElement("Door", exit->gameObject(), {0.0f, 4.0f}, kExitDoorSize)
+        ->AddComponent<engine::Image>("Icon/Door")
+        ->raycastTarget = false;
 }
 
 }  // namespace

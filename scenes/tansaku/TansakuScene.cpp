@@ -487,7 +487,11 @@ void BuildCanvas(const TansakuScene& stage) {
     auto* press = exit->AddComponent<engine::Button>();
     press->AddListener(stage.stage, "Btn_Exit");
     UseButtonLook(press, Color::From255(200, 80, 80));
-    AddLabel("Text", exit, {0.0f, CaptionLift(kExitSize)}, kExitSize - Vector2{12.0f, 14.0f},
+    // The door button of the tutorial's lines: a door beside the word.
+    AddElement("Door", exit, {-33.0f, CaptionLift(kExitSize)}, {40.0f, 40.0f})
+        ->AddComponent<engine::Image>("Icon/Door")
+        ->raycastTarget = false;
+    AddLabel("Text", exit, {18.0f, CaptionLift(kExitSize)}, {68.0f, kExitSize.y - 14.0f},
              Language_Other::Language_Game(GameRow::Exit, SaveData::Instance().My_Language), 24, kInk);
     stage.stage->_btn_exit = exit;
 }
