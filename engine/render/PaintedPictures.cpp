@@ -116,9 +116,10 @@ bool PaintedPictures::Serves(std::string_view name) {
 const Texture* PaintedPictures::Find(std::string_view name, Vector2 pixels, Flip flip) {
     if (!Serves(name) || pixels.x <= 0.0f || pixels.y <= 0.0f) return nullptr;
     const auto [stepWidth, stepHeight] = PaintedSize(pixels);
-    // A heterogeneous lookup would need a key type of views; names are short, so one copy is fine.
-    Key key{std::string(name), stepWidth, stepHeight, static_cast<int>(flip)};
-    if (auto found = pictures_.find(key); found != pictures_.end()) {
+    // Looked up by a view of the name: a frame that only draws copies no names.
+    const std::tuple<std::string_view, int, int, int> wanted{name, stepWidth, stepHeight,
+                                                             static_cast<int>(flip)};
+    if (auto found = pictures_.find(wanted); found != pictures_.end()) {
         recentlyUsed_.splice(recentlyUsed_.begin(), recentlyUsed_, found->second.used);
         return found->second.texture.get();
     }
@@ -127,6 +128,7 @@ const Texture* PaintedPictures::Find(std::string_view name, Vector2 pixels, Flip
     std::unique_ptr<Texture> texture = Paint(*PicturePainters::Get().Find(name), name, width, height, flip);
     ++paints_;
     const std::uint64_t painted = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    Key key{std::string(name), stepWidth, stepHeight, static_cast<int>(flip)};
     auto [placed, inserted] = pictures_.emplace(std::move(key), Entry{std::move(texture), painted, {}});
     recentlyUsed_.push_front(&placed->first);
     placed->second.used = recentlyUsed_.begin();
